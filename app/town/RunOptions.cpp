@@ -1,0 +1,68 @@
+#include "app/town/RunOptions.h"
+
+#include <cstdlib>
+
+#include "app/town/ScriptNumbers.h"
+
+namespace {
+bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value, std::string& error) {
+  if (i + 1 >= args.size()) {
+    error = "option " + args[i] + " needs a value";
+    return false;
+  }
+  value = args[++i];
+  return true;
+}
+}  // namespace
+
+std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+  RunOptions options;
+  options.dataDir = DefaultDataDir();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    std::string value;
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--fast") {
+      options.fast = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--seconds") {
+      if (!TakeValue(args, i, value, error)) return std::nullopt;
+      const std::optional<double> seconds = ScriptNumbers::ParseSeconds(value);
+      if (!seconds) {
+        error = "--seconds needs a number of seconds of zero or more, not '" + value + "'";
+        return std::nullopt;
+      }
+      options.seconds = *seconds;
+    } else if (arg == "--seed") {
+      if (!TakeValue(args, i, value, error)) return std::nullopt;
+      const std::optional<std::uint64_t> seed = ScriptNumbers::ParseUnsigned(value);
+      if (!seed) {
+        error = "--seed needs a whole number of zero or more, not '" + value + "'";
+        return std::nullopt;
+      }
+      options.seed = *seed;
+    } else if (arg == "--data") {
+      if (!TakeValue(args, i, options.dataDir, error)) return std::nullopt;
+    } else if (arg == "--script") {
+      if (!TakeValue(args, i, options.scriptFile, error)) return std::nullopt;
+    } else if (arg == "--trace") {
+      if (!TakeValue(args, i, options.traceFile, error)) return std::nullopt;
+    } else {
+      error = "unknown option '" + arg + "'";
+      return std::nullopt;
+    }
+  }
+  return options;
+}
+
+std::string RunOptions::DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/town";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/town";
+  return "town-data";
+}
+
+const char* RunOptions::Usage() {
+  return "usage: town [--headless] [--fast] [--seconds N] [--seed N] [--data DIR] [--script FILE] [--trace FILE]\n";
+}

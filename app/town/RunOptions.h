@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line of `town`.
+struct RunOptions {
+  bool headless = false;
+  bool fast = false;
+  std::optional<double> seconds;
+  std::optional<std::uint64_t> seed;
+  std::string dataDir;
+  std::string scriptFile;
+  std::string traceFile;
+  bool help = false;
+
+  // Fills error and returns nothing on a bad option.
+  static std::optional<RunOptions> Parse(const std::vector<std::string>& args, std::string& error);
+  static std::string DefaultDataDir();
+  static const char* Usage();
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+// What a script line acts on.
+struct ScriptContext {
+  engine::Engine& engine;
+};
+
+// A parsed line, run when its time comes; false (with a problem) fails the run.
+using ScriptAction = std::function<bool(ScriptContext&, std::string& problem)>;
+
+// The script's commands by their first word. Each parser checks its arguments
+// when the script is read, so a bad line fails before the run starts.
+class ScriptCommands {
+ public:
+  using Parser = std::function<std::optional<ScriptAction>(const std::vector<std::string>& args, std::string& problem)>;
+
+  // The commands every run knows.
+  static ScriptCommands Defaults();
+
+  void Add(const std::string& word, Parser parser);
+  std::optional<ScriptAction> Parse(const std::vector<std::string>& words, std::string& problem) const;
+
+ private:
+  std::map<std::string, Parser> parsers_;
+};

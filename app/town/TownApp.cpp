@@ -1,0 +1,91 @@
+#include "app/town/TownApp.h"
+
+#include <atomic>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "app/town/Script.h"
+#include "app/town/TraceWriter.h"
+#include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/ManualClock.h"
+#include "engine/loop/RealClock.h"
+#include "engine/random/Random.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+std::atomic<bool> stopRequested{false};
+constexpr int kDefaultFrameRate = 60;
+}  // namespace
+
+void TownApp::RequestStop() { stopRequested = true; }
+
+int TownApp::Run() {
+  std::error_code ec;
+  std::filesystem::create_directories(options_.dataDir, ec);
+  if (ec) {
+    std::cerr << "town: cannot use the data folder " << options_.dataDir << ": " << ec.message() << '\n';
+    return kError;
+  }
+  if (!options_.headless) std::cerr << "town: no window front end yet; running headless\n";
+
+  engine::ManualClock manualClock;
+  engine::RealClock realClock;
+  const engine::Clock& clock = options_.fast ? static_cast<const engine::Clock&>(manualClock) : realClock;
+  engine::Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
+
+  engine::Engine engine(clock);
+  engine.SetDataPath(options_.dataDir);
+  const double start = clock.Now();
+  const auto runTime = [&] { return clock.Now() - start; };
+
+  TraceWriter trace;
+  if (!options_.traceFile.empty() &&
+      !trace.Open(options_.traceFile, [&] { return std::make_pair(engine.time().frameCount, runTime()); })) {
+    std::cerr << "town: cannot write the trace " << options_.traceFile << '\n';
+    return kError;
+  }
+
+  std::optional<Script> script;
+  if (!options_.scriptFile.empty()) {
+    std::string error;
+    script = Script::Load(options_.scriptFile, ScriptCommands::Defaults(), error);
+    if (!script) {
+      std::cerr << "town: " << error << '\n';
+      return kBadInput;
+    }
+  }
+
+  SceneCatalog::RegisterAll(engine);
+  engine.LoadSceneNow(SceneCatalog::kLoadingScene);
+
+  ScriptContext context{engine};
+  int exitCode = kOk;
+  while (!stopRequested) {
+    const double now = runTime();
+    if (options_.seconds && now >= *options_.seconds) break;
+    std::string error;
+    if (script && !script->RunDue(now, context, error)) {
+      std::cerr << "town: " << error << '\n';
+      exitCode = kBadInput;
+      break;
+    }
+    if (engine.quitRequested()) break;
+    if (!engine.paused()) engine.Step();
+    if (engine.quitRequested()) break;
+    const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
+    const double frame = 1.0 / fps;
+    if (options_.fast) {
+      manualClock.Advance(frame);
+    } else {
+      const double next = now + frame;
+      const double wait = next - runTime();
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+  }
+  engine.Shutdown();
+  return exitCode;
+}

@@ -1,0 +1,31 @@
+#include "app/town/TraceWriter.h"
+
+#include "engine/log/Log.h"
+#include "engine/log/Trace.h"
+
+TraceWriter::~TraceWriter() {
+  if (logSink_) engine::Log::RemoveSink(logSink_);
+  engine::Trace::SetWriter(nullptr);
+}
+
+bool TraceWriter::Open(const std::string& path, Stamp stamp) {
+  out_.open(path, std::ios::out | std::ios::trunc);
+  if (!out_) return false;
+  stamp_ = std::move(stamp);
+  engine::Trace::SetWriter([this](std::string_view kind, const nlohmann::ordered_json& fields) { Write(kind, fields); });
+  logSink_ = engine::Log::AddSink([](engine::LogLevel level, std::string_view text) {
+    engine::Trace::Emit("log", {{"level", engine::LogLevelName(level)}, {"text", text}});
+  });
+  return true;
+}
+
+void TraceWriter::Write(std::string_view kind, const nlohmann::ordered_json& fields) {
+  const auto [frame, time] = stamp_();
+  nlohmann::ordered_json record;
+  record["frame"] = frame;
+  record["time"] = time;
+  record["kind"] = kind;
+  for (const auto& [key, value] : fields.items()) record[key] = value;
+  out_ << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out_.flush();
+}

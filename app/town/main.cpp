@@ -1,0 +1,34 @@
+#include <csignal>
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/town/RunOptions.h"
+#include "app/town/TownApp.h"
+
+namespace {
+void OnSignal(int) { TownApp::RequestStop(); }
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  const std::optional<RunOptions> options = RunOptions::Parse(args, error);
+  if (!options) {
+    std::cerr << "town: " << error << '\n' << RunOptions::Usage();
+    return TownApp::kBadInput;
+  }
+  if (options->help) {
+    std::cout << RunOptions::Usage();
+    return TownApp::kOk;
+  }
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  try {
+    return TownApp(*options).Run();
+  } catch (const std::exception& e) {
+    std::cerr << "town: " << e.what() << '\n';
+    return TownApp::kError;
+  }
+}

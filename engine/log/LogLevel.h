@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+const char* LogLevelName(LogLevel level);
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/object/Component.h"
+
+#include "engine/object/GameObject.h"
+
+namespace engine {
+
+namespace {
+std::uint64_t NextSerial() {
+  static std::uint64_t next = 0;
+  return ++next;
+}
+}  // namespace
+
+Component::Component() : serial_(NextSerial()) {}
+
+Component::Component(const Component& other) : Object(other), serial_(NextSerial()) {}
+
+Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
+
+bool Component::CompareTag(const std::string& tag) const { return owner_ && owner_->CompareTag(tag); }
+
+}  // namespace engine

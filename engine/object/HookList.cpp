@@ -1,0 +1,37 @@
+#include "engine/object/HookList.h"
+
+#include <algorithm>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/ExecutionKey.h"
+
+namespace engine {
+
+void HookList::Add(Behaviour& behaviour) {
+  if (behaviour.hookSlots_[slot_] >= 0) return;
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    if (!*it) continue;
+    if (RunsBefore(&behaviour, *it)) unsorted_ = true;
+    break;
+  }
+  behaviour.hookSlots_[slot_] = static_cast<int>(entries_.size());
+  entries_.push_back(&behaviour);
+}
+
+void HookList::Remove(Behaviour& behaviour) {
+  const int index = behaviour.hookSlots_[slot_];
+  if (index < 0) return;
+  entries_[static_cast<std::size_t>(index)] = nullptr;
+  behaviour.hookSlots_[slot_] = -1;
+  ++holes_;
+}
+
+void HookList::Tidy() {
+  std::erase(entries_, nullptr);
+  holes_ = 0;
+  if (unsorted_) std::sort(entries_.begin(), entries_.end(), RunsBefore);
+  unsorted_ = false;
+  for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->hookSlots_[slot_] = static_cast<int>(i);
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Base of everything the engine owns and hands out handles to: scene objects,
+// their components and data assets. Memory is freed only at the end of a frame;
+// handles read null from then on.
+class Object {
+ public:
+  // Shared with every handle; cleared when the object is freed.
+  struct Life {
+    Object* object;
+  };
+
+  virtual ~Object();
+
+  int GetInstanceID() const { return instanceId_; }
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+
+  // Destroy was asked for; the object goes at the end of the frame.
+  bool IsPendingDestroy() const { return pendingDestroy_; }
+
+  const std::shared_ptr<Life>& LifeBlock() const { return life_; }
+
+ protected:
+  Object();
+  explicit Object(std::string name);
+  // A copy is a new object: new id, new life, same name.
+  Object(const Object& other);
+  Object& operator=(const Object&) = delete;
+
+ private:
+  friend class World;
+
+  int instanceId_;
+  std::string name_;
+  bool pendingDestroy_ = false;
+  std::shared_ptr<Life> life_;
+};
+
+}  // namespace engine

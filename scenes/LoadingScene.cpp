@@ -1,0 +1,10 @@
+#include "scenes/LoadingScene.h"
+
+#include "engine/object/World.h"
+#include "scenes/NextSceneLoader.h"
+#include "scenes/SceneCatalog.h"
+
+void LoadingScene::Build(engine::World& world) {
+  engine::GameObject* loader = world.CreateObject("SceneLoader");
+  loader->AddComponent<NextSceneLoader>()->sceneIndex = SceneCatalog::kTownScene;
+}

@@ -1,0 +1,10 @@
+#include "scenes/SceneCatalog.h"
+
+#include "engine/loop/Engine.h"
+#include "scenes/LoadingScene.h"
+#include "scenes/TownScene.h"
+
+void SceneCatalog::RegisterAll(engine::Engine& engine) {
+  engine.scenes().Register(kLoadingScene, "Loading", LoadingScene::Build);
+  engine.scenes().Register(kTownScene, "Town", TownScene::Build);
+}
