@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/store/SettingsStore.h"
+
+namespace engine {
+
+// The settings store held in memory only (tests, and runs without a data folder).
+class MemorySettingsStore : public SettingsStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  int GetInt(const std::string& key, int defaultValue = 0) const override;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+  void SetInt(const std::string& key, int value) override { values_[key] = value; }
+  void SetFloat(const std::string& key, float value) override { values_[key] = value; }
+  void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+  bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
+  void DeleteKey(const std::string& key) override { values_.erase(key); }
+  void DeleteAll() override { values_.clear(); }
+  bool Flush() override {
+    ++flushes_;
+    return true;
+  }
+
+  int FlushCount() const { return flushes_; }
+  const std::map<std::string, Value>& Values() const { return values_; }
+
+ private:
+  template <typename T>
+  T Read(const std::string& key, const T& defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : defaultValue;
+  }
+
+  std::map<std::string, Value> values_;
+  int flushes_ = 0;
+};
+
+}  // namespace engine
