@@ -88,6 +88,7 @@ class Engine {
   };
 
   void AdvanceTime();
+  static bool OwnerGone(const Handle<Object>& owner);
   void RunPosted();
   void RunFixedSteps();
   void LoadPendingScene();
