@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs the built game in a scratch folder of its own.
+class TownRunTest : public ::testing::Test {
+ protected:
+  TownRunTest() : dir_(fs::temp_directory_path() / ("town-run-" + std::to_string(::getpid()) + "-" + Name())) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  ~TownRunTest() override { fs::remove_all(dir_); }
+
+  static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+  // A run that hangs is cut off after a minute and counts as a failure.
+  int Run(const std::string& args) {
+    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " " + args + " --data " + (dir_ / "data").string() +
+                                " 2>" + (dir_ / "stderr.txt").string();
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Stderr() const {
+    std::ifstream in(dir_ / "stderr.txt");
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name) << text; }
+  std::vector<nlohmann::json> Trace() const {
+    std::vector<nlohmann::json> records;
+    std::ifstream in(dir_ / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
+    return records;
+  }
+
+ private:
+  fs::path dir_;
+};
+
+TEST_F(TownRunTest, AFastHeadlessRunLoadsTheTwoScenesAndQuits) {
+  ASSERT_EQ(Run("--headless --fast --seconds 30 --seed 1 --trace " + Path("trace.jsonl")), 0) << Stderr();
+  std::vector<int> scenes;
+  for (const auto& record : Trace()) {
+    ASSERT_TRUE(record.contains("frame") && record.contains("time") && record.contains("kind"));
+    if (record["kind"] == "scene") scenes.push_back(record["index"].get<int>());
+  }
+  EXPECT_EQ(scenes, (std::vector<int>{0, 1}));
+}
+
+TEST_F(TownRunTest, AScriptedQuitEndsARunThatHasNoTimeLimit) {
+  Write("script.txt", "0.5 pause\n0.6 resume\n0.7 focus lost\n0.8 focus regained\n1 quit\n");
+  EXPECT_EQ(Run("--headless --fast --script " + Path("script.txt")), 0) << Stderr();
+}
+
+TEST_F(TownRunTest, BadInputExitsWithTwoAndSaysWhy) {
+  EXPECT_EQ(Run("--headless --bogus"), 2);
+  EXPECT_NE(Stderr().find("unknown option '--bogus'"), std::string::npos);
+  Write("bad.txt", "0 pause\n1 dance\n");
+  EXPECT_EQ(Run("--headless --fast --seconds 2 --script " + Path("bad.txt")), 2);
+  EXPECT_NE(Stderr().find("script line 2: unknown command 'dance'"), std::string::npos) << Stderr();
+}
+
+}  // namespace
