@@ -168,11 +168,13 @@ TEST_F(ScreenAnimationTest, AnInstantHideBeforeWakingSticks) {
 }
 
 TEST_F(ScreenAnimationTest, DestroyingAnAnimatingPanelStopsItsEvents) {
+  auto* watcher = world().CreateObject("watcher")->AddComponent<EventLog>();
+  watcher->Bind(*panel);
   panel->Hide(false, true);
   world().Destroy(object);
   Frame();
   Frame();
-  EXPECT_EQ(log->seen, Events{"out start"});
+  EXPECT_EQ(watcher->seen, Events{"out start"});
 }
 
 }  // namespace
