@@ -69,6 +69,12 @@ bool Sequence::PartsAlive() const {
   return std::all_of(parts_.begin(), parts_.end(), [](const Part& p) { return !p.tween->IsActive() || p.tween->PartsAlive(); });
 }
 
+void Sequence::ReleaseParts() {
+  for (Part& part : parts_) part.tween->ReleaseParts();
+  parts_.clear();
+  calls_.clear();
+}
+
 void Sequence::ApplyAt(float position, bool forward) {
   MarkStarted();
   const float previous = position_;

@@ -24,6 +24,7 @@ class Sequence : public Tween {
   void ApplyAt(float position, bool forward) override;
   void BeginRound(float position) override;
   bool PartsAlive() const override;
+  void ReleaseParts() override;
 
  private:
   struct Part {

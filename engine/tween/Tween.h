@@ -69,6 +69,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void BeginRound(float /*position*/) {}
   // Every object the tween (and what it holds) acts on is alive.
   virtual bool PartsAlive() const;
+  // Drops what the tween holds once it is dead and nothing runs it.
+  virtual void ReleaseParts() {}
   void SetDuration(float duration) { duration_ = duration; }
   bool Started() const { return started_; }
   void MarkStarted() { started_ = true; }

@@ -43,7 +43,12 @@ void TweenSystem::OnTweens() {
     const TweenPtr tween = tweens_[i];  // a callback may add tweens and move the list
     Step(tween, time.deltaTime, time.unscaledDeltaTime);
   }
-  std::erase_if(tweens_, [](const TweenPtr& t) { return !t->IsActive() || t->nested_; });
+  std::erase_if(tweens_, [](const TweenPtr& t) {
+    if (t->nested_) return true;
+    if (t->IsActive()) return false;
+    t->ReleaseParts();  // a sequence's callbacks may hold the sequence itself
+    return true;
+  });
 }
 
 void TweenSystem::Step(const TweenPtr& tween, float scaled, float real) {

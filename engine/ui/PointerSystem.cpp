@@ -51,6 +51,7 @@ void Tell(const Handle<Component>& handler, Fn&& fn) {
 PointerSystem& PointerSystem::Current() { return Engine::Current().System<PointerSystem>(); }
 
 void PointerSystem::OnFrameStart() {
+  releasedOver_.clear();
   for (const Touch& touch : Engine::Current().input().Touches()) {
     switch (touch.phase) {
       case TouchPhase::Began: Press(touch.fingerId, touch.position); break;
@@ -106,10 +107,14 @@ void PointerSystem::Move(int pointerId, Vector2 position) {
 void PointerSystem::Release(int pointerId, Vector2 position) {
   const auto it = pointers_.find(pointerId);
   if (it == pointers_.end()) return;
-  if (!(it->second.data.position == position)) Move(pointerId, position);
+  if (!(it->second.data.position == position)) {
+    Move(pointerId, position);
+    if (!IsPressed(pointerId)) return;  // a drag handler let it go itself
+  }
   Pointer pointer = std::move(pointers_.at(pointerId));
   pointers_.erase(pointerId);
   Hover(pointer, position);
+  releasedOver_[pointerId] = pointer.hovered;
   PointerEventData data = pointer.data;
   Tell<IPointerUpHandler>(pointer.down, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   if (pointer.click && HandlerFor<IPointerClickHandler>(pointer.hovered.Get()) == pointer.click.Get())
@@ -120,12 +125,16 @@ void PointerSystem::Release(int pointerId, Vector2 position) {
 
 bool PointerSystem::IsPointerOverUI(int pointerId) const {
   const auto it = pointers_.find(pointerId);
-  return it != pointers_.end() && it->second.hovered;
+  if (it != pointers_.end()) return static_cast<bool>(it->second.hovered);
+  const auto released = releasedOver_.find(pointerId);
+  return released != releasedOver_.end() && released->second;
 }
 
 bool PointerSystem::IsAnyPointerOverUI() const {
   for (const auto& [id, pointer] : pointers_)
     if (pointer.hovered) return true;
+  for (const auto& [id, hovered] : releasedOver_)
+    if (hovered) return true;
   return false;
 }
 

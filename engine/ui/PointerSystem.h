@@ -30,7 +30,7 @@ class PointerSystem : public EngineSystem {
   void Move(int pointerId, Vector2 position);
   void Release(int pointerId, Vector2 position);
 
-  // The pointer is down and over a widget.
+  // The pointer is down over a widget, or went up over one in this frame.
   bool IsPointerOverUI(int pointerId) const;
   bool IsAnyPointerOverUI() const;
   bool IsPressed(int pointerId) const { return pointers_.count(pointerId) != 0; }
@@ -48,6 +48,7 @@ class PointerSystem : public EngineSystem {
   void Hover(Pointer& pointer, Vector2 position);
 
   std::map<int, Pointer> pointers_;
+  std::map<int, Handle<GameObject>> releasedOver_;  // pointers that went up this frame
 };
 
 }  // namespace engine

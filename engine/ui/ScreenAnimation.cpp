@@ -48,7 +48,11 @@ TweenPtr ScreenAnimation::FadeTo(float alpha, float duration) {
   return fade;
 }
 
-void ScreenAnimation::Show(bool instantAction) {
+void ScreenAnimation::Show(bool instantAction) { ShowAfter(inDelay, instantAction); }
+
+void ScreenAnimation::PlayInAnimation() { ShowAfter(0.0f, false); }
+
+void ScreenAnimation::ShowAfter(float delay, bool instantAction) {
   if (visible_) {
     if (instantAction && IsAnimating()) animation_->Complete();
     if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
@@ -65,7 +69,7 @@ void ScreenAnimation::Show(bool instantAction) {
     return;
   }
   auto sequence = Tweens::NewSequence();
-  sequence->AppendInterval(inDelay);
+  sequence->AppendInterval(delay);
   sequence->AppendCallback([this] { Raise(onInAnimationStart); });
   sequence->Append(FadeTo(1.0f, inDuration));
   sequence->SetRealTime().SetTarget(this);

@@ -34,6 +34,9 @@ class ScreenAnimation : public Behaviour {
 
   virtual void Show(bool instantAction);
   virtual void Hide(bool instantAction, bool shouldDisable);
+  // Plays the in-animation now, without the in-delay (for a panel that has
+  // waited that delay itself).
+  void PlayInAnimation();
   bool isVisible() const { return visible_; }
   bool IsAnimating() const { return animation_ && animation_->IsActive(); }
   // The canvas the panel is drawn on.
@@ -51,6 +54,7 @@ class ScreenAnimation : public Behaviour {
   void Raise(UiEvent<>& event);
   void FinishHiding(bool shouldDisable);
   TweenPtr FadeTo(float alpha, float duration);
+  void ShowAfter(float delay, bool instantAction);
 
   bool visible_ = true;
   TweenPtr animation_;

@@ -122,5 +122,16 @@ TEST_F(SequenceTest, ARealTimeSequenceRunsWhileTimeIsStopped) {
   EXPECT_EQ(events, (std::vector<std::string>{"closed at 1.000000", "complete"}));
 }
 
+TEST_F(SequenceTest, ASequenceHoldingItselfInACallbackIsFreedOnceDone) {
+  std::weak_ptr<Sequence> watch;
+  {
+    auto sequence = Tweens::NewSequence();
+    sequence->AppendInterval(0.25f).AppendCallback([sequence] { sequence->IsActive(); });
+    watch = sequence;
+  }
+  Frames(2);
+  EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace
 }  // namespace engine

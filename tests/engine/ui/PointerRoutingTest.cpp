@@ -159,6 +159,7 @@ TEST_F(PointerRouting, TouchesAreSeparatePointersAndTellWhetherTheyAreOverTheUI)
   pointers().Release(1, {50, 50});
   EXPECT_EQ(left, 1);
   EXPECT_EQ(right, 1);
+  Frame();
   EXPECT_FALSE(pointers().IsPointerOverUI(1));
 }
 
@@ -171,6 +172,21 @@ TEST_F(PointerRouting, TheFramesTouchesReachTheWidgets) {
   engine.input().TouchUp(7);
   Frame();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(PointerRouting, ATouchLiftedOverAWidgetStaysOverTheUIForItsLastFrame) {
+  int clicks = 0;
+  MakeButton("ok", MakeCanvas("hud", 0), {0, 0, 100, 100}, clicks);
+  engine.input().TouchDown(2, {50, 50});
+  engine.input().TouchDown(3, {500, 500});
+  Frame();
+  engine.input().TouchUp(2);
+  engine.input().TouchUp(3);
+  Frame();
+  EXPECT_TRUE(pointers().IsPointerOverUI(2));  // game code reading the lifted touch this frame
+  EXPECT_FALSE(pointers().IsPointerOverUI(3));
+  Frame();
+  EXPECT_FALSE(pointers().IsPointerOverUI(2));
 }
 
 TEST_F(PointerRouting, ListenersAddedAndRemovedAtRunTime) {

@@ -147,6 +147,16 @@ TEST_F(ScreenAnimationTest, AnInstantShowDuringTheAnimationFinishesIt) {
   EXPECT_FLOAT_EQ(Alpha(), 1.0f);
 }
 
+TEST_F(ScreenAnimationTest, PlayingTheInAnimationSkipsTheDelay) {
+  panel->Hide(true, false);
+  log->seen.clear();
+  panel->inDelay = 5.0f;
+  panel->inDuration = 0.25f;
+  panel->PlayInAnimation();
+  Frame();
+  EXPECT_EQ(log->seen, (Events{"in start", "in finish"}));
+}
+
 TEST_F(ScreenAnimationTest, AnInstantHideBeforeWakingSticks) {
   GameObject* copy = nullptr;
   ScreenAnimation* copied = nullptr;
