@@ -8,6 +8,7 @@
 #include "engine/tween/RotateMode.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenAxis.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/tween/ValueTween.h"
 
 namespace engine {
@@ -15,8 +16,10 @@ namespace engine {
 class Object;
 class Transform;
 
-// Makes tweens and hands them to the running tween system. Transform tweens
-// take the transform as their target, so they die with it.
+// Makes tweens and hands them to the running tween system. Transform and
+// widget tweens take what they move as their target, so they die with it; a
+// value tween or delayed call whose callbacks touch a scene object should be
+// given that object (SetTarget) for the same reason.
 class Tweens {
  public:
   using FloatTween = std::shared_ptr<ValueTween<float>>;
@@ -54,15 +57,10 @@ class Tweens {
 
   // Puts a tween made elsewhere (a widget's own tween) into the running system.
   template <typename T>
-  static std::shared_ptr<T> Run(std::shared_ptr<T> tween);
+  static std::shared_ptr<T> Run(std::shared_ptr<T> tween) {
+    TweenSystem::Current().Add(tween);
+    return tween;
+  }
 };
 
 }  // namespace engine
-
-#include "engine/tween/TweenSystem.h"
-
-template <typename T>
-std::shared_ptr<T> engine::Tweens::Run(std::shared_ptr<T> tween) {
-  TweenSystem::Current().Add(tween);
-  return tween;
-}
