@@ -139,7 +139,11 @@ void Tween::Rewind() {
 
 void Tween::Kill(bool complete) {
   if (killed_) return;
-  if (complete && !completed_ && PartsAlive()) Finish();
+  if (!PartsAlive()) {
+    KillSilently();  // its callbacks belong to what is gone
+    return;
+  }
+  if (complete && !completed_) Finish();
   if (killed_) return;
   killed_ = true;
   const Callback onKill = std::move(onKill_);

@@ -165,6 +165,17 @@ TEST_F(TweenTest, ADestroyedTargetKillsItsTweenWithoutCallbacks) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TweenTest, KillingATweenOfADestroyedTargetCallsNothing) {
+  GameObject* box = World::Current().CreateObject("box");
+  int calls = 0;
+  auto tween = Tweens::Scale(*box->transform(), 2.0f, 1.0f);
+  tween->OnComplete([&] { ++calls; }).OnKill([&] { ++calls; });
+  World::Current().Destroy(box);
+  tween->Kill(true);
+  EXPECT_FALSE(tween->IsActive());
+  EXPECT_EQ(calls, 0);
+}
+
 TEST_F(TweenTest, ADelayedCallBoundToAnOwnerDiesWithIt) {
   GameObject* owner = World::Current().CreateObject("owner");
   bool ran = false;
