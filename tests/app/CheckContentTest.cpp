@@ -36,9 +36,10 @@ TEST(CheckContent, PrintsEveryProblemAndFails) {
   content.EditRow("trash_rewards.json", 2, [](ContentCopy::Json& row) { row["RewardCollectType"] = "Gold"; });
   const Outcome outcome = RunTown("check-content " + content.Directory().string());
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(outcome.output, "levels_police.json: row 0: RequiredExp must be above 0\n"
-                            "trash_rewards.json: row 2: unknown RewardCollectType name \"Gold\"\n" +
-                                content.Directory().string() + ": 2 problems\n");
+  EXPECT_EQ(outcome.output,
+            "levels_police.json: row 0: RequiredExp must be above 0\n"
+            "trash_rewards.json: row 2: unknown RewardCollectType name \"Gold\"\n" +
+                content.Directory().string() + ": 2 problems\n");
 }
 
 TEST(CheckContent, BadCommandLines) {

@@ -31,7 +31,8 @@ TEST(BrokenContent, EveryKindOfFaultIsReported) {
   ContentCopy content("broken");
   content.EditRow("shirts.json", 2, [](Json& row) { row["ShirtType"] = "Colourful"; });
   content.EditRow("hats.json", 3, [](Json& row) { row["HatType"] = "HairFire"; });
-  content.Edit("animations.json", [](Json& root) { std::swap(root["rawAnimationDatas"][4], root["rawAnimationDatas"][5]); });
+  content.Edit("animations.json",
+               [](Json& root) { std::swap(root["rawAnimationDatas"][4], root["rawAnimationDatas"][5]); });
   content.Edit("rifles.json", [](Json& root) { root["rawRifleDatas"].erase(21); });
   content.EditRow("chest_rewards.json", 1, [](Json& row) { row["Rate"] = -1; });
   content.EditRow("levels_driver.json", 4, [](Json& row) { row["RequiredExp"] = 0; });
@@ -46,9 +47,13 @@ TEST(BrokenContent, EveryKindOfFaultIsReported) {
     }
   });
   int maxScore = 0;
-  content.EditRow("songs.json", 0, [&](Json& row) { maxScore = row["MaxScore"].get<int>(); row["MaxScore"] = maxScore + 1; });
+  content.EditRow("songs.json", 0, [&](Json& row) {
+    maxScore = row["MaxScore"].get<int>();
+    row["MaxScore"] = maxScore + 1;
+  });
   content.Edit("advert_ladder_rewards.json", [](Json& root) { root["rawRewardRemoveDatas"].erase(9); });
-  content.Edit("house_unlocks.json", [](Json& root) { std::swap(root["rawHouseUnlocks"][0], root["rawHouseUnlocks"][1]); });
+  content.Edit("house_unlocks.json",
+               [](Json& root) { std::swap(root["rawHouseUnlocks"][0], root["rawHouseUnlocks"][1]); });
   content.EditRow("flags.json", 5, [](Json& row) { row["FlagName"] = "Albany"; });
   content.Edit("driver_missions.json", [](Json& root) {
     Json kept = Json::array();
@@ -65,15 +70,18 @@ TEST(BrokenContent, EveryKindOfFaultIsReported) {
       "shirts.json: no row for ShirtType ColorfulShirt",
       "hats.json: row 3: duplicate HatType HairFire (first at row 2)",
       "hats.json: no row for HatType HairPink",
-      "animations.json: row 4: holds AnimationType Cheering2; rows must follow AnimationType order, so this row must be Cheering",
-      "animations.json: row 5: holds AnimationType Cheering; rows must follow AnimationType order, so this row must be Cheering2",
+      "animations.json: row 4: holds AnimationType Cheering2; rows must follow AnimationType order, so this row must "
+      "be Cheering",
+      "animations.json: row 5: holds AnimationType Cheering; rows must follow AnimationType order, so this row must be "
+      "Cheering2",
       "pets.json: row 1: no column x",
       "pets.json: no row for PetType CelestialDragon",
       "rifles.json: has 21 rows; GunType needs exactly 22",
       "police_missions.json: row 0: Salary must be a whole number",
       "driver_missions.json: route 3 has no row",
       "cashier_missions.json: row 0: Client 99999999999 does not fit in 32 bits",
-      "songs.json: row 0: MaxScore " + std::to_string(maxScore + 1) + " differs from the chart's " + std::to_string(maxScore),
+      "songs.json: row 0: MaxScore " + std::to_string(maxScore + 1) + " differs from the chart's " +
+          std::to_string(maxScore),
       "levels_driver.json: row 4: RequiredExp must be above 0",
       "job_database.json: Cashier names no level table: \"levels_chef\"",
       "job_database.json: no level table for Cashier",
@@ -90,7 +98,8 @@ TEST(BrokenContent, EveryKindOfFaultIsReported) {
   };
   const std::vector<std::string> problems = ProblemsIn(content.Directory());
   for (const std::string& line : expected) {
-    const bool found = std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.rfind(line, 0) == 0; });
+    const bool found =
+        std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return p.rfind(line, 0) == 0; });
     EXPECT_TRUE(found) << "missing: " << line << "\nreported:\n" << Joined(problems);
   }
   EXPECT_EQ(problems.size(), expected.size()) << Joined(problems);

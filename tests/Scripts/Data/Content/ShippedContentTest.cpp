@@ -30,7 +30,8 @@ class ShippedContent : public ::testing::Test {
 GameContent* ShippedContent::content_ = nullptr;
 
 TEST_F(ShippedContent, IsTheDefaultDirectory) {
-  EXPECT_EQ(std::filesystem::canonical(ContentLoader::DefaultDirectory()), std::filesystem::canonical(ContentCopy::Shipped()));
+  EXPECT_EQ(std::filesystem::canonical(ContentLoader::DefaultDirectory()),
+            std::filesystem::canonical(ContentCopy::Shipped()));
 }
 
 TEST_F(ShippedContent, EveryItemHasItsPrice) {
@@ -57,7 +58,9 @@ TEST_F(ShippedContent, BreakItIsPlayable) {
   EXPECT_FALSE(song->TrackInfo.empty());
   EXPECT_EQ(song->MaxScore, JobContentChecks::ChartMaxScore(chart));
   EXPECT_LE(JobContentChecks::ChartEnd(chart), song->trackDuration);
-  const auto lanes = [](const RawTrackMusicData& row) { return std::vector<float>{row.Left, row.Right, row.Up, row.Down}; };
+  const auto lanes = [](const RawTrackMusicData& row) {
+    return std::vector<float>{row.Left, row.Right, row.Up, row.Down};
+  };
   for (int lane = 0; lane < 4; ++lane) {
     int taps = 0, holds = 0;
     for (const auto& row : chart) {

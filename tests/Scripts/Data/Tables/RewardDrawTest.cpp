@@ -23,7 +23,8 @@ RawChestRewardData Chests(const std::vector<int>& rates) {
 RawTrashRewardData Trash(const std::vector<int>& rates) {
   RawTrashRewardData table;
   for (std::size_t i = 0; i < rates.size(); ++i) {
-    table.rawTrashRewards.push_back({static_cast<int>(i + 1), RewardCollectType::Diamond, 5 * static_cast<int>(i + 1), rates[i]});
+    table.rawTrashRewards.push_back(
+        {static_cast<int>(i + 1), RewardCollectType::Diamond, 5 * static_cast<int>(i + 1), rates[i]});
   }
   return table;
 }

@@ -99,7 +99,8 @@ TEST_F(TableLookupTest, FilteredLookups) {
   EXPECT_EQ(houses.GetRoom(HouseType::House2, RoomType::Floor_3).size(), 1u);
 
   RawFlagData flags;
-  flags.rawFlags = {{0, FlagType::Andorra, "Andorra", "a"}, {1, FlagType::United_Arab_Emirates, "United Arab Emirates", "b"}};
+  flags.rawFlags = {{0, FlagType::Andorra, "Andorra", "a"},
+                    {1, FlagType::United_Arab_Emirates, "United Arab Emirates", "b"}};
   const auto byName = flags.ByName();
   ASSERT_EQ(byName.count("United_Arab_Emirates"), 1u);
   EXPECT_EQ(byName.at("United_Arab_Emirates")->FlagID, 1);
