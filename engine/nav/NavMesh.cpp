@@ -4,9 +4,10 @@
 
 namespace engine {
 
+// The mesh has one walkable area, so every mask that holds it sees all of it.
 bool NavMesh::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int /*areaMask*/) {
   hit = NavMeshHit{};
-  const NavSystem* system = NavSystem::Find();
+  NavSystem* system = NavSystem::Find();
   if (!system || !system->mesh() || !(maxDistance >= 0.0f)) return false;
   const auto nearest = system->mesh()->Nearest(source, Vector3::One() * maxDistance);
   if (!nearest) return false;

@@ -26,7 +26,7 @@ NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
       stopped_(other.stopped_) {}
 
 const NavMeshData* NavMeshAgent::Mesh() const {
-  const NavSystem* system = NavSystem::Find();
+  NavSystem* system = NavSystem::Find();
   return system ? system->mesh() : nullptr;
 }
 

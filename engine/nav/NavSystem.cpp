@@ -13,11 +13,28 @@ namespace engine {
 NavSystem* NavSystem::Find() { return Engine::Exists() ? &Engine::Current().System<NavSystem>() : nullptr; }
 
 void NavSystem::OnSceneLoaded(int index) {
-  if (auto baked = bakedFiles_.find(index); baked != bakedFiles_.end() && Load(baked->second)) return;
+  const bool madeEarly = madeEarly_ == std::make_pair(Engine::Current().time().frameCount, index);
+  madeEarly_.reset();
+  if (!madeEarly) MakeMesh(index);
+}
+
+void NavSystem::MakeMesh(int sceneIndex) {
+  madeForScene_ = true;
+  if (auto baked = bakedFiles_.find(sceneIndex); baked != bakedFiles_.end() && Load(baked->second)) return;
   Build();
 }
 
+const NavMeshData* NavSystem::mesh() {
+  if (!madeForScene_ && Engine::Exists()) {
+    const int scene = Engine::Current().scenes().activeSceneIndex();
+    madeEarly_ = std::make_pair(Engine::Current().time().frameCount, scene);
+    MakeMesh(scene);
+  }
+  return mesh_.get();
+}
+
 bool NavSystem::Build() {
+  madeForScene_ = true;
   std::vector<unsigned char> tile = NavMeshBuilder::Build(NavMeshGeometry::FromScene(settings_), settings_);
   Use(tile.empty() ? nullptr : NavMeshData::FromTile(std::move(tile)));
   return mesh_ != nullptr;
@@ -26,19 +43,23 @@ bool NavSystem::Build() {
 bool NavSystem::Load(const std::string& path) {
   std::unique_ptr<NavMeshData> loaded = NavMeshData::Load(path);
   if (!loaded) return false;
+  madeForScene_ = true;
   Use(std::move(loaded));
   return true;
 }
 
-bool NavSystem::Save(const std::string& path) const {
-  if (!mesh_) {
+bool NavSystem::Save(const std::string& path) {
+  if (!mesh()) {
     Log::WarningF("There is no navigation mesh to save to {0}", path);
     return false;
   }
   return mesh_->Save(path);
 }
 
-void NavSystem::Clear() { Use(nullptr); }
+void NavSystem::Clear() {
+  madeForScene_ = true;
+  Use(nullptr);
+}
 
 void NavSystem::Use(std::unique_ptr<NavMeshData> mesh) {
   mesh_ = std::move(mesh);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,8 @@ class NavSystem : public EngineSystem {
   static NavSystem* Find();
 
   void OnSceneLoaded(int index) override;
+  // Builds, or loads the scene's baked file when one is set and good.
+  void MakeMesh(int sceneIndex);
   void OnAfterUpdate() override;
 
   NavMeshBuildSettings& settings() { return settings_; }
@@ -30,9 +35,11 @@ class NavSystem : public EngineSystem {
   // Builds the mesh from the live scene now; false when nothing walkable came out.
   bool Build();
   bool Load(const std::string& path);
-  bool Save(const std::string& path) const;
+  bool Save(const std::string& path);
   void Clear();
-  const NavMeshData* mesh() const { return mesh_.get(); }
+  // The mesh of the loaded scene. A system first asked for after its scene
+  // loaded (the first agent came from a pool) makes the mesh then.
+  const NavMeshData* mesh();
 
   void Register(NavMeshAgent& agent);
   void Unregister(NavMeshAgent& agent);
@@ -43,6 +50,10 @@ class NavSystem : public EngineSystem {
   NavMeshBuildSettings settings_;
   std::map<int, std::string> bakedFiles_;
   std::unique_ptr<NavMeshData> mesh_;
+  bool madeForScene_ = false;
+  // Where a first agent made the mesh while its scene was being built, so
+  // the load that follows does not make it twice.
+  std::optional<std::pair<std::uint64_t, int>> madeEarly_;
   std::vector<NavMeshAgent*> agents_;
 };
 

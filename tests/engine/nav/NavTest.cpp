@@ -209,3 +209,26 @@ TEST_F(NavTest, ADamagedBakedFileIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first agent may come from a pool long after the scene loaded: the
+// mesh is made then, not missed.
+TEST(NavLateStartTest, AFirstAgentAfterTheSceneLoadStillFindsAMesh) {
+  engine::ManualClock clock;
+  engine::Engine engine(clock);
+  engine.scenes().Register(1, "Yard", [](engine::World& world) {
+    engine::GameObject* ground = world.CreateObject("Ground");
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({20, 1, 20});
+  });
+  engine.LoadSceneNow(1);
+  ASSERT_EQ(engine.FindSystem<engine::NavSystem>(), nullptr);
+  engine::GameObject* walker = engine.world().CreateObject("Walker");
+  walker->transform()->SetPosition({1, 0.5f, 1});
+  auto* agent = walker->AddComponent<NavMeshAgent>();
+  EXPECT_TRUE(agent->isOnNavMesh());
+  EXPECT_TRUE(agent->SetDestination({5, 0, 5}));
+}
+
+}  // namespace

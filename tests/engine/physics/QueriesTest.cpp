@@ -2,6 +2,8 @@
 #include <optional>
 
 #include "engine/log/LogCapture.h"
+#include "engine/physics/CameraProjection.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,6 +30,9 @@ class QueriesTest : public PhysicsFixture {
     Box("Wall", {0, 1, 5}, {4, 2, 0.2f}, false, kWallLayer);
     Box("Zone", {0, 1, -5}, {2, 2, 2}, true);
     Ball("Ball", {5, 1, 0}, 0.5f);
+    engine::GameObject* pillar = engine.world().CreateObject("Pillar");
+    pillar->transform()->SetPosition({-5, 1.5f, 0});
+    pillar->AddComponent<engine::CapsuleCollider>()->SetRadius(0.5f);
   }
   static LayerMask AllBut(int layer) { return LayerMask(~(1 << layer)); }
 };
@@ -54,6 +59,8 @@ TEST_F(QueriesTest, RayCastsHitTheNearestAcceptedCollider) {
       {"trigger by the global setting", {0, 1, 0}, {0, 0, -1}, 100, ~0, kGlobal, "Zone", 4.0f, {0, 0, 1}},
       {"trigger ignored", {0, 1, 0}, {0, 0, -1}, 100, ~0, kIgnore, nullptr, 0, {}},
       {"sideways onto the ball", {0, 1, 0}, {1, 0, 0}, 100, ~0, kGlobal, "Ball", 4.5f, {-1, 0, 0}},
+      {"sideways onto the pillar", {0, 1, 0}, {-1, 0, 0}, 100, ~0, kGlobal, "Pillar", 4.5f, {1, 0, 0}},
+      {"over the pillar's cap", {0, 3.1f, 0}, {-1, 0, 0}, 100, ~0, kGlobal, nullptr, 0, {}},
       {"up into nothing", {0, 1, 0}, {0, 1, 0}, 100, ~0, kGlobal, nullptr, 0, {}},
       {"zero direction", {0, 1, 0}, {0, 0, 0}, 100, ~0, kGlobal, nullptr, 0, {}},
   };
@@ -65,7 +72,7 @@ TEST_F(QueriesTest, RayCastsHitTheNearestAcceptedCollider) {
     if (!found) continue;
     EXPECT_EQ(hit.collider->gameObject()->Name(), c.expected);
     EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
-    EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0.0f, 1e-3f);
+    EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0.0f, 2e-2f);  // Bullet casts rounded shapes by GJK
     EXPECT_NEAR(Vector3::Distance(hit.point, c.origin + c.direction.Normalized() * c.distance), 0.0f, 1e-3f);
   }
 }
@@ -177,6 +184,18 @@ TEST_F(QueriesTest, CollidersReportBoundsAndClosestPoints) {
   EXPECT_EQ(wall->ClosestPoint({0.5f, 1, 5}), Vector3(0.5f, 1, 5));
   auto* ball = engine.world().Find("Ball")->GetComponent<engine::SphereCollider>();
   EXPECT_NEAR(Vector3::Distance(ball->ClosestPoint({5, 1, -3}), {5, 1, -0.5f}), 0.0f, 1e-5f);
+}
+
+TEST_F(QueriesTest, ARayFromTheCameraThroughTheScreenCentreLooksAhead) {
+  const engine::CameraProjection camera{{0, 1, -10}, engine::Quaternion::Identity(), 60.0f, 1920, 1080};
+  const engine::Ray centre = camera.ScreenPointToRay({960, 540});
+  EXPECT_NEAR(Vector3::Distance(centre.direction, {0, 0, 1}), 0.0f, 1e-5f);
+  engine::RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(centre, hit, 100, LayerMask::DefaultRaycastLayers(), kIgnore));
+  EXPECT_EQ(hit.collider->gameObject()->Name(), "Wall");
+  const engine::Ray top = camera.ScreenPointToRay({960, 1080});
+  EXPECT_NEAR(Vector3::Angle(top.direction, {0, 0, 1}), 30.0f, 1e-3f);
+  EXPECT_GT(top.direction.y, 0.0f);
 }
 
 TEST(LayerMaskTest, NamesAndMasks) {
