@@ -103,8 +103,7 @@ float NavMeshAgent::CurrentSpeed(float remaining, float deltaTime) const {
   if (autoBraking_ && acceleration_ > 0.0f) wanted = std::min(wanted, std::sqrt(2.0f * acceleration_ * toStop));
   const float current = velocity_.Magnitude();
   if (acceleration_ > 0.0f && wanted > current) wanted = std::min(wanted, current + acceleration_ * deltaTime);
-  // Braking may not leave the agent creeping short of its stop.
-  return autoBraking_ ? std::max(wanted, std::min(speed_, toStop / deltaTime)) : wanted;
+  return wanted;
 }
 
 Vector3 NavMeshAgent::TakeStep(float distance) {

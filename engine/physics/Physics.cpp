@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
                       QueryTriggerInteraction triggers) {
   const PhysicsWorld* world = PhysicsWorld::Find();
   if (!world) return false;
-  const std::optional<RaycastHit> found = world->Raycast(origin, direction, maxDistance, mask, triggers);
+  const std::optional<RaycastHit> found = world->queries().Raycast(origin, direction, maxDistance, mask, triggers);
   if (found) hit = *found;
   return found.has_value();
 }
@@ -27,14 +28,14 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, LayerM
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                             QueryTriggerInteraction triggers) {
   const PhysicsWorld* world = PhysicsWorld::Find();
-  return world ? world->RaycastAll(origin, direction, maxDistance, mask, triggers) : std::vector<RaycastHit>{};
+  return world ? world->queries().RaycastAll(origin, direction, maxDistance, mask, triggers) : std::vector<RaycastHit>{};
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                          LayerMask mask, QueryTriggerInteraction triggers) {
   const PhysicsWorld* world = PhysicsWorld::Find();
   if (!world) return false;
-  const std::optional<RaycastHit> found = world->SphereCast(origin, radius, direction, maxDistance, mask, triggers);
+  const std::optional<RaycastHit> found = world->queries().SphereCast(origin, radius, direction, maxDistance, mask, triggers);
   if (found) hit = *found;
   return found.has_value();
 }
@@ -42,24 +43,24 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
 std::vector<Collider*> Physics::OverlapSphere(Vector3 centre, float radius, LayerMask mask,
                                               QueryTriggerInteraction triggers) {
   const PhysicsWorld* world = PhysicsWorld::Find();
-  return world ? world->OverlapSphere(centre, radius, mask, triggers) : std::vector<Collider*>{};
+  return world ? world->queries().OverlapSphere(centre, radius, mask, triggers) : std::vector<Collider*>{};
 }
 
 bool Physics::CheckSphere(Vector3 centre, float radius, LayerMask mask, QueryTriggerInteraction triggers) {
   const PhysicsWorld* world = PhysicsWorld::Find();
-  return world && world->CheckSphere(centre, radius, mask, triggers);
+  return world && world->queries().CheckSphere(centre, radius, mask, triggers);
 }
 
 std::vector<Collider*> Physics::OverlapBox(Vector3 centre, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
                                            QueryTriggerInteraction triggers) {
   const PhysicsWorld* world = PhysicsWorld::Find();
-  return world ? world->OverlapBox(centre, halfExtents, rotation, mask, triggers) : std::vector<Collider*>{};
+  return world ? world->queries().OverlapBox(centre, halfExtents, rotation, mask, triggers) : std::vector<Collider*>{};
 }
 
 bool Physics::CheckBox(Vector3 centre, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
                        QueryTriggerInteraction triggers) {
   const PhysicsWorld* world = PhysicsWorld::Find();
-  return world && world->CheckBox(centre, halfExtents, rotation, mask, triggers);
+  return world && world->queries().CheckBox(centre, halfExtents, rotation, mask, triggers);
 }
 
 Vector3 Physics::gravity() {

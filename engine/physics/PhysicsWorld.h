@@ -14,7 +14,6 @@
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/QueryTriggerInteraction.h"
-#include "engine/physics/RaycastHit.h"
 
 class btBroadphaseInterface;
 class btCollisionConfiguration;
@@ -34,6 +33,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class WheelCollider;
+class PhysicsQueries;
 class WheelVehicle;
 
 // The 3D physics world of the engine, on Bullet. Colliders and bodies enter
@@ -47,6 +47,10 @@ class PhysicsWorld : public EngineSystem {
   // The current engine's world, or null without an engine.
   static PhysicsWorld* Find();
 
+  // Contacts count from this depth on; Bullet keeps points a little apart
+  // as well, which are not touches yet.
+  static constexpr float kTouchSlop = 1e-3f;
+
   void OnFixedStep(float fixedDeltaTime) override;
 
   Vector3 gravity() const { return gravity_; }
@@ -57,19 +61,7 @@ class PhysicsWorld : public EngineSystem {
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;
 
   // Queries see the world as of the last step, plus colliders enabled since.
-  std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                    QueryTriggerInteraction triggers) const;
-  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                     QueryTriggerInteraction triggers) const;
-  std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
-                                       LayerMask mask, QueryTriggerInteraction triggers) const;
-  std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, LayerMask mask,
-                                       QueryTriggerInteraction triggers) const;
-  bool CheckSphere(Vector3 centre, float radius, LayerMask mask, QueryTriggerInteraction triggers) const;
-  std::vector<Collider*> OverlapBox(Vector3 centre, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
-                                    QueryTriggerInteraction triggers) const;
-  bool CheckBox(Vector3 centre, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
-                QueryTriggerInteraction triggers) const;
+  const PhysicsQueries& queries() const { return *queries_; }
 
   // Bullet's own world, for comparisons and tools.
   btDiscreteDynamicsWorld& bullet() const { return *dynamics_; }
@@ -126,8 +118,6 @@ class PhysicsWorld : public EngineSystem {
   void MoveFollowers(BodyEntry& body);
   void GatherContacts();
   void GatherSweeps(const BodyEntry& body);
-  std::vector<Collider*> Overlap(btCollisionShape& shape, Vector3 centre, Quaternion rotation, LayerMask mask,
-                                 QueryTriggerInteraction triggers) const;
 
   std::unique_ptr<btCollisionConfiguration> configuration_;
   std::unique_ptr<btCollisionDispatcher> dispatcher_;
@@ -135,6 +125,7 @@ class PhysicsWorld : public EngineSystem {
   std::unique_ptr<btConstraintSolver> solver_;
   std::unique_ptr<btOverlapFilterCallback> filter_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  std::unique_ptr<PhysicsQueries> queries_;
   std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders_;
   std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodies_;
   std::vector<BodyEntry*> bodyOrder_;  // by registration, for a stable step

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -39,6 +41,7 @@ class NavTest : public ::testing::Test {
     object->SetLayer(layer);
     object->AddComponent<engine::BoxCollider>()->SetSize(size);
   }
+  friend float ArrivalSpeed(NavTest&, NavMeshAgent&, bool);
   NavMeshAgent* Agent(Vector3 at) {
     engine::GameObject* object = engine.world().CreateObject("Walker");
     object->transform()->SetPosition(at);
@@ -130,6 +133,39 @@ TEST_F(NavTest, TheWalkTakesAsLongAsTheSpeedSays) {
   Frames(50);  // one second: 2 m
   EXPECT_NEAR(agent->transform()->position().x, -4.0f, 0.1f);
   EXPECT_NEAR(agent->remainingDistance(), 10.0f, 0.1f);
+}
+
+// Speed over the last half metre of a 12 m walk.
+float ArrivalSpeed(NavTest& test, NavMeshAgent& agent, bool braking) {
+  agent.SetSpeed(3.0f);
+  agent.SetAutoBraking(braking);
+  EXPECT_TRUE(agent.SetDestination({6, 0, 6}));
+  float slowest = 3.0f;
+  for (int i = 0; i < 300 && agent.remainingDistance() > 0.0f; ++i) {
+    test.Frames(1);
+    if (agent.remainingDistance() < 0.5f && agent.remainingDistance() > 0.0f)
+      slowest = std::min(slowest, agent.velocity().Magnitude());
+  }
+  return slowest;
+}
+
+TEST_F(NavTest, AutoBrakingSlowsTheAgentBeforeTheEnd) {
+  EXPECT_LT(ArrivalSpeed(*this, *Agent({-6, 0, 6}), true), 2.0f);
+}
+
+TEST_F(NavTest, WithoutAutoBrakingTheAgentArrivesAtFullSpeed) {
+  EXPECT_GT(ArrivalSpeed(*this, *Agent({-6, 0, 6}), false), 2.9f);
+}
+
+TEST_F(NavTest, ZeroingTheVelocityIsReadBackAndTheWalkGoesOn) {
+  NavMeshAgent* agent = Agent({-6, 0, 6});
+  ASSERT_TRUE(agent->SetDestination({6, 0, 6}));
+  Frames(20);
+  agent->SetVelocity(Vector3::Zero());
+  EXPECT_EQ(agent->velocity(), Vector3::Zero());
+  const float before = agent->remainingDistance();
+  Frames(5);
+  EXPECT_LT(agent->remainingDistance(), before);
 }
 
 TEST_F(NavTest, StoppedAgentsStandStillAndResumeWhenReleased) {
