@@ -16,7 +16,7 @@ class Rigidbody;
 // A shape in the physics world. Enabled on an active object it takes part in
 // contacts and queries; it belongs to the nearest rigid body on its object or
 // above it, and stands still without one. Sizes are local and follow the
-// object's scale.
+// object's scale as it was when the collider was enabled or last resized.
 class Collider : public Behaviour {
  public:
   Vector3 center() const { return center_; }

@@ -104,9 +104,9 @@ void ContactTracker::Tell(Collider& receiver, const std::function<void(Behaviour
   if (Rigidbody* body = receiver.attachedRigidbody(); body && body->gameObject() != object)
     listeners.push_back(body->gameObject());
   for (GameObject* listener : listeners) {
-    const Handle<GameObject> alive(listener);
     for (Behaviour* behaviour : listener->GetComponents<Behaviour>()) {
-      if (!alive || !listener->activeInHierarchy()) break;
+      // A callback may have deactivated or destroyed the listener.
+      if (listener->IsPendingDestroy() || !listener->activeInHierarchy()) break;
       if (!behaviour->isActiveAndEnabled() || behaviour->IsPendingDestroy()) continue;
       World::Call(*behaviour, name, [&] { hook(*behaviour); });
     }

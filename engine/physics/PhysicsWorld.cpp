@@ -291,8 +291,9 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
   auto it = bodies_.find(&body);
   if (it == bodies_.end()) return;
   BodyEntry& entry = *it->second;
-  body.velocity_ = VelocityOf(body);
-  body.angularVelocity_ = AngularVelocityOf(body);
+  // A body taken out (a pooled projectile, say) comes back still.
+  body.velocity_ = Vector3::Zero();
+  body.angularVelocity_ = Vector3::Zero();
   entry.vehicle.reset();
   RemoveBodyFromWorld(entry);
   const std::vector<ColliderEntry*> members = entry.members;

@@ -57,6 +57,20 @@ TEST_F(BodiesTest, ImpulseVelocityAndGravitySwitch) {
   EXPECT_EQ(body->velocity(), Vector3::Zero());
 }
 
+TEST_F(BodiesTest, ABodyTakenOutComesBackStill) {
+  engine::GameObject* ball = Ball("Ball", {0, 5, -5}, 0.2f);
+  engine::Rigidbody* body = Body(ball, false, false);
+  body->SetVelocity({0, 0, 10});
+  Step();
+  ball->SetActive(false);
+  EXPECT_EQ(body->velocity(), Vector3::Zero());
+  body->SetVelocity({1, 0, 0});  // asked for while out: kept for the return
+  ball->SetActive(true);
+  Step();
+  EXPECT_NEAR(body->velocity().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(body->velocity().z, 0.0f, 1e-4f);
+}
+
 TEST_F(BodiesTest, ZeroMassIsRefusedWithAWarning) {
   engine::Rigidbody* body = Body(Box("Crate", {0, 3, 0}, {1, 1, 1}), false);
   engine::LogCapture log;
