@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/object/GameObject.h"
 
 namespace ZorvGame::Core::Runtime::EventManager {
 
@@ -14,21 +13,6 @@ std::unordered_map<std::type_index, std::size_t>& ClassIndices() {
 }
 }  // namespace
 
-// Counts the raises of a chain in progress; the chain is tidied once the
-// outermost of them is over, however it ends.
-class EventManager::RaiseScope {
- public:
-  explicit RaiseScope(Chain& chain) : chain_(chain) { ++chain_.raising; }
-  ~RaiseScope() {
-    if (--chain_.raising == 0 && chain_.removed > 0) Compact(chain_);
-  }
-  RaiseScope(const RaiseScope&) = delete;
-  RaiseScope& operator=(const RaiseScope&) = delete;
-
- private:
-  Chain& chain_;
-};
-
 EventManager& EventManager::Instance() {
   static EventManager bus;
   return bus;
@@ -38,22 +22,6 @@ std::size_t EventManager::KeyHash::operator()(const Key& key) const {
   std::size_t hash = std::hash<const void*>()(key.object);
   for (unsigned char byte : key.method) hash = hash * 131 + byte;
   return hash;
-}
-
-EventManager::Owner EventManager::Owner::Of(const engine::Object* object) {
-  Owner owner;
-  if (!object) return owner;
-  owner.object = object;
-  owner.component = dynamic_cast<const engine::Component*>(object);
-  owner.life = object->LifeBlock();
-  return owner;
-}
-
-bool EventManager::Owner::Gone() const {
-  if (!life) return false;
-  if (!life->object || object->IsPendingDestroy()) return true;
-  const engine::GameObject* gameObject = component ? component->gameObject() : nullptr;
-  return gameObject && gameObject->IsPendingDestroy();
 }
 
 std::size_t EventManager::RegisterClass(const std::type_info& type) {
@@ -109,28 +77,6 @@ void EventManager::Retire(Chain& chain, std::size_t index, std::uint64_t lastRai
 void EventManager::Compact(Chain& chain) {
   std::erase_if(chain.listeners, [](const Listener& listener) { return listener.removedAfter != Listener::kLive; });
   chain.removed = 0;
-}
-
-void EventManager::Dispatch(Chain& chain, const GameEvent& event) {
-  const std::size_t count = chain.listeners.size();
-  if (count == 0) return;
-  const std::uint64_t raise = ++raises_;
-  RaiseScope scope(chain);
-  for (std::size_t i = 0; i < count; ++i) {
-    const Listener& listener = chain.listeners[i];
-    if (listener.removedAfter < raise) continue;
-    if (listener.owner.Gone()) {
-      if (listener.removedAfter == Listener::kLive) {
-        lookup_.erase(listener.key);
-        Retire(chain, i, 0);
-      }
-      continue;
-    }
-    // The call may add listeners and move the list; keep what it needs.
-    const Invoker invoke = listener.invoke;
-    const Key key = listener.key;
-    invoke(const_cast<void*>(key.object), key.method, event);
-  }
 }
 
 void EventManager::RemoveAllListener() {

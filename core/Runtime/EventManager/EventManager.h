@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/Runtime/EventManager/GameEvent.h"
-#include "engine/object/Component.h"
 #include "engine/object/Object.h"
 
 namespace ZorvGame::Core::Runtime::EventManager {
@@ -21,8 +20,8 @@ namespace ZorvGame::Core::Runtime::EventManager {
 // event's exact class, in registration order, as the list stood when the raise
 // began. Listeners are an object and one of its methods; the same pair is one
 // listener. A listener on a scene object or component is dropped once that
-// object is destroyed. A listener that throws stops the raise and the failure
-// goes back to the sender.
+// object is gone at the end of the frame it was destroyed in. A listener that
+// throws stops the raise and the failure goes back to the sender.
 class EventManager {
  public:
   static EventManager& Instance();
@@ -66,14 +65,13 @@ class EventManager {
     std::size_t operator()(const Key& key) const;
   };
 
-  // The scene object or component behind a listener's object, if it is one.
+  // The life of the scene object or component behind a listener's object,
+  // if it is one: once that is freed the listener is never called again.
   struct Owner {
-    const engine::Object* object = nullptr;
-    const engine::Component* component = nullptr;
     std::shared_ptr<engine::Object::Life> life;
 
-    static Owner Of(const engine::Object* object);
-    bool Gone() const;
+    static Owner Of(const engine::Object* object) { return object ? Owner{object->LifeBlock()} : Owner{}; }
+    bool Gone() const { return life && !life->object; }
   };
 
   struct Listener {
@@ -150,5 +148,42 @@ class EventManager {
   std::unordered_map<Key, Registration, KeyHash> lookup_;
   std::uint64_t raises_ = 0;
 };
+
+// Counts the raises of a chain in progress; the chain is tidied once the
+// outermost of them is over, however it ends.
+class EventManager::RaiseScope {
+ public:
+  explicit RaiseScope(Chain& chain) : chain_(chain) { ++chain_.raising; }
+  ~RaiseScope() {
+    if (--chain_.raising == 0 && chain_.removed > 0) Compact(chain_);
+  }
+  RaiseScope(const RaiseScope&) = delete;
+  RaiseScope& operator=(const RaiseScope&) = delete;
+
+ private:
+  Chain& chain_;
+};
+
+inline void EventManager::Dispatch(Chain& chain, const GameEvent& event) {
+  const std::size_t count = chain.listeners.size();
+  if (count == 0) return;
+  const std::uint64_t raise = ++raises_;
+  RaiseScope scope(chain);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Listener& listener = chain.listeners[i];
+    if (listener.removedAfter < raise) continue;
+    if (listener.owner.Gone()) {
+      if (listener.removedAfter == Listener::kLive) {
+        lookup_.erase(listener.key);
+        Retire(chain, i, 0);
+      }
+      continue;
+    }
+    // The call may add listeners and move the list; keep what it needs.
+    const Invoker invoke = listener.invoke;
+    const Key key = listener.key;
+    invoke(const_cast<void*>(key.object), key.method, event);
+  }
+}
 
 }  // namespace ZorvGame::Core::Runtime::EventManager

@@ -45,7 +45,6 @@ bool FastPool::Init(engine::Transform* root) {
   }
   cache.clear();
   cache.reserve(static_cast<std::size_t>(std::max(PreloadCount, 0)));
-  cachedIds_.clear();
   parentTransform = root;
   id_ = useCustomID ? customID : prefab->GetInstanceID();
   if (WarmOnLoad) {
@@ -66,14 +65,14 @@ engine::GameObject* FastPool::MakeClone(engine::Vector3 position, engine::Quater
   engine::GameObject* clone = engine::Instantiate(*sourcePrefab, position, rotation);
   clone->transform()->SetParent(parent, false);
   if (made_.size() >= std::max(kSweepAtLeast, 2 * madeAtLastSweep_)) ForgetGoneClones();
-  made_.emplace(clone->GetInstanceID(), clone);
+  made_.emplace(clone->GetInstanceID(), Clone{clone, false});
   return clone;
 }
 
 // Clones their users destroyed are forgotten now and then, so the record of
 // what this pool made stays as large as what is alive.
 void FastPool::ForgetGoneClones() {
-  std::erase_if(made_, [](const auto& entry) { return !entry.second; });
+  std::erase_if(made_, [](const auto& entry) { return !entry.second.object; });
   madeAtLastSweep_ = made_.size();
 }
 
@@ -81,8 +80,10 @@ engine::GameObject* FastPool::TakeFromCache() {
   while (!cache.empty()) {
     const CachedObject top = cache.back();
     cache.pop_back();
-    cachedIds_.erase(top.instanceId);
-    if (!IsGone(top.object.Get())) return top.object.Get();
+    if (!IsGone(top.object.Get())) {
+      made_[top.instanceId].cached = false;
+      return top.object.Get();
+    }
     made_.erase(top.instanceId);
     engine::Log::Warning("The pool with the " + Name() +
                          " prefab contains null entry. Don't destroy cached items manually!");
@@ -125,22 +126,23 @@ void FastPool::FastDestroy(engine::GameObject* object) {
     return;
   }
   const int instanceId = object->GetInstanceID();
-  if (!Owns(instanceId)) {
+  const auto clone = made_.find(instanceId);
+  if (clone == made_.end()) {
     engine::Log::Warning("The object " + object->Name() + " was not made by the pool of " + Name() +
                          "; it is not taken back");
     return;
   }
-  if (cachedIds_.count(instanceId) != 0) {
+  if (clone->second.cached) {
     engine::Log::Warning("The object " + object->Name() + " is already back in the pool of " + Name());
     return;
   }
   if (Capacity > 0 && Cached() >= Capacity) {
-    made_.erase(instanceId);
+    made_.erase(clone);
     engine::Destroy(object);
     return;
   }
   cache.push_back({engine::Handle<engine::GameObject>(object), instanceId});
-  cachedIds_.insert(instanceId);
+  clone->second.cached = true;
   if (ParentOnCache) object->transform()->SetParent(parentTransform.Get(), false);
   Notify(*object, false);
   object->SetActive(false);
@@ -171,7 +173,6 @@ void FastPool::ClearCache() {
     if (engine::GameObject* object = cached.object.Get()) engine::Destroy(object);
   }
   cache.clear();
-  cachedIds_.clear();
 }
 
 engine::Routine FastPool::CoClearCache() {
@@ -181,7 +182,6 @@ engine::Routine FastPool::CoClearCache() {
     if (!*alive || cache.empty()) co_return;
     const CachedObject top = cache.back();
     cache.pop_back();
-    cachedIds_.erase(top.instanceId);
     made_.erase(top.instanceId);
     if (engine::GameObject* object = top.object.Get()) engine::Destroy(object);
   }

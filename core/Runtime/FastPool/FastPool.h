@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/Runtime/FastPool/PoolItemNotificationType.h"
@@ -68,6 +67,10 @@ class FastPool {
     engine::Handle<engine::GameObject> object;
     int instanceId;
   };
+  struct Clone {
+    engine::Handle<engine::GameObject> object;
+    bool cached = false;
+  };
 
   static bool IsGone(const engine::GameObject* object);
   engine::GameObject* MakeClone(engine::Vector3 position, engine::Quaternion rotation, engine::Transform* parent);
@@ -75,14 +78,13 @@ class FastPool {
   void Place(engine::GameObject& object, engine::Vector3 position, engine::Quaternion rotation,
              engine::Transform* parent) const;
   void Notify(engine::GameObject& object, bool taken) const;
-  bool Owns(int instanceId) const { return made_.count(instanceId) != 0; }
   void ForgetGoneClones();
 
   int id_ = 0;
   bool isValid_ = false;
   std::vector<CachedObject> cache;
-  std::unordered_set<int> cachedIds_;
-  std::unordered_map<int, engine::Handle<engine::GameObject>> made_;
+  // Every clone this pool made that may still be alive, by instance id.
+  std::unordered_map<int, Clone> made_;
   std::size_t madeAtLastSweep_ = 0;
   engine::Handle<engine::Transform> parentTransform;
   // Read by a slow clear that outlives the pool.

@@ -5,7 +5,6 @@
 #include "core/Runtime/Utils/IListExtensions.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Time.h"
-#include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 
 namespace ZorvGame::Core::Runtime::TickManager {
@@ -73,13 +72,6 @@ std::uint64_t TickManager::SteppedWalkOf(const Bucket& bucket, const ITickable* 
   return 0;
 }
 
-// A component that is disabled or destroyed gets no step, even if its own
-// disable handling forgot to take it off the list.
-bool TickManager::Steppable(const engine::Behaviour* behaviour) {
-  return !behaviour || (behaviour->isActiveAndEnabled() && !behaviour->IsPendingDestroy() &&
-                        !behaviour->gameObject()->IsPendingDestroy());
-}
-
 template <typename Step>
 void TickManager::Walk(const char* hook, Step step) {
   const std::uint64_t walk = ++walks_;
@@ -90,7 +82,7 @@ void TickManager::Walk(const char* hook, Step step) {
     std::vector<Entry>& entries = found->second.entries;
     for (std::size_t j = 0; j < entries.size(); ++j) {
       Entry& entry = entries[j];
-      if (entry.removed || entry.steppedWalk == walk || !Steppable(entry.behaviour)) continue;
+      if (entry.removed || entry.steppedWalk == walk) continue;
       entry.steppedWalk = walk;
       ITickable* tickable = entry.tickable;
       if (const engine::Behaviour* behaviour = entry.behaviour)
@@ -109,12 +101,15 @@ void TickManager::Tidy() {
   }
 }
 
+// The frame and fixed step times hold for a whole walk, so each is read once.
 void TickManager::Update() {
-  Walk("OnTickableUpdated", [](ITickable& t) { t.OnTickableUpdated(engine::Time::deltaTime()); });
+  const float dt = engine::Time::deltaTime();
+  Walk("OnTickableUpdated", [dt](ITickable& t) { t.OnTickableUpdated(dt); });
 }
 
 void TickManager::FixedUpdate() {
-  Walk("OnTickableFixedUpdated", [](ITickable& t) { t.OnTickableFixedUpdated(engine::Time::fixedDeltaTime()); });
+  const float dt = engine::Time::fixedDeltaTime();
+  Walk("OnTickableFixedUpdated", [dt](ITickable& t) { t.OnTickableFixedUpdated(dt); });
 }
 
 }  // namespace ZorvGame::Core::Runtime::TickManager

@@ -35,7 +35,7 @@ class TickManager : public Singleton::Singleton<TickManager> {
 
   struct Entry {
     ITickable* tickable;
-    const engine::Behaviour* behaviour;  // null for a tickable that is not a component
+    const engine::Behaviour* behaviour;  // names a failing step; null for a tickable that is not a component
     std::uint64_t steppedWalk;
     bool removed;
   };
@@ -48,7 +48,6 @@ class TickManager : public Singleton::Singleton<TickManager> {
 
   template <typename Step>
   void Walk(const char* hook, Step step);
-  static bool Steppable(const engine::Behaviour* behaviour);
   std::uint64_t SteppedWalkOf(const Bucket& bucket, const ITickable* tickable) const;
   void Tidy();
 

@@ -10,7 +10,7 @@ class TickManager;
 
 // Base of the game objects the tick manager steps: registered while the
 // component is enabled, stepped through OnTickableUpdated. A subclass that
-// overrides OnEnable or OnDisable calls these to keep being ticked.
+// overrides OnEnable or OnDisable calls these, or handles registration itself.
 class TickableBehaviour : public engine::Behaviour, public ITickable {
  public:
   ~TickableBehaviour() override;

@@ -169,21 +169,22 @@ TEST_F(TickManagerTest, ATickableSteppedThenDisabledAndEnabledAgainIsSteppedOnce
   EXPECT_THAT(Frame(), ElementsAre("b", "a"));
 }
 
-TEST_F(TickManagerTest, ATickableDestroyedDuringTheWalkIsNotSteppedAfterIt) {
+// Nothing is freed in the middle of a frame: a tickable destroyed during the
+// walk is still enabled, and leaves the list when the frame ends.
+TEST_F(TickManagerTest, ATickableDestroyedDuringTheWalkLeavesTheListWhenTheFrameEnds) {
   Ticker* a = Make("a");
   Ticker* b = Make("b");
   a->onTick = [b] { engine::Destroy(b->gameObject()); };
-  EXPECT_THAT(Frame(), ElementsAre("a"));
+  EXPECT_THAT(Frame(), ElementsAre("a", "b"));
   EXPECT_THAT(Frame(), ElementsAre("a"));
 }
 
-TEST_F(TickManagerTest, ATickableWhoseDisableHandlingForgetsTheManagerIsNeitherSteppedNorLeftBehind) {
+// Its disable handling left it listed; freeing it must still take it off.
+TEST_F(TickManagerTest, AFreedTickableThatStayedListedIsTakenOffTheList) {
   auto* careless = Make<CarelessTicker>("careless");
   Make("b");
-  careless->SetEnabled(false);
-  EXPECT_THAT(Frame(), ElementsAre("b"));
   engine::Destroy(careless->gameObject());
-  Frame();
+  Step();
   EXPECT_THAT(Frame(), ElementsAre("b"));
 }
 
