@@ -14,6 +14,8 @@ struct RunOptions {
   std::string dataDir;
   std::string scriptFile;
   std::string traceFile;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
   bool help = false;
 
   // Fills error and returns nothing on a bad option.

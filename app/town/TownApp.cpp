@@ -14,6 +14,7 @@
 #include "engine/loop/ManualClock.h"
 #include "engine/loop/RealClock.h"
 #include "engine/random/Random.h"
+#include "engine/ui/PointerSystem.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
@@ -39,6 +40,8 @@ int TownApp::Run() {
 
   engine::Engine engine(clock);
   engine.SetDataPath(options_.dataDir);
+  engine.input().screen().SetSize(options_.screenWidth, options_.screenHeight);
+  engine.System<engine::PointerSystem>();
   const double start = clock.Now();
   const auto runTime = [&] { return clock.Now() - start; };
 
@@ -62,17 +65,19 @@ int TownApp::Run() {
   SceneCatalog::RegisterAll(engine);
   engine.LoadSceneNow(SceneCatalog::kLoadingScene);
 
-  ScriptContext context{engine};
+  ScriptContext context{engine, {}, 0.0};
   int exitCode = kOk;
   while (!stopRequested) {
     const double now = runTime();
     if (options_.seconds && now >= *options_.seconds) break;
     std::string error;
+    context.now = now;
     if (script && !script->RunDue(now, context, error)) {
       std::cerr << "town: " << error << '\n';
       exitCode = kBadInput;
       break;
     }
+    context.pointers.Advance(engine, now);
     if (engine.quitRequested()) break;
     if (!engine.paused()) engine.Step();
     if (engine.quitRequested()) break;
