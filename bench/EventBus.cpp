@@ -5,6 +5,10 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+// Boost.Signals2 trips g++ 12's uninitialised-use analysis in optimised
+// sanitizer builds (a known false alarm inside its slot groups).
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <boost/signals2/signal.hpp>
 
 #include "core/Runtime/EventManager/EventManager.h"

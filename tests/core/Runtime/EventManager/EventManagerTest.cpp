@@ -1,6 +1,7 @@
 #include "core/Runtime/EventManager/EventManager.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -156,8 +157,9 @@ TEST_F(EventManagerTest, AListenerAddedDuringARaiseWaitsForTheNextRaise) {
 }
 
 TEST_F(EventManagerTest, ANestedRaiseRunsToTheEndBeforeTheOuterOneGoesOn) {
-  a.onPing = [this] {
-    a.onPing = nullptr;
+  bool nested = false;
+  a.onPing = [this, &nested] {
+    if (std::exchange(nested, true)) return;
     bus.Raise(PongEvent{});
     Ping(9);
   };
@@ -171,8 +173,9 @@ TEST_F(EventManagerTest, ANestedRaiseRunsToTheEndBeforeTheOuterOneGoesOn) {
 // A nested raise sees the chain as it stood when it began: a listener removed
 // in the outer raise before it began is gone for it, yet still due outside.
 TEST_F(EventManagerTest, EachNestedRaiseWalksTheChainAsItStoodWhenItBegan) {
-  a.onPing = [this] {
-    a.onPing = nullptr;
+  bool nested = false;
+  a.onPing = [this, &nested] {
+    if (std::exchange(nested, true)) return;
     bus.RemoveListener(&c, &Ear::OnPing);
     bus.RemoveListener(&b, &Ear::OnPing);
     bus.AddListener(&b, &Ear::OnPing);

@@ -25,8 +25,15 @@ class KeptManager : public Singleton<KeptManager> {
 
  public:
   static constexpr SingletonAttribute singletonAttribute{"KeptManagerTemplate", true};
+  static int& AllInits() {
+    static int count = 0;
+    return count;
+  }
   int inits = 0;
-  void Init() override { ++inits; }
+  void Init() override {
+    ++inits;
+    ++AllInits();
+  }
   using Singleton::ResolveInstance;
 };
 
@@ -122,15 +129,14 @@ TEST_F(SingletonTest, TwoCopiesInOneSceneKeepTheFirstWithOneWarning) {
 }
 
 TEST_F(SingletonTest, AKeptManagerMeetingACopyInTheNextSceneDestroysTheCopyWithoutInit) {
+  KeptManager::AllInits() = 0;
   KeptManager* first = Make<KeptManager>();
-  KeptManager* arriving = nullptr;
-  engine.scenes().Register(3, "third", [&arriving](engine::World& w) {
-    arriving = w.CreateObject("manager again")->AddComponent<KeptManager>();
+  engine.scenes().Register(3, "third", [](engine::World& w) {
+    w.CreateObject("manager again")->AddComponent<KeptManager>();
   });
   LoadScene(3);
-  ASSERT_NE(arriving, nullptr);
-  EXPECT_EQ(arriving->inits, 0);
-  EXPECT_TRUE(arriving->gameObject()->IsPendingDestroy());
+  EXPECT_EQ(KeptManager::AllInits(), 1);
+  EXPECT_EQ(world().FindAll<KeptManager>().size(), 1u);
   EXPECT_EQ(KeptManager::Instance(), first);
   EXPECT_EQ(first->inits, 1);
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -174,7 +175,10 @@ TEST_F(TickManagerTest, ATickableSteppedThenDisabledAndEnabledAgainIsSteppedOnce
 TEST_F(TickManagerTest, ATickableDestroyedDuringTheWalkLeavesTheListWhenTheFrameEnds) {
   Ticker* a = Make("a");
   Ticker* b = Make("b");
-  a->onTick = [b] { engine::Destroy(b->gameObject()); };
+  bool destroyed = false;
+  a->onTick = [b, &destroyed] {
+    if (!std::exchange(destroyed, true)) engine::Destroy(b->gameObject());
+  };
   EXPECT_THAT(Frame(), ElementsAre("a", "b"));
   EXPECT_THAT(Frame(), ElementsAre("a"));
 }

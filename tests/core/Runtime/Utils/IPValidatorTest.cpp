@@ -22,6 +22,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, IPValidatorTest,
                                            AddressCase{"the router is at 10.0.0.1 today", true},
                                            AddressCase{"1.2.3", false}, AddressCase{"", false},
                                            AddressCase{"255.255.255.255", true}, AddressCase{"1.2.3.4567", false},
-                                           AddressCase{"a1.2.3.4", false}));
+                                           AddressCase{"a1.2.3.4", false}, AddressCase{"01.002.3.4", true},
+                                           AddressCase{"1234.1.1.1", false}, AddressCase{"1.1.1.1234", false},
+                                           AddressCase{"(8.8.8.8)", true}, AddressCase{"1.2.3.4.5", true},
+                                           AddressCase{"300.1.1.1 and 9.9.9.9", true}, AddressCase{"1.1.1.1_", false}));
 
 }  // namespace
