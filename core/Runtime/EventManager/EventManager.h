@@ -54,7 +54,7 @@ class EventManager {
 
  private:
   using MethodBits = std::array<unsigned char, 2 * sizeof(void*)>;
-  using Invoker = void (*)(void* object, const MethodBits& method, const GameEvent& event);
+  using Invoker = void (*)(void* object, MethodBits method, const GameEvent& event);
 
   struct Key {
     const void* object = nullptr;
@@ -103,7 +103,7 @@ class EventManager {
     }
 
     template <typename C, typename T>
-    static void Invoke(void* object, const MethodBits& bits, const GameEvent& event) {
+    static void Invoke(void* object, MethodBits bits, const GameEvent& event) {
       void (C::*method)(const T&);
       std::memcpy(&method, bits.data(), sizeof(method));
       (static_cast<C*>(object)->*method)(static_cast<const T&>(event));
@@ -179,10 +179,11 @@ inline void EventManager::Dispatch(Chain& chain, const GameEvent& event) {
       }
       continue;
     }
-    // The call may add listeners and move the list; keep what it needs.
+    // The call may add listeners and move the list; take what it needs first.
     const Invoker invoke = listener.invoke;
-    const Key key = listener.key;
-    invoke(const_cast<void*>(key.object), key.method, event);
+    void* const object = const_cast<void*>(listener.key.object);
+    const MethodBits method = listener.key.method;
+    invoke(object, method, event);
   }
 }
 
