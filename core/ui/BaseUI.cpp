@@ -23,8 +23,10 @@ void BaseUI::Hide() {
   if (UIPanel* panel = Panel()) panel->Hide(false, panel->disableWhenHidden);
 }
 
+// Asked every frame by some screens, so a missing panel is reported by Show
+// and Hide only.
 bool BaseUI::IsVisible() const {
-  const UIPanel* panel = Panel();
+  const UIPanel* panel = uiPanel.Get();
   return panel && panel->isVisible();
 }
 

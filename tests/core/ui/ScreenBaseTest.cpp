@@ -236,6 +236,7 @@ TEST_F(ScreenBaseTest, AScreenShowsAndHidesItsPanelAnimated) {
 TEST_F(ScreenBaseTest, AScreenWithoutAPanelWarnsAndIsNotVisible) {
   auto* screen = world().CreateObject("Bare")->AddComponent<Screen>();
   screen->Show();
+  screen->Hide();
   EXPECT_FALSE(screen->IsVisible());
   EXPECT_THAT(Warnings(), ElementsAre("The screen Bare has no panel", "The screen Bare has no panel"));
 }

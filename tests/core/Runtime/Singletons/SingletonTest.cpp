@@ -4,6 +4,7 @@
 
 #include "core/EngineFixture.h"
 #include "core/Runtime/Singletons/ManagerStartOrder.h"
+#include "core/Runtime/Singletons/PrefabAttribute.h"
 #include "core/Runtime/Singletons/SerializedSingleton.h"
 #include "core/Runtime/Singletons/SingletonAttribute.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ZorvGame::Core::Runtime::Singleton::ManagerStartOrder;
+using ZorvGame::Core::Runtime::Singleton::PrefabAttribute;
 using ZorvGame::Core::Runtime::Singleton::SerializedSingleton;
 using ZorvGame::Core::Runtime::Singleton::Singleton;
 using ZorvGame::Core::Runtime::Singleton::SingletonAttribute;
@@ -98,6 +100,15 @@ class SingletonTest : public EngineFixture {
     Step();
   }
 };
+
+TEST(SingletonAttributeTest, TheOneNameFormsAreNotPersistent) {
+  constexpr SingletonAttribute manager{"GameController"};
+  constexpr PrefabAttribute prefab{"Coin"};
+  static_assert(!manager.IsDontDestroy && !prefab.Persistent);
+  static_assert(SingletonAttribute{"AdManger", true}.IsDontDestroy && PrefabAttribute{"Coin", true}.Persistent);
+  EXPECT_EQ(manager.Name, "GameController");
+  EXPECT_EQ(prefab.Name, "Coin");
+}
 
 TEST_F(SingletonTest, OneCopyBecomesTheInstanceRunsInitOnceAndPersistsWhenItsClassSaysSo) {
   KeptManager* manager = Make<KeptManager>();
