@@ -1,0 +1,96 @@
+#include "core/ui/UIPanel.h"
+
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/routines/Waits.h"
+#include "engine/ui/Canvas.h"
+
+namespace ZorvGame::UI {
+
+UIPanel::UIPanel(const UIPanel& other)
+    : engine::ScreenAnimation(other),
+      useBackground(other.useBackground),
+      newColorBackground(other.newColorBackground),
+      backgroundColor(other.backgroundColor),
+      startHidden(other.startHidden),
+      animateAtStart(other.animateAtStart) {}
+
+void UIPanel::Awake() { uiManager = GetComponentInParent<IUiManager>(); }
+
+void UIPanel::SetupElement() {
+  engine::ScreenAnimation::SetupElement();
+  if (animateAtStart) {
+    Hide(true, disableWhenHidden);
+    StartRoutine(ShowAfterDelay());
+  } else if (startHidden) {
+    Hide(true, disableWhenHidden);
+  } else {
+    TakeBackground(true);
+  }
+}
+
+engine::Routine UIPanel::ShowAfterDelay() {
+  co_await engine::WaitForRealSeconds(inDelay);
+  PlayInAnimation();
+}
+
+void UIPanel::Show(bool instantAction) {
+  if (!isVisible()) TakeBackground(instantAction);
+  engine::ScreenAnimation::Show(instantAction);
+}
+
+void UIPanel::Hide(bool instantAction, bool shouldDisable) {
+  if (isVisible()) GiveBackBackground(instantAction);
+  engine::ScreenAnimation::Hide(instantAction, shouldDisable);
+}
+
+// A panel switched off while visible would leave its background dimming the
+// screen; it gives it back, and borrows again when it comes back visible.
+void UIPanel::OnEnable() {
+  if (gaveBackOnDisable && isVisible()) TakeBackground(true);
+  gaveBackOnDisable = false;
+}
+
+void UIPanel::OnDisable() {
+  if (!bg) return;
+  GiveBackBackground(true);
+  gaveBackOnDisable = true;
+}
+
+void UIPanel::OnDestroy() {
+  GiveBackBackground(true);
+  engine::ScreenAnimation::OnDestroy();
+}
+
+int UIPanel::SortingOrder() const {
+  const engine::Canvas* own = canvas();
+  return own ? own->sortingOrder : 0;
+}
+
+void UIPanel::TakeBackground(bool instantAction) {
+  if (!useBackground || bg) return;
+  IUiManager* manager = uiManager.Get();
+  if (!manager) {
+    engine::Log::Error("Cannot find UiManager");
+    return;
+  }
+  UIBackground* borrowed = manager->GetBackgroundPanel();
+  if (!borrowed) return;
+  bg = borrowed;
+  if (newColorBackground) borrowed->SetInfo(SortingOrder() - 1, backgroundColor);
+  else borrowed->SetInfo(SortingOrder() - 1);
+  if (engine::ScreenAnimation* animation = borrowed->uiElement.Get()) animation->Show(instantAction);
+}
+
+void UIPanel::GiveBackBackground(bool instantAction) {
+  if (!useBackground || !bg) return;
+  IUiManager* manager = uiManager.Get();
+  if (!manager) {
+    engine::Log::Error("Cannot find UiManager");
+    return;
+  }
+  manager->HideBackgroundPanel(bg.Get(), instantAction);
+  bg = nullptr;
+}
+
+}  // namespace ZorvGame::UI
