@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -213,7 +215,7 @@ TEST_F(NavTest, DisabledAgentsLeaveTheMesh) {
 }
 
 TEST_F(NavTest, ABakedMeshLoadsInsteadOfBuilding) {
-  const std::string path = ::testing::TempDir() + "yard.navmesh";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-yard.navmesh";
   auto& nav = engine.System<engine::NavSystem>();
   ASSERT_TRUE(nav.Save(path));
   const int polygons = nav.mesh()->polygonCount();
@@ -228,7 +230,7 @@ TEST_F(NavTest, ABakedMeshLoadsInsteadOfBuilding) {
 }
 
 TEST_F(NavTest, ADamagedBakedFileIsRefused) {
-  const std::string path = ::testing::TempDir() + "damaged.navmesh";
+  const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-damaged.navmesh";
   auto& nav = engine.System<engine::NavSystem>();
   ASSERT_TRUE(nav.Save(path));
   {
