@@ -60,6 +60,7 @@ class Behaviour : public Component {
  private:
   friend class World;
   friend class HookList;
+  friend class RoutineScheduler;
 
   static constexpr int kHookLists = 3;
 
@@ -71,6 +72,7 @@ class Behaviour : public Component {
   bool pendingStart_ = false;
   bool torn_ = false;  // OnDisable / OnDestroy of its destruction ran
   int hookSlots_[kHookLists] = {-1, -1, -1};
+  int routines_ = 0;  // routines it owns that are still running
 };
 
 }  // namespace engine

@@ -24,7 +24,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) { world_->AttachCo
 
 void GameObject::SendMessage(std::string_view name) const {
   if (!activeInHierarchy_ || IsPendingDestroy()) return;
-  for (Behaviour* behaviour : GetComponents<Behaviour>()) world_->Deliver(*behaviour, name);
+  const std::vector<Behaviour*> behaviours = behaviours_;
+  for (Behaviour* behaviour : behaviours) world_->Deliver(*behaviour, name);
 }
 
 void GameObject::BroadcastMessage(std::string_view name) const {

@@ -66,6 +66,9 @@ class GameObject : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  // The behaviours among the components, in component order (also those whose
+  // destruction was asked for).
+  const std::vector<Behaviour*>& Behaviours() const { return behaviours_; }
 
   // Calls OnMessage(name) on the behaviours of this object (Send) or of this
   // object and every active child below it (Broadcast). Inactive objects hear nothing.
@@ -81,6 +84,7 @@ class GameObject : public Object {
   World* world_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Behaviour*> behaviours_;
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;

@@ -9,13 +9,12 @@ namespace engine {
 
 void HookList::Add(Behaviour& behaviour) {
   if (behaviour.hookSlots_[slot_] >= 0) return;
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    if (!*it) continue;
-    if (RunsBefore(&behaviour, *it)) unsorted_ = true;
-    break;
-  }
+  const std::pair<int, std::uint64_t> key = ExecutionKey(behaviour);
+  if (key < lastKey_) unsorted_ = true;
+  if (!walking_ && holes_ > entries_.size() / 2) Tidy();
   behaviour.hookSlots_[slot_] = static_cast<int>(entries_.size());
   entries_.push_back(&behaviour);
+  lastKey_ = key;
 }
 
 void HookList::Remove(Behaviour& behaviour) {
@@ -32,6 +31,7 @@ void HookList::Tidy() {
   if (unsorted_) std::sort(entries_.begin(), entries_.end(), RunsBefore);
   unsorted_ = false;
   for (std::size_t i = 0; i < entries_.size(); ++i) entries_[i]->hookSlots_[slot_] = static_cast<int>(i);
+  lastKey_ = entries_.empty() ? std::pair<int, std::uint64_t>{INT_MIN, 0} : ExecutionKey(*entries_.back());
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <climits>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -34,6 +37,9 @@ class HookList {
 
   int slot_;
   std::vector<Behaviour*> entries_;
+  // Key of the last one appended: it bounds the order of the tail even after
+  // that behaviour is removed and freed.
+  std::pair<int, std::uint64_t> lastKey_{INT_MIN, 0};
   std::size_t holes_ = 0;
   bool unsorted_ = false;
   bool walking_ = false;

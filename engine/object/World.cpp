@@ -110,7 +110,7 @@ void World::EndBatch() {
   std::vector<Behaviour*> woken;
   woken.swap(batch_);
   for (Behaviour* behaviour : woken) behaviour->awaitingBatch_ = false;
-  Wake(std::move(woken));
+  Wake(woken);
 }
 
 void World::AttachComponent(GameObject& object, std::unique_ptr<Component> component) {
@@ -118,13 +118,16 @@ void World::AttachComponent(GameObject& object, std::unique_ptr<Component> compo
   Component* raw = component.get();
   object.components_.push_back(std::move(component));
   auto* behaviour = dynamic_cast<Behaviour*>(raw);
-  if (!behaviour || object.template_) return;
+  if (!behaviour) return;
+  object.behaviours_.push_back(behaviour);
+  if (object.template_) return;
   if (batchDepth_ > 0) {
     behaviour->awaitingBatch_ = true;
     batch_.push_back(behaviour);
     return;
   }
-  Wake({behaviour});
+  std::vector<Behaviour*> one{behaviour};
+  Wake(one);
 }
 
 bool World::CanCall(const Behaviour& behaviour) {
@@ -133,7 +136,7 @@ bool World::CanCall(const Behaviour& behaviour) {
          object->activeInHierarchy_ && !object->template_;
 }
 
-void World::Wake(std::vector<Behaviour*> behaviours) {
+void World::Wake(std::vector<Behaviour*>& behaviours) {
   SortByExecution(behaviours);
   for (Behaviour* behaviour : behaviours) {
     if (!CanCall(*behaviour)) continue;
@@ -199,17 +202,30 @@ void World::CollectActivation(GameObject& object, bool parentActive, std::vector
   for (Transform* child : object.transform_->children_) CollectActivation(*child->gameObject(), active, changed);
 }
 
+// Activation runs often (pools) and nests (an OnEnable may activate another
+// object), so each nesting level reuses buffers of its own.
+World::Scratch::Scratch(World& world) : world_(world) {
+  if (world.scratchDepth_ == world.scratch_.size()) world.scratch_.emplace_back();
+  buffers_ = &world.scratch_[world.scratchDepth_++];
+  buffers_->objects.clear();
+  buffers_->behaviours.clear();
+}
+
+World::Scratch::~Scratch() { --world_.scratchDepth_; }
+
 void World::RefreshActivation(GameObject& changedRoot) {
   const Transform* parent = changedRoot.transform_->parent_;
   const bool parentActive = !parent || parent->gameObject()->activeInHierarchy_;
-  std::vector<GameObject*> changed;
+  Scratch scratch(*this);
+  std::vector<GameObject*>& changed = scratch.objects();
   CollectActivation(changedRoot, parentActive, changed);
   if (changed.empty() || changedRoot.template_ || changedRoot.IsPendingDestroy()) return;
-  std::vector<Behaviour*> behaviours;
+  std::vector<Behaviour*>& behaviours = scratch.behaviours();
   for (GameObject* object : changed)
-    for (Behaviour* behaviour : object->GetComponents<Behaviour>()) behaviours.push_back(behaviour);
+    for (Behaviour* behaviour : object->behaviours_)
+      if (!behaviour->IsPendingDestroy()) behaviours.push_back(behaviour);
   if (changedRoot.activeInHierarchy_) {
-    Wake(std::move(behaviours));
+    Wake(behaviours);
     return;
   }
   SortByExecution(behaviours);
@@ -296,7 +312,7 @@ void World::Destroy(Object* object) {
 
 void World::MarkDestroyed(GameObject& object) {
   object.pendingDestroy_ = true;
-  for (Behaviour* behaviour : object.GetComponents<Behaviour>()) {
+  for (Behaviour* behaviour : object.behaviours_) {
     if (routineStopper_) routineStopper_(*behaviour);
     Retire(*behaviour);
   }
@@ -320,7 +336,8 @@ void World::Tear(Behaviour& behaviour) {
 
 void World::Tear(GameObject& object) {
   ForEachInTree(object, [this](GameObject& node) {
-    for (Behaviour* behaviour : node.GetComponents<Behaviour>()) Tear(*behaviour);
+    const std::vector<Behaviour*> behaviours = node.behaviours_;
+    for (Behaviour* behaviour : behaviours) Tear(*behaviour);
   });
 }
 
@@ -347,6 +364,7 @@ void World::FreeDestroyed() {
       auto* component = static_cast<Component*>(item);
       GameObject* owner = component->gameObject();
       if (owner->IsPendingDestroy()) continue;
+      std::erase(owner->behaviours_, dynamic_cast<Behaviour*>(component));
       std::erase_if(owner->components_, [component](const auto& c) { return c.get() == component; });
     }
     if (freed.empty()) continue;
@@ -387,7 +405,7 @@ void World::RunLateUpdates() {
 void World::ForEachLive(const std::function<void(Behaviour&)>& fn) {
   std::vector<Behaviour*> live;
   for (const auto& object : objects_)
-    for (Behaviour* behaviour : object->GetComponents<Behaviour>())
+    for (Behaviour* behaviour : object->behaviours_)
       if (behaviour->live_ && CanCall(*behaviour)) live.push_back(behaviour);
   SortByExecution(live);
   for (Behaviour* behaviour : live)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -106,6 +107,24 @@ class World {
 
   static constexpr int kKeptScene = 0;
 
+  struct ScratchBuffers {
+    std::vector<GameObject*> objects;
+    std::vector<Behaviour*> behaviours;
+  };
+  class Scratch {
+   public:
+    explicit Scratch(World& world);
+    ~Scratch();
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<GameObject*>& objects() { return buffers_->objects; }
+    std::vector<Behaviour*>& behaviours() { return buffers_->behaviours; }
+
+   private:
+    World& world_;
+    ScratchBuffers* buffers_;
+  };
+
   GameObject* NewObject(std::string name, Transform* parent, bool isTemplate);
   GameObject* CopyHierarchy(const GameObject& original, Transform* parent, CloneContext& context);
   void EndBatch();
@@ -118,7 +137,7 @@ class World {
   int RootIndexOf(const GameObject& object) const;
   int SceneOf(const GameObject& object) const;
 
-  void Wake(std::vector<Behaviour*> behaviours);
+  void Wake(std::vector<Behaviour*>& behaviours);
   void Enable(Behaviour& behaviour);
   void Disable(Behaviour& behaviour);
   void Retire(Behaviour& behaviour);
@@ -140,6 +159,8 @@ class World {
   HookList updates_{1};
   HookList lateUpdates_{2};
   std::function<void(Behaviour&)> routineStopper_;
+  std::deque<ScratchBuffers> scratch_;
+  std::size_t scratchDepth_ = 0;
   int batchDepth_ = 0;
   int currentScene_ = 1;
 };

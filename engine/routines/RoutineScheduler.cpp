@@ -40,6 +40,7 @@ std::uint64_t RoutineScheduler::Register(Behaviour* owner, Routine::CoroutineHan
   entry.parent = parent;
   entry.suspendedFrame = clock_.frame;
   entry.suspendedPass = pass_;
+  if (owner) ++owner->routines_;
   return id;
 }
 
@@ -99,6 +100,7 @@ void RoutineScheduler::Finish(std::uint64_t id) {
   auto node = entries_.extract(id);
   if (node.empty()) return;
   Entry& entry = node.mapped();
+  if (entry.owner) --entry.owner->routines_;
   if (std::exception_ptr error = entry.handle.promise().error) {
     try {
       std::rethrow_exception(error);
@@ -134,6 +136,7 @@ void RoutineScheduler::StopTree(std::uint64_t id) {
 void RoutineScheduler::Stop(RoutineHandle handle) { StopTree(handle.id); }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
+  if (owner.routines_ == 0) return;
   std::vector<std::uint64_t> owned;
   for (const auto& [id, entry] : entries_)
     if (entry.owner == &owner && entry.parent == 0) owned.push_back(id);
