@@ -114,8 +114,14 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path, Options options)
     : path_(std::move(path)), options_(options) {
   std::string problem;
   if (TryOpen(problem)) return;
+  const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
   Close();
   values_.clear();
+  // A file another running game holds is sound: moving it would split the save.
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+    Log::ErrorF("Settings store {0} is in use by another program ({1}); progress is kept in memory only", path_, problem);
+    return;
+  }
   MoveAside(problem);
 }
 
