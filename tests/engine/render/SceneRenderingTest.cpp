@@ -86,6 +86,22 @@ TEST_F(SceneRenderingTest, AnOwnMaterialCopyLeavesTheSharedOneAlone) {
   EXPECT_FALSE(shared.HasProperty("missing"));
 }
 
+TEST_F(SceneRenderingTest, ACopiedRendererKeepsSharedMaterialsSharedAndCopiesItsOwn) {
+  engine::Material shared;
+  engine::GameObject* original = world().CreateObject("car");
+  auto* body = original->AddComponent<engine::MeshRenderer>();
+  body->SetSharedMaterials({&shared, &shared});
+  body->materials()[1]->SetColor(engine::Color::Blue());
+  body->SetSharedMaterial(&shared);
+  engine::GameObject* copy = world().Instantiate(*original);
+  auto* copied = copy->GetComponent<engine::MeshRenderer>();
+  EXPECT_EQ(copied->sharedMaterials()[0], &shared);
+  engine::Material* own = copied->sharedMaterials()[1];
+  ASSERT_NE(own, nullptr);
+  EXPECT_NE(own, body->sharedMaterials()[1]) << "the copy has its own instance";
+  EXPECT_EQ(own->color(), engine::Color::Blue());
+}
+
 TEST_F(SceneRenderingTest, AParticleSystemFinishesOnceItsLastParticlesAreGone) {
   auto* effect = world().CreateObject("fx")->AddComponent<engine::ParticleSystem>();
   effect->duration = 0.5f;
