@@ -5,6 +5,19 @@
 #include "app/town/ScriptNumbers.h"
 
 namespace {
+// "WIDTHxHEIGHT", each side 1 to 16384 pixels.
+bool ParseScreen(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  const std::optional<int> w = ScriptNumbers::ParseInt(text.substr(0, x));
+  const std::optional<int> h = ScriptNumbers::ParseInt(text.substr(x + 1));
+  constexpr int kMaxSide = 16384;
+  if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide) return false;
+  width = *w;
+  height = *h;
+  return true;
+}
+
 bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string& value, std::string& error) {
   if (i + 1 >= args.size()) {
     error = "option " + args[i] + " needs a value";
@@ -47,6 +60,12 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
       if (!TakeValue(args, i, options.dataDir, error)) return std::nullopt;
     } else if (arg == "--script") {
       if (!TakeValue(args, i, options.scriptFile, error)) return std::nullopt;
+    } else if (arg == "--screen") {
+      if (!TakeValue(args, i, value, error)) return std::nullopt;
+      if (!ParseScreen(value, options.screenWidth, options.screenHeight)) {
+        error = "--screen needs WIDTHxHEIGHT in pixels, each 1 to 16384, not '" + value + "'";
+        return std::nullopt;
+      }
     } else if (arg == "--device") {
       if (!TakeValue(args, i, value, error)) return std::nullopt;
       options.deviceSettings.push_back(value);
@@ -68,6 +87,6 @@ std::string RunOptions::DefaultDataDir() {
 
 const char* RunOptions::Usage() {
   return "usage: town [--headless] [--fast] [--seconds N] [--seed N] [--data DIR] [--script FILE] [--trace FILE]\n"
-         "            [--device NAME=VALUE]...   NAME: network (none, carrier, wifi), region, platform\n"
-         "                                       (android, iphone, desktop), package, screen (WxH), density\n";
+         "            [--screen WIDTHxHEIGHT] [--device NAME=VALUE]...\n"
+         "  device NAME: network (none, carrier, wifi), region, platform (android, iphone, desktop), package, density\n";
 }

@@ -14,6 +14,8 @@ struct RunOptions {
   std::string dataDir;
   std::string scriptFile;
   std::string traceFile;
+  int screenWidth = 1920;
+  int screenHeight = 1080;
   // "NAME=VALUE" settings of the device the game believes it runs on.
   std::vector<std::string> deviceSettings;
   bool help = false;

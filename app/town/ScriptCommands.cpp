@@ -1,5 +1,7 @@
 #include "app/town/ScriptCommands.h"
 
+#include <cmath>
+
 #include "app/town/ScriptNumbers.h"
 #include "engine/loop/Engine.h"
 
@@ -56,6 +58,51 @@ std::optional<ScriptAction> ParseFocus(const Args& args, std::string& problem) {
   return Always([focused](engine::Engine& e) { e.SetFocused(focused); });
 }
 
+std::optional<ScriptAction> WithContext(std::function<bool(ScriptContext&, std::string&)> act) {
+  return ScriptAction(std::move(act));
+}
+
+using WidgetAct = bool (ScriptPointers::*)(engine::Engine&, const std::string&, std::string&);
+
+ScriptCommands::Parser OnWidget(const std::string& word, WidgetAct act) {
+  return [word, act](const Args& args, std::string& problem) -> std::optional<ScriptAction> {
+    if (args.size() != 1) {
+      problem = "expected '" + word + " NAME'";
+      return std::nullopt;
+    }
+    const std::string name = args[0];
+    return WithContext([act, name](ScriptContext& c, std::string& p) { return (c.pointers.*act)(c.engine, name, p); });
+  };
+}
+
+std::optional<ScriptAction> ParseDrag(const Args& args, std::string& problem) {
+  std::vector<double> numbers;
+  for (const std::string& arg : args)
+    if (const std::optional<double> n = ScriptNumbers::ParseFloat(arg)) numbers.push_back(*n);
+  if (args.size() != 5 || numbers.size() != 5 || numbers[4] < 0.0) {
+    problem = "expected 'drag X1 Y1 X2 Y2 SECONDS' with SECONDS of zero or more";
+    return std::nullopt;
+  }
+  const engine::Vector2 from{static_cast<float>(numbers[0]), static_cast<float>(numbers[1])};
+  const engine::Vector2 to{static_cast<float>(numbers[2]), static_cast<float>(numbers[3])};
+  const double seconds = numbers[4];
+  return WithContext([from, to, seconds](ScriptContext& c, std::string&) {
+    c.pointers.Drag(c.engine, from, to, seconds, c.now);
+    return true;
+  });
+}
+
+std::optional<ScriptAction> ParseJoystick(const Args& args, std::string& problem) {
+  const std::optional<double> x = args.size() == 2 ? ScriptNumbers::ParseFloat(args[0]) : std::nullopt;
+  const std::optional<double> y = args.size() == 2 ? ScriptNumbers::ParseFloat(args[1]) : std::nullopt;
+  if (!x || !y || std::abs(*x) > 1.0 || std::abs(*y) > 1.0) {
+    problem = "expected 'joystick X Y' with X and Y from -1 to 1";
+    return std::nullopt;
+  }
+  const engine::Vector2 direction{static_cast<float>(*x), static_cast<float>(*y)};
+  return WithContext([direction](ScriptContext& c, std::string& p) { return c.pointers.HoldJoystick(c.engine, direction, p); });
+}
+
 ScriptCommands::Parser NoArguments(const std::string& word, std::function<void(engine::Engine&)> act) {
   return [word, act](const Args& args, std::string& problem) -> std::optional<ScriptAction> {
     if (!args.empty()) {
@@ -72,6 +119,11 @@ ScriptCommands ScriptCommands::Defaults() {
   commands.Add("key", ParseKey);
   commands.Add("touch", ParseTouch);
   commands.Add("focus", ParseFocus);
+  commands.Add("tap", OnWidget("tap", &ScriptPointers::Tap));
+  commands.Add("press", OnWidget("press", &ScriptPointers::Press));
+  commands.Add("release", OnWidget("release", &ScriptPointers::Release));
+  commands.Add("drag", ParseDrag);
+  commands.Add("joystick", ParseJoystick);
   commands.Add("pause", NoArguments("pause", [](engine::Engine& e) { e.SetPaused(true); }));
   commands.Add("resume", NoArguments("resume", [](engine::Engine& e) { e.SetPaused(false); }));
   commands.Add("quit", NoArguments("quit", [](engine::Engine& e) { e.RequestQuit(); }));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/town/ScriptPointers.h"
+
 namespace engine {
 class Engine;
 }
@@ -13,6 +15,8 @@ class Engine;
 // What a script line acts on.
 struct ScriptContext {
   engine::Engine& engine;
+  ScriptPointers pointers;
+  double now = 0.0;  // seconds of the run
 };
 
 // A parsed line, run when its time comes; false (with a problem) fails the run.

@@ -18,6 +18,7 @@
 #include "engine/services/AdMediation.h"
 #include "engine/services/Device.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "engine/ui/PointerSystem.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
@@ -57,13 +58,6 @@ int TownApp::Run() {
   }
   if (!options_.headless) std::cerr << "town: no window front end yet; running headless\n";
 
-  for (const std::string& setting : options_.deviceSettings) {
-    std::string problem;
-    if (!engine::Device::Current().Set(setting, problem)) {
-      std::cerr << "town: " << problem << '\n';
-      return kBadInput;
-    }
-  }
   // Declared before the engine: the game saves as the engine shuts down.
   RunStore store;
   engine::ManualClock manualClock;
@@ -73,6 +67,15 @@ int TownApp::Run() {
 
   engine::Engine engine(clock);
   engine.SetDataPath(options_.dataDir);
+  engine.input().screen().SetSize(options_.screenWidth, options_.screenHeight);
+  for (const std::string& setting : options_.deviceSettings) {
+    std::string problem;
+    if (!engine::Device::Current().Set(setting, problem)) {
+      std::cerr << "town: " << problem << '\n';
+      return kBadInput;
+    }
+  }
+  engine.System<engine::PointerSystem>();
   const double start = clock.Now();
   const auto runTime = [&] { return clock.Now() - start; };
 
@@ -104,17 +107,19 @@ int TownApp::Run() {
   SceneCatalog::RegisterAll(engine);
   engine.LoadSceneNow(SceneCatalog::kLoadingScene);
 
-  ScriptContext context{engine};
+  ScriptContext context{engine, {}, 0.0};
   int exitCode = kOk;
   while (!stopRequested) {
     const double now = runTime();
     if (options_.seconds && now >= *options_.seconds) break;
     std::string error;
+    context.now = now;
     if (script && !script->RunDue(now, context, error)) {
       std::cerr << "town: " << error << '\n';
       exitCode = kBadInput;
       break;
     }
+    context.pointers.Advance(engine, now);
     if (engine.quitRequested()) break;
     if (!engine.paused()) engine.Step();
     else engine.System<engine::AdMediation>().AdvanceWhilePaused(runTime());

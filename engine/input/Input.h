@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/Screen.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
 
@@ -37,6 +38,7 @@ class Input {
   void ApplyFrame();
 
   const std::vector<Touch>& Touches() const { return touches_; }
+  Screen& screen() { return screen_; }
 
  private:
   struct Event {
@@ -53,6 +55,7 @@ class Input {
   std::set<std::string> pressed_;
   std::set<std::string> released_;
   std::vector<Touch> touches_;
+  Screen screen_;
 };
 
 }  // namespace engine

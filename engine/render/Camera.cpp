@@ -8,7 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/render/Renderer.h"
-#include "engine/services/Device.h"
+#include "engine/input/Screen.h"
 
 namespace engine {
 
@@ -18,8 +18,13 @@ Camera* Camera::main() {
   return nullptr;
 }
 
-int Camera::pixelWidth() const { return target_ ? target_->width() : std::max(1, Device::Current().screenWidth); }
-int Camera::pixelHeight() const { return target_ ? target_->height() : std::max(1, Device::Current().screenHeight); }
+int Camera::pixelWidth() const { return target_ ? target_->width() : Screen::Current().width(); }
+int Camera::pixelHeight() const { return target_ ? target_->height() : Screen::Current().height(); }
+
+CameraProjection Camera::projection() const {
+  return {transform()->position(), transform()->rotation(), fieldOfView, static_cast<float>(pixelWidth()),
+          static_cast<float>(pixelHeight())};
+}
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
   const Vector3 local = transform()->InverseTransformDirection(world - transform()->position());

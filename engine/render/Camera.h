@@ -6,6 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Handle.h"
+#include "engine/physics/CameraProjection.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class Camera : public Behaviour {
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
   int cullingMask = -1;
 
-  // The target texture's size, or the device's screen.
+  // The target texture's size, or the screen's.
   int pixelWidth() const;
   int pixelHeight() const;
   float aspect() const { return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight()); }
@@ -40,6 +41,8 @@ class Camera : public Behaviour {
   Ray ScreenPointToRay(Vector3 screen) const;
   Ray ViewportPointToRay(Vector3 viewport) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  // The pose, field of view and pixel size physics picking works from.
+  CameraProjection projection() const;
 
   // Draws into the target texture: the background, then a 3 x 3 dot of each
   // enabled renderer's colour at its object's position, far ones first.

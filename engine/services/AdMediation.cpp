@@ -25,7 +25,7 @@ void AdMediation::Seed(std::uint64_t seed, float fillRate) {
   fillRate_ = fillRate;
 }
 
-float AdMediation::ScreenDensity() const { return Device::Current().density; }
+float AdMediation::ScreenDensity() const { return Device::Current().density(); }
 
 void AdMediation::Record(const char* what, AdFormat format, const std::string& adUnitId, const std::string& placement) {
   calls_.push_back({what, format, adUnitId, placement});

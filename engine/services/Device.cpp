@@ -2,14 +2,18 @@
 
 #include <charconv>
 
+#include "engine/input/Screen.h"
+#include "engine/loop/Engine.h"
+
 namespace engine {
 
 namespace {
-bool ParseInt(const std::string& text, int& out) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && end == text.data() + text.size() && out > 0;
-}
+constexpr float kDpiPerDensity = 160.0f;
 }  // namespace
+
+float Device::density() const {
+  return (Engine::Exists() ? Screen::Current().dpi() : Screen::kDefaultDpi) / kDpiPerDensity;
+}
 
 Device& Device::Current() {
   static Device device;
@@ -38,22 +42,15 @@ bool Device::Set(const std::string& assignment, std::string& problem) {
     regionName = value;
   } else if (name == "package") {
     packageId = value;
-  } else if (name == "screen") {
-    const std::size_t x = value.find('x');
-    int w = 0;
-    int h = 0;
-    if (x == std::string::npos || !ParseInt(value.substr(0, x), w) || !ParseInt(value.substr(x + 1), h))
-      return problem = "screen is WIDTHxHEIGHT in pixels, not '" + value + "'", false;
-    screenWidth = w;
-    screenHeight = h;
   } else if (name == "density") {
     float d = 0.0f;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), d);
     if (ec != std::errc() || end != value.data() + value.size() || !(d > 0.0f))
       return problem = "density is a number above 0, not '" + value + "'", false;
-    density = d;
+    if (!Engine::Exists()) return problem = "density needs a running engine (it sets the screen's dpi)", false;
+    Screen::Current().SetDpi(d * kDpiPerDensity);
   } else {
-    problem = "unknown device setting '" + name + "' (network, region, platform, package, screen, density)";
+    problem = "unknown device setting '" + name + "' (network, region, platform, package, density)";
     return false;
   }
   return true;

@@ -61,7 +61,7 @@ TEST(ScriptTest, CommentsAndBlankLinesAreSkippedAndLinesRunWhenDue) {
 
   engine::ManualClock clock;
   engine::Engine engine(clock);
-  ScriptContext context{engine};
+  ScriptContext context{engine, {}, 0.0};
   ASSERT_TRUE(script->RunDue(0.4, context, error));
   engine.Step();
   EXPECT_FALSE(engine::Input::GetKey("space"));

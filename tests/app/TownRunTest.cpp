@@ -73,4 +73,19 @@ TEST_F(TownRunTest, BadInputExitsWithTwoAndSaysWhy) {
   EXPECT_NE(Stderr().find("script line 2: unknown command 'dance'"), std::string::npos) << Stderr();
 }
 
+TEST_F(TownRunTest, TappingAMissingWidgetExitsTwoNamingTheLine) {
+  Write("tap.txt", "# start-up\n0.5 key down w\n1 tap NoSuchButton\n");
+  EXPECT_EQ(Run("--headless --fast --seconds 3 --script " + Path("tap.txt")), 2);
+  EXPECT_NE(Stderr().find("script line 3: no active, visible widget named 'NoSuchButton': 1 tap NoSuchButton"),
+            std::string::npos)
+      << Stderr();
+}
+
+TEST_F(TownRunTest, ABadScreenSizeIsRefusedAndAGoodOneRuns) {
+  EXPECT_EQ(Run("--headless --fast --seconds 1 --screen 0x0"), 2);
+  EXPECT_NE(Stderr().find("--screen needs WIDTHxHEIGHT"), std::string::npos) << Stderr();
+  Write("touch.txt", "0.5 touch down 1 10 10\n1 touch up 1\n");
+  EXPECT_EQ(Run("--headless --fast --seconds 2 --screen 1280x720 --script " + Path("touch.txt")), 0) << Stderr();
+}
+
 }  // namespace

@@ -62,9 +62,9 @@ TEST_F(TownServicesTest, ABrokenStoreIsMovedAsideAndTheGameStartsFresh) {
 }
 
 TEST_F(TownServicesTest, DeviceOptionsAreCheckedBeforeTheRun) {
-  EXPECT_EQ(Run("--headless --fast --seconds 1 --device network=none --device screen=720x1280"), 0) << Stderr();
-  EXPECT_EQ(Run("--headless --fast --seconds 1 --device screen=wide"), 2);
-  EXPECT_THAT(Stderr(), HasSubstr("screen is WIDTHxHEIGHT in pixels, not 'wide'"));
+  EXPECT_EQ(Run("--headless --fast --seconds 1 --device network=none --device density=2.625"), 0) << Stderr();
+  EXPECT_EQ(Run("--headless --fast --seconds 1 --device density=wide"), 2);
+  EXPECT_THAT(Stderr(), HasSubstr("density is a number above 0, not 'wide'"));
 }
 
 TEST_F(TownServicesTest, AnalyticsAndAttributionRecordsAreWrittenAsJsonLines) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -30,8 +31,8 @@ TEST_F(SceneRenderingTest, WorldToScreenAndScreenRaysAgree) {
   EXPECT_EQ(engine::Camera::main(), camera);
   const Vector3 ahead = camera->transform()->position() + camera->transform()->forward() * 5.0f;
   const Vector3 centre = camera->WorldToScreenPoint(ahead);
-  EXPECT_NEAR(centre.x, 540.0f, 1e-2f);
-  EXPECT_NEAR(centre.y, 960.0f, 1e-2f);
+  EXPECT_NEAR(centre.x, engine::Screen::Current().width() / 2.0f, 1e-2f);
+  EXPECT_NEAR(centre.y, engine::Screen::Current().height() / 2.0f, 1e-2f);
   EXPECT_NEAR(centre.z, 5.0f, 1e-4f);
 
   const Vector3 target{3, 4, 2};
@@ -41,6 +42,8 @@ TEST_F(SceneRenderingTest, WorldToScreenAndScreenRaysAgree) {
   EXPECT_NEAR(Vector3::Dot(ray.direction, toTarget), 1.0f, 1e-5f);
   const Vector3 alongView = ray.origin - camera->transform()->position();
   EXPECT_NEAR(Vector3::Dot(alongView, camera->transform()->forward()), camera->nearClipPlane, 1e-4f) << "starts on the near plane";
+  const engine::Ray picking = camera->projection().ScreenPointToRay(screen.XY());
+  EXPECT_NEAR(Vector3::Dot(picking.direction, ray.direction), 1.0f, 1e-5f) << "physics picks along the same ray";
   const Vector3 back = camera->ScreenToWorldPoint(screen);
   EXPECT_NEAR(Vector3::Distance(back, target), 0.0f, 1e-3f);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Screen.h"
 #include "engine/log/Trace.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Attribution.h"
@@ -126,21 +127,17 @@ TEST_F(OutsideServicesTest, DeviceSettingsComeFromNameValueOptions) {
   std::string problem;
   EXPECT_TRUE(device.Set("network=none", problem));
   EXPECT_EQ(device.reachability, engine::Device::Reachability::NotReachable);
-  EXPECT_TRUE(device.Set("screen=720x1280", problem));
-  EXPECT_EQ(device.screenWidth, 720);
-  EXPECT_EQ(device.screenHeight, 1280);
   EXPECT_TRUE(device.Set("density=2", problem));
-  EXPECT_EQ(device.dpi(), 320.0f);
+  EXPECT_EQ(device.density(), 2.0f);
+  EXPECT_EQ(engine::Screen::Current().dpi(), 320.0f);
   EXPECT_TRUE(device.Set("region=VN", problem));
   EXPECT_TRUE(device.Set("package=com.other", problem));
   EXPECT_TRUE(device.Set("platform=iphone", problem));
   const std::pair<const char*, const char*> bad[] = {
       {"network", "device setting 'network' is not NAME=VALUE"},
       {"network=5g", "network is none, carrier or wifi, not '5g'"},
-      {"screen=big", "screen is WIDTHxHEIGHT in pixels, not 'big'"},
-      {"screen=0x10", "screen is WIDTHxHEIGHT in pixels, not '0x10'"},
       {"density=-1", "density is a number above 0, not '-1'"},
-      {"colour=red", "unknown device setting 'colour' (network, region, platform, package, screen, density)"},
+      {"colour=red", "unknown device setting 'colour' (network, region, platform, package, density)"},
   };
   for (const auto& [text, why] : bad) {
     EXPECT_FALSE(device.Set(text, problem)) << text;

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A dance show started.
+class DanceJobStartedEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {};

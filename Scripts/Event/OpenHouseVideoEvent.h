@@ -1,0 +1,6 @@
+#pragma once
+
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// The advert unlock of a house completed.
+class OpenHouseVideoEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {};

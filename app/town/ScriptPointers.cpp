@@ -1,0 +1,97 @@
+#include "app/town/ScriptPointers.h"
+
+#include <algorithm>
+
+#include "engine/loop/Engine.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiQuery.h"
+
+bool ScriptPointers::WidgetCentre(engine::Engine& engine, const std::string& name, engine::Vector2& centre,
+                                  std::string& problem) {
+  const engine::RectTransform* widget = engine::UiQuery::FindShownWidget(engine.world(), name);
+  if (!widget) {
+    problem = "no active, visible widget named '" + name + "'";
+    return false;
+  }
+  centre = widget->ScreenRect().Center();
+  return true;
+}
+
+bool ScriptPointers::Tap(engine::Engine& engine, const std::string& name, std::string& problem) {
+  engine::Vector2 centre;
+  if (!WidgetCentre(engine, name, centre, problem)) return false;
+  const int id = NextId();
+  engine::Input& input = engine.input();
+  input.TouchDown(id, centre);
+  engine.Post([&input, id] { input.TouchUp(id); });
+  return true;
+}
+
+bool ScriptPointers::Press(engine::Engine& engine, const std::string& name, std::string& problem) {
+  if (pressed_.count(name)) {
+    problem = "'" + name + "' is already pressed";
+    return false;
+  }
+  engine::Vector2 centre;
+  if (!WidgetCentre(engine, name, centre, problem)) return false;
+  const int id = NextId();
+  pressed_[name] = id;
+  engine.input().TouchDown(id, centre);
+  return true;
+}
+
+bool ScriptPointers::Release(engine::Engine& engine, const std::string& name, std::string& problem) {
+  const auto it = pressed_.find(name);
+  if (it == pressed_.end()) {
+    problem = "'" + name + "' is not pressed";
+    return false;
+  }
+  engine.input().TouchUp(it->second);
+  pressed_.erase(it);
+  return true;
+}
+
+void ScriptPointers::Drag(engine::Engine& engine, engine::Vector2 from, engine::Vector2 to, double seconds, double now) {
+  const int id = NextId();
+  engine.input().TouchDown(id, from);
+  drags_.push_back({id, from, to, now, seconds, engine.time().frameCount});
+}
+
+void ScriptPointers::Advance(engine::Engine& engine, double now) {
+  engine::Input& input = engine.input();
+  std::erase_if(drags_, [&](const DragMove& drag) {
+    if (engine.time().frameCount <= drag.pressFrame) return false;  // let the press be seen first
+    const double done = drag.seconds > 0.0 ? std::clamp((now - drag.start) / drag.seconds, 0.0, 1.0) : 1.0;
+    input.TouchMove(drag.id, engine::Vector2::Lerp(drag.from, drag.to, static_cast<float>(done)));
+    if (done < 1.0) return false;
+    input.TouchUp(drag.id);
+    return true;
+  });
+}
+
+bool ScriptPointers::HoldJoystick(engine::Engine& engine, engine::Vector2 direction, std::string& problem) {
+  engine::Input& input = engine.input();
+  if (direction == engine::Vector2{}) {
+    if (joystickId_ >= 0) input.TouchUp(joystickId_);
+    joystickId_ = -1;
+    return true;
+  }
+  const auto sticks = engine.world().FindAll<engine::Joystick>();
+  const auto shown = std::find_if(sticks.begin(), sticks.end(),
+                                  [](const engine::Joystick* s) { return engine::UiQuery::IsShown(*s->gameObject()); });
+  if (shown == sticks.end()) {
+    problem = "no joystick on screen";
+    return false;
+  }
+  const engine::Vector2 point = (*shown)->ScreenPointFor(direction);
+  if (joystickId_ >= 0) {
+    input.TouchMove(joystickId_, point);
+    return true;
+  }
+  joystickId_ = NextId();
+  const engine::RectTransform* area = (*shown)->GetComponent<engine::RectTransform>();
+  input.TouchDown(joystickId_, area ? area->ScreenRect().Center() : point);
+  engine.Post([&input, id = joystickId_, point] { input.TouchMove(id, point); });
+  return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/QueryTriggerInteraction.h"
+#include "engine/physics/RaycastHit.h"
+
+class btCollisionShape;
+
+namespace engine {
+
+class Collider;
+class PhysicsWorld;
+
+// Ray casts, sphere casts and overlap tests on a physics world, with a layer
+// mask and a choice of whether triggers count.
+class PhysicsQueries {
+ public:
+  explicit PhysicsQueries(const PhysicsWorld& world) : world_(world) {}
+
+  std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                                    QueryTriggerInteraction triggers) const;
+  std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                                     QueryTriggerInteraction triggers) const;
+  std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
+                                       LayerMask mask, QueryTriggerInteraction triggers) const;
+  std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, LayerMask mask,
+                                       QueryTriggerInteraction triggers) const;
+  bool CheckSphere(Vector3 centre, float radius, LayerMask mask, QueryTriggerInteraction triggers) const;
+  std::vector<Collider*> OverlapBox(Vector3 centre, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
+                                    QueryTriggerInteraction triggers) const;
+  bool CheckBox(Vector3 centre, Vector3 halfExtents, Quaternion rotation, LayerMask mask,
+                QueryTriggerInteraction triggers) const;
+
+ private:
+  std::vector<Collider*> Overlap(btCollisionShape& shape, Vector3 centre, Quaternion rotation, LayerMask mask,
+                                 QueryTriggerInteraction triggers) const;
+
+  const PhysicsWorld& world_;
+};
+
+}  // namespace engine

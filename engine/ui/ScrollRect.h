@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/Handle.h"
+#include "engine/ui/IDragHandler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+// A vertical scroll view: content taller than the viewport slides inside it.
+// The vertical position runs from 1 (top of the content shown) to 0 (bottom).
+// The content hangs from the viewport's top edge.
+class ScrollRect : public Behaviour, public IDragHandler {
+  ENGINE_BEHAVIOUR(ScrollRect, "Engine.UI.ScrollRect")
+
+ public:
+  Handle<RectTransform> content;
+  Handle<RectTransform> viewport;  // this object's own rectangle when unset
+
+  float verticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float position);
+  void OnDrag(PointerEventData& pointer) override;
+
+ private:
+  float ScrollRange() const;
+  RectTransform* View() const;
+};
+
+}  // namespace engine
