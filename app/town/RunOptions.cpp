@@ -66,6 +66,9 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
         error = "--screen needs WIDTHxHEIGHT in pixels, each 1 to 16384, not '" + value + "'";
         return std::nullopt;
       }
+    } else if (arg == "--device") {
+      if (!TakeValue(args, i, value, error)) return std::nullopt;
+      options.deviceSettings.push_back(value);
     } else if (arg == "--trace") {
       if (!TakeValue(args, i, options.traceFile, error)) return std::nullopt;
     } else {
@@ -83,5 +86,7 @@ std::string RunOptions::DefaultDataDir() {
 }
 
 const char* RunOptions::Usage() {
-  return "usage: town [--headless] [--fast] [--seconds N] [--seed N] [--data DIR] [--script FILE] [--trace FILE] [--screen WIDTHxHEIGHT]\n";
+  return "usage: town [--headless] [--fast] [--seconds N] [--seed N] [--data DIR] [--script FILE] [--trace FILE]\n"
+         "            [--screen WIDTHxHEIGHT] [--device NAME=VALUE]...\n"
+         "  device NAME: network (none, carrier, wifi), region, platform (android, iphone, desktop), package, density\n";
 }

@@ -16,6 +16,8 @@ struct RunOptions {
   std::string traceFile;
   int screenWidth = 1920;
   int screenHeight = 1080;
+  // "NAME=VALUE" settings of the device the game believes it runs on.
+  std::vector<std::string> deviceSettings;
   bool help = false;
 
   // Fills error and returns nothing on a bad option.

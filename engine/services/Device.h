@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What the game asks of the phone it runs on, beside its screen (Screen). The
+// app sets it from its options; tests set what they need.
+class Device {
+ public:
+  enum class Reachability { NotReachable, ViaCarrierData, ViaLocalArea };
+  enum class Platform { Android, IPhone, Desktop };
+
+  static Device& Current();
+
+  Reachability reachability = Reachability::ViaLocalArea;
+  std::string regionName = "US";
+  Platform platform = Platform::Android;
+  std::string packageId = "com.town.game";
+
+  // Pixels per density-independent unit (the ad service's screen density): the
+  // running engine's screen dpi over 160.
+  float density() const;
+  // Sets one property from "name=value" (network, region, platform, package,
+  // density); false with a reason when it cannot.
+  bool Set(const std::string& assignment, std::string& problem);
+  void Reset() { *this = Device(); }
+};
+
+}  // namespace engine
