@@ -3,19 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "Scripts/Data/PlayerPrefParamater.h"
 #include "Scripts/Data/SaturatingMath.h"
 #include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
 
-constexpr const char* kGarbageKey = "GarbageRemove";
-constexpr const char* kChestKey = "ChestOpened";
-constexpr const char* kDistanceKey = "DistanceMove";
-constexpr const char* kJobDoneKey = "JobDone";
-constexpr const char* kTimeKey = "Time";
-constexpr const char* kFlagKey = "FlagType";
-constexpr const char* kZodiacKey = "ZodiacType";
+using P = PlayerPrefParamater;
 
 // A counter of seconds or distance that is not a finite number of at least 0 is corrupt.
 double ReadAmount(const char* key) {
@@ -43,24 +38,24 @@ ProfileMe::ProfileMe() { Load(); }
 
 void ProfileMe::Load() {
   const engine::SettingsStore& store = engine::SettingsStore::Current();
-  GarbageRemove = store.GetInt(kGarbageKey, 0);
-  ChestOpened = store.GetInt(kChestKey, 0);
-  JobDone = store.GetInt(kJobDoneKey, 0);
-  DistanceMove = ReadAmount(kDistanceKey);
-  time = ReadAmount(kTimeKey);
-  flagTypeUsing = ReadChoice<FlagType>(kFlagKey);
-  zodiacTypeUsing = ReadChoice<ZodiacType>(kZodiacKey);
+  GarbageRemove = store.GetInt(P::GarbageRemove, 0);
+  ChestOpened = store.GetInt(P::ChestOpened, 0);
+  JobDone = store.GetInt(P::JobDone, 0);
+  DistanceMove = ReadAmount(P::DistanceMove);
+  time = ReadAmount(P::Time);
+  flagTypeUsing = ReadChoice<FlagType>(P::FlagType);
+  zodiacTypeUsing = ReadChoice<ZodiacType>(P::ZodiacType);
 }
 
 void ProfileMe::Save() const {
   engine::SettingsStore& store = engine::SettingsStore::Current();
-  store.SetInt(kGarbageKey, GarbageRemove);
-  store.SetInt(kChestKey, ChestOpened);
-  store.SetFloat(kDistanceKey, static_cast<float>(DistanceMove));
-  store.SetInt(kJobDoneKey, JobDone);
-  store.SetFloat(kTimeKey, static_cast<float>(time));
-  store.SetInt(kFlagKey, static_cast<int>(flagTypeUsing));
-  store.SetInt(kZodiacKey, static_cast<int>(zodiacTypeUsing));
+  store.SetInt(P::GarbageRemove, GarbageRemove);
+  store.SetInt(P::ChestOpened, ChestOpened);
+  store.SetFloat(P::DistanceMove, static_cast<float>(DistanceMove));
+  store.SetInt(P::JobDone, JobDone);
+  store.SetFloat(P::Time, static_cast<float>(time));
+  store.SetInt(P::FlagType, static_cast<int>(flagTypeUsing));
+  store.SetInt(P::ZodiacType, static_cast<int>(zodiacTypeUsing));
 }
 
 void ProfileMe::IncreaseGarbage() { GarbageRemove = SaturatingMath::Add(GarbageRemove, 1); }
