@@ -160,7 +160,7 @@ TEST_F(SqliteSettingsStoreTest, TheFileIsOneInspectableTableInWalMode) {
   store->SetFloat("PlayTime", 0.5f);
   store->SetString("contacts_0", "Minh");
   ASSERT_TRUE(store->Flush());
-  EXPECT_THAT(Query("SELECT name FROM sqlite_master"), ::testing::ElementsAre("settings", "sqlite_autoindex_settings_1"));
+  EXPECT_THAT(Query("SELECT name FROM sqlite_master"), ::testing::ElementsAre("settings"));
   EXPECT_THAT(Query("PRAGMA journal_mode"), ::testing::ElementsAre("wal"));
   EXPECT_THAT(Query("SELECT key, type, typeof(value), value FROM settings ORDER BY key"),
               ::testing::ElementsAre("Gold|int|integer|120", "PlayTime|float|real|0.5", "contacts_0|string|text|Minh"));
