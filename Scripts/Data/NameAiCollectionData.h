@@ -1,16 +1,16 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "Scripts/Data/NameAiCollection.h"
+#include "engine/object/Object.h"
 
 // The names simulated players are given.
-class NameAiCollectionData {
+class NameAiCollectionData : public engine::Object {
  public:
   std::vector<NameAiCollection> nameAiCollections;
 
-  // Reads a list of {"Name": text} rows; a row without a usable name is skipped with a warning.
-  static NameAiCollectionData FromJson(const nlohmann::json& rows);
+  // From the bot names the content loader has read and checked.
+  static NameAiCollectionData FromNames(const std::vector<std::string>& names);
 };

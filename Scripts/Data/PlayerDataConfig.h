@@ -3,9 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Data/PlayerConfig.h"
+#include "engine/object/Object.h"
 
 // Holds the one movement tuning record the avatar shares.
-class PlayerDataConfig {
+class PlayerDataConfig : public engine::Object {
  public:
   PlayerConfig playerConfig;
 
