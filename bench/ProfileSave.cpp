@@ -9,11 +9,14 @@
 #include <string>
 #include <type_traits>
 #include <variant>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "Scripts/Data/PlayerProfile.h"
 #include "Scripts/Data/Tables/RawHouseData.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/SqliteSettingsStore.h"
 
@@ -68,18 +71,30 @@ class ScratchProfile {
   }
 
  private:
-  static void Fill(PlayerProfile& p) {
+  // A 64 x 64 portrait, its pixels different for every contact.
+  std::shared_ptr<engine::Sprite> Portrait(int seed) {
+    auto& texture = textures_.emplace_back(std::make_unique<engine::Texture2D>(64, 64));
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) texture->SetPixel(x, y, engine::Color((x * seed) % 256 / 255.0f, y / 64.0f, 0.5f, 1));
+    }
+    return std::make_shared<engine::Sprite>(texture.get(), engine::Rect(0, 0, 64, 64), engine::Vector2(0.5f, 0.5f));
+  }
+
+  void Fill(PlayerProfile& p) {
     for (auto* list : {&p.Shirts, &p.Pants, &p.Hats, &p.Balo, &p.Pets, &p.Faces, &p.Cars}) {
       std::fill(list->begin(), list->end(), 1);
     }
     for (const auto& entry : EnumTraits<BaloType>::Entries()) p.EquippedBalos.push_back(entry.value);
     for (const auto& entry : EnumTraits<FaceType>::Entries()) p.EquippedFaces.push_back(entry.value);
-    for (int i = 0; i < kContacts; ++i) p.Contacts.emplace_back("Friend " + std::to_string(i), "Vietnam");
+    for (int i = 0; i < kContacts; ++i) {
+      p.AddContact("Friend " + std::to_string(i), "Vietnam", Portrait(i));
+    }
     for (auto& [job, progress] : p.JobProgress) progress = JobProgressData(20, 12345);
     for (int& piece : p.BuildHomeProfile->homeItems) piece = 1;
   }
 
   RawHouseData houses_ = HouseTable();
+  std::vector<std::unique_ptr<engine::Texture2D>> textures_;
   fs::path dir_;
   std::unique_ptr<engine::SqliteSettingsStore> store_;
   std::unique_ptr<PlayerProfile> profile_;
