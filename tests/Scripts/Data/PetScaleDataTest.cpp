@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Scripts/Data/Content/ContentLoader.h"
 #include "Scripts/Data/Tables/RawPetDataData.h"
 #include "engine/log/LogCapture.h"
 
@@ -46,6 +47,20 @@ TEST(PetScaleDataTest, MissingTableWarnsOnceAndEveryPetGetsUnitScale) {
   EXPECT_EQ(scales.GetScale(PetType::Default), engine::Vector3::One());
   EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
             (std::vector<std::string>{"rawPetDataData or rawPetDatas is null. Cannot initialize scaleDictionary."}));
+}
+
+TEST(PetScaleDataTest, EveryShippedPetHasAPositiveScale) {
+  const auto content = ContentLoader::LoadAndReport(ContentLoader::DefaultDirectory());
+  ASSERT_TRUE(content);
+  PetScaleData scales;
+  scales.rawPetDataData = &content->pets;
+  for (const auto& entry : EnumTraits<PetType>::Entries()) {
+    const engine::Vector3 scale = scales.GetScale(entry.value);
+    EXPECT_GT(scale.x, 0.0f) << entry.name;
+    EXPECT_GT(scale.y, 0.0f) << entry.name;
+    EXPECT_GT(scale.z, 0.0f) << entry.name;
+  }
+  EXPECT_EQ(scales.scaleDictionary.size(), content->pets.rawPetDatas.size());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "Scripts/Data/Content/ContentLoader.h"
 #include "tests/Scripts/Data/ProfileTables.h"
 #include "tests/Scripts/Data/StoreFixture.h"
 
@@ -107,6 +108,23 @@ TEST_F(ExperienceFixture, MissingJobProgressIsCreatedAtLevelOne) {
   EXPECT_EQ(progress.Level, 1);
   EXPECT_EQ(progress.Experience, 0);
   EXPECT_EQ(profile.JobProgress.size(), 1u);
+}
+
+TEST_F(StoreFixture, ShippedLevelTablesGiveEveryRequirementBelowTwenty) {
+  const auto content = ContentLoader::LoadAndReport(ContentLoader::DefaultDirectory());
+  ASSERT_TRUE(content);
+  PlayerProfile profile(&content->houses, &content->jobDatabase);
+  profile.Load();
+  for (const JobType job : {JobType::Police, JobType::Driver, JobType::Cashier, JobType::Dancer}) {
+    const BaseJobData* table = content->jobDatabase.GetJobData(job);
+    ASSERT_NE(table, nullptr) << EnumName(job);
+    for (int level = 1; level < 20; ++level) {
+      const auto row = table->GetLevelInfo(level);
+      ASSERT_TRUE(row) << EnumName(job) << " " << level;
+      EXPECT_EQ(profile.GetRequiredExpForLevel(job, level), row->requiredExp);
+    }
+  }
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }
 
 }  // namespace
