@@ -39,9 +39,9 @@ std::string DateTimeText::Format(Instant instant, minutes utcOffset) {
   const hh_mm_ss time{local - day};
   const auto offset = utcOffset < minutes{0} ? -utcOffset : utcOffset;
   return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{:02}:{:02}", static_cast<int>(date.year()),
-                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                     time.hours().count(), time.minutes().count(), time.seconds().count(),
-                     utcOffset < minutes{0} ? '-' : '+', offset.count() / 60, offset.count() % 60);
+                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
+                     time.minutes().count(), time.seconds().count(), utcOffset < minutes{0} ? '-' : '+',
+                     offset.count() / 60, offset.count() % 60);
 }
 
 std::string DateTimeText::FormatLocal(Instant instant) { return Format(instant, LocalOffset(instant)); }

@@ -15,7 +15,8 @@ std::optional<int> IntField(const ordered_json& record, const char* name) {
   const auto it = record.find(name);
   if (it == record.end() || !it->is_number_integer()) return std::nullopt;
   const auto value = it->get<long long>();
-  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::optional<JobProgressData> ReadRecord(const ordered_json& record) {

@@ -11,7 +11,8 @@ std::optional<std::size_t> NoRepeatPicker::Next(std::size_t rowCount) {
     if (std::find(used_.begin(), used_.end(), i) == used_.end()) available.push_back(i);
   }
   if (available.empty()) return std::nullopt;
-  const std::size_t pick = available[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(available.size())))];
+  const std::size_t pick =
+      available[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(available.size())))];
   used_.push_back(pick);
   return pick;
 }

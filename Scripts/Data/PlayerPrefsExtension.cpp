@@ -24,9 +24,7 @@ void PlayerPrefsExtension::SetListInt(const std::string& key, const std::vector<
 
 std::vector<int> PlayerPrefsExtension::GetListInt(const std::string& key) { return ParseList(key, false); }
 
-std::vector<int> PlayerPrefsExtension::GetPositionalListInt(const std::string& key) {
-  return ParseList(key, true);
-}
+std::vector<int> PlayerPrefsExtension::GetPositionalListInt(const std::string& key) { return ParseList(key, true); }
 
 std::vector<int> PlayerPrefsExtension::ParseList(const std::string& key, bool keepPositions) {
   const std::string text = Store().GetString(key, "");

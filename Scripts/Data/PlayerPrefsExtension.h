@@ -52,8 +52,8 @@ class PlayerPrefsExtension {
     const int number = Store().GetInt(key, 0);
     if (const auto value = EnumTraits<E>::FromNumber(number)) return *value;
     const E fallback = EnumTraits<E>::Entries().front().value;
-    engine::Log::WarningF("Stored {0} holds {1}, which is no {2}; read as {3}", key, number,
-                          EnumTraits<E>::TypeName(), EnumName(fallback));
+    engine::Log::WarningF("Stored {0} holds {1}, which is no {2}; read as {3}", key, number, EnumTraits<E>::TypeName(),
+                          EnumName(fallback));
     return fallback;
   }
 

@@ -50,7 +50,8 @@ class TableLookup {
   static const Row* ByRate(const std::vector<Row>& rows) {
     std::int64_t total = 0;
     for (const Row& row : rows) total += std::max(row.Rate, 0);
-    const int roll = engine::Random::Range(0, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+    const int roll =
+        engine::Random::Range(0, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
     std::int64_t running = 0;
     for (const Row& row : rows) {
       running += std::max(row.Rate, 0);

@@ -3,5 +3,4 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A dance show started.
-class DanceJobStartedEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
-};
+class DanceJobStartedEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {};

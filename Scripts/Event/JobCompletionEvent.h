@@ -6,7 +6,8 @@
 // A mission succeeded and pays its salary and experience.
 class JobCompletionEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
-  JobCompletionEvent(::JobType jobType, int salary, int experience) : jobType(jobType), salary(salary), experience(experience) {}
+  JobCompletionEvent(::JobType jobType, int salary, int experience)
+      : jobType(jobType), salary(salary), experience(experience) {}
 
   ::JobType jobType{};
   int salary = 0;

@@ -8,7 +8,8 @@ int CheckContentCommand::Run(const std::vector<std::string>& args, std::ostream&
     err << "town: " << kName << " takes at most one directory\n" << Usage();
     return TownApp::kBadInput;
   }
-  const std::filesystem::path directory = args.empty() ? ContentLoader::DefaultDirectory() : std::filesystem::path(args[0]);
+  const std::filesystem::path directory =
+      args.empty() ? ContentLoader::DefaultDirectory() : std::filesystem::path(args[0]);
   if (!std::filesystem::is_directory(directory)) {
     out << directory.string() << ": is not a directory\n";
     return TownApp::kError;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -38,14 +39,17 @@ class ColumnReader {
       out = cell.get<bool>();
     } else if constexpr (std::is_same_v<T, int>) {
       if (!cell.is_number_integer()) return name + " must be a whole number";
-      const auto value = cell.get<long long>();
-      if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        return name + " " + cell.dump() + " does not fit in 32 bits";
-      }
-      out = static_cast<int>(value);
+      const bool fits = cell.is_number_unsigned() ? cell.get<unsigned long long>() <=
+                                                        static_cast<unsigned long long>(std::numeric_limits<int>::max())
+                                                  : cell.get<long long>() >= std::numeric_limits<int>::min() &&
+                                                        cell.get<long long>() <= std::numeric_limits<int>::max();
+      if (!fits) return name + " " + cell.dump() + " does not fit in 32 bits";
+      out = static_cast<int>(cell.get<long long>());
     } else if constexpr (std::is_same_v<T, float>) {
       if (!cell.is_number()) return name + " must be a number";
-      out = cell.get<float>();
+      const double value = cell.get<double>();
+      if (!(std::abs(value) <= std::numeric_limits<float>::max())) return name + " " + cell.dump() + " is out of range";
+      out = static_cast<float>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!cell.is_string()) return name + " must be a text";
       out = cell.get<std::string>();

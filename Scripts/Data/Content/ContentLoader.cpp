@@ -73,7 +73,8 @@ void ContentLoader::LoadShops(const fs::path& directory, GameContent& content, s
       ReadPrices(directory, "balos.json", "rawBaloDatas", &RawBaloData::BaloType, Lookup::FirstByKey, all);
   content.faces.rawFaceDatas =
       ReadPrices(directory, "faces.json", "rawFaceDatas", &RawFaceData::FaceType, Lookup::FirstByKey, all);
-  content.cars.rawCarDatas = ReadPrices(directory, "cars.json", "rawCarDatas", &RawCarData::Cars, Lookup::FirstByKey, all);
+  content.cars.rawCarDatas =
+      ReadPrices(directory, "cars.json", "rawCarDatas", &RawCarData::Cars, Lookup::FirstByKey, all);
   content.animations.rawAnimationDatas = ReadPrices(directory, "animations.json", "rawAnimationDatas",
                                                     &RawAnimationData::AnimationType, Lookup::ByIndex, all);
   content.pets.rawPetDatas = Read(directory, "pets.json", "rawPetDatas", all, &ShopContentChecks::CheckPets);
@@ -119,8 +120,8 @@ void ContentLoader::LoadTown(const fs::path& directory, GameContent& content, st
       Read(directory, "trash_rewards.json", "rawTrashRewards", all, &TownContentChecks::CheckTrashRewards);
   content.idleOfferRewards.rawRewardInterDatas =
       Read(directory, "idle_offer_rewards.json", "rawRewardInterDatas", all, &TownContentChecks::CheckIdleOffer);
-  content.advertLadderRewards.rawRewardRemoveDatas = Read(directory, "advert_ladder_rewards.json",
-                                                          "rawRewardRemoveDatas", all, &TownContentChecks::CheckAdvertLadder);
+  content.advertLadderRewards.rawRewardRemoveDatas =
+      Read(directory, "advert_ladder_rewards.json", "rawRewardRemoveDatas", all, &TownContentChecks::CheckAdvertLadder);
   content.houses.rawHouses = Read(directory, "houses.json", "rawHouses", all, &TownContentChecks::CheckHouses);
   content.houseUnlocks.rawHouseUnlocks =
       Read(directory, "house_unlocks.json", "rawHouseUnlocks", all, &TownContentChecks::CheckHouseUnlocks);
@@ -131,8 +132,7 @@ void ContentLoader::LoadTown(const fs::path& directory, GameContent& content, st
   LoadBotNames(directory, content, all);
 }
 
-void ContentLoader::LoadJobDatabase(const fs::path& directory, GameContent& content,
-                                    std::vector<ContentProblem>& all) {
+void ContentLoader::LoadJobDatabase(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {
   const std::map<std::string, const BaseJobData*> tables = {{"levels_cashier", &content.cashierLevels},
                                                             {"levels_dancer", &content.dancerLevels},
                                                             {"levels_driver", &content.driverLevels},

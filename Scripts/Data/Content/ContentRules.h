@@ -18,7 +18,8 @@ class ContentRules {
       const E value = key(rows[i]);
       const auto [it, fresh] = seen.emplace(value, static_cast<int>(i));
       if (!fresh) {
-        problems.Add(static_cast<int>(i), "duplicate " + Describe(value) + " (first at row " + std::to_string(it->second) + ")");
+        problems.Add(static_cast<int>(i),
+                     "duplicate " + Describe(value) + " (first at row " + std::to_string(it->second) + ")");
       }
     }
     for (const auto& entry : EnumTraits<E>::Entries()) {
@@ -32,8 +33,9 @@ class ContentRules {
     const auto& entries = EnumTraits<E>::Entries();
     for (std::size_t i = 0; i < rows.size() && i < entries.size(); ++i) {
       problems.Require(key(rows[i]) == entries[i].value, static_cast<int>(i),
-                       "holds " + Describe(key(rows[i])) + "; rows must follow " + std::string(EnumTraits<E>::TypeName()) +
-                           " order, so this row must be " + std::string(entries[i].name));
+                       "holds " + Describe(key(rows[i])) + "; rows must follow " +
+                           std::string(EnumTraits<E>::TypeName()) + " order, so this row must be " +
+                           std::string(entries[i].name));
     }
     if (rows.size() != entries.size()) {
       problems.AddFile("has " + std::to_string(rows.size()) + " rows; " + std::string(EnumTraits<E>::TypeName()) +

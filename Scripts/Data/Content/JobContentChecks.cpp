@@ -50,7 +50,8 @@ void JobContentChecks::CheckDriver(const std::vector<RawDriverMissonData>& rows,
 
 void JobContentChecks::CheckCashier(const std::vector<RawCashierMissonData>& rows, ProblemList& problems) {
   ContentRules::AtLeast(rows.size(), 1, problems);
-  ContentRules::UniqueIds(rows, [](const RawCashierMissonData& row) { return row.id; }, "id", problems);
+  ContentRules::UniqueIds(
+      rows, [](const RawCashierMissonData& row) { return row.id; }, "id", problems);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& row = rows[i];
     CheckPay(static_cast<int>(i), row.JobExp, row.Salary, row.Cup, row.missionDuration, problems);
@@ -80,8 +81,8 @@ void JobContentChecks::CheckProducts(const std::vector<RawJobCashier>& rows, Pro
 }
 
 void JobContentChecks::CheckDancer(const std::vector<RawDancerMissonData>& rows, ProblemList& problems) {
-  ContentRules::EveryValueHasARow<DanceStage>(rows, [](const RawDancerMissonData& row) { return row.DanceStage; },
-                                              problems);
+  ContentRules::EveryValueHasARow<DanceStage>(
+      rows, [](const RawDancerMissonData& row) { return row.DanceStage; }, problems);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const auto& row = rows[i];
     CheckPay(static_cast<int>(i), row.JobExp, row.Salary, row.Cup, row.missionDuration, problems);
@@ -127,8 +128,8 @@ float JobContentChecks::ChartEnd(const std::vector<RawTrackMusicData>& chart) {
 
 void JobContentChecks::CheckSongs(const std::vector<RawDancerInfoData>& songs,
                                   const std::vector<RawTrackMusicData>& chart, ProblemList& problems) {
-  ContentRules::EveryValueOnce<MusicTrack>(songs, [](const RawDancerInfoData& row) { return row.MusicTrack; },
-                                           problems);
+  ContentRules::EveryValueOnce<MusicTrack>(
+      songs, [](const RawDancerInfoData& row) { return row.MusicTrack; }, problems);
   for (std::size_t i = 0; i < songs.size(); ++i) {
     const auto& song = songs[i];
     const int index = static_cast<int>(i);

@@ -74,12 +74,9 @@ struct RowColumns<RawHatData> {
   static std::vector<ColumnReader<RawHatData>> Get() {
     using C = ColumnReader<RawHatData>;
     return {
-        C::Field("HatType", &RawHatData::HatType),
-        C::Field("BuyType", &RawHatData::BuyType),
-        C::Field("CountVid", &RawHatData::CountVid),
-        C::Field("DoubleVid", &RawHatData::DoubleVid),
-        C::Field("Gem", &RawHatData::Gem),
-        C::Field("Dolla", &RawHatData::Dolla),
+        C::Field("HatType", &RawHatData::HatType),   C::Field("BuyType", &RawHatData::BuyType),
+        C::Field("CountVid", &RawHatData::CountVid), C::Field("DoubleVid", &RawHatData::DoubleVid),
+        C::Field("Gem", &RawHatData::Gem),           C::Field("Dolla", &RawHatData::Dolla),
         C::Field("Cup", &RawHatData::Cup),
     };
   }
@@ -90,12 +87,9 @@ struct RowColumns<RawBaloData> {
   static std::vector<ColumnReader<RawBaloData>> Get() {
     using C = ColumnReader<RawBaloData>;
     return {
-        C::Field("BaloType", &RawBaloData::BaloType),
-        C::Field("BuyType", &RawBaloData::BuyType),
-        C::Field("CountVid", &RawBaloData::CountVid),
-        C::Field("DoubleVid", &RawBaloData::DoubleVid),
-        C::Field("Gem", &RawBaloData::Gem),
-        C::Field("Dolla", &RawBaloData::Dolla),
+        C::Field("BaloType", &RawBaloData::BaloType), C::Field("BuyType", &RawBaloData::BuyType),
+        C::Field("CountVid", &RawBaloData::CountVid), C::Field("DoubleVid", &RawBaloData::DoubleVid),
+        C::Field("Gem", &RawBaloData::Gem),           C::Field("Dolla", &RawBaloData::Dolla),
         C::Field("Cup", &RawBaloData::Cup),
     };
   }
@@ -106,12 +100,9 @@ struct RowColumns<RawFaceData> {
   static std::vector<ColumnReader<RawFaceData>> Get() {
     using C = ColumnReader<RawFaceData>;
     return {
-        C::Field("FaceType", &RawFaceData::FaceType),
-        C::Field("BuyType", &RawFaceData::BuyType),
-        C::Field("CountVid", &RawFaceData::CountVid),
-        C::Field("DoubleVid", &RawFaceData::DoubleVid),
-        C::Field("Gem", &RawFaceData::Gem),
-        C::Field("Dolla", &RawFaceData::Dolla),
+        C::Field("FaceType", &RawFaceData::FaceType), C::Field("BuyType", &RawFaceData::BuyType),
+        C::Field("CountVid", &RawFaceData::CountVid), C::Field("DoubleVid", &RawFaceData::DoubleVid),
+        C::Field("Gem", &RawFaceData::Gem),           C::Field("Dolla", &RawFaceData::Dolla),
         C::Field("Cup", &RawFaceData::Cup),
     };
   }
@@ -122,12 +113,9 @@ struct RowColumns<RawCarData> {
   static std::vector<ColumnReader<RawCarData>> Get() {
     using C = ColumnReader<RawCarData>;
     return {
-        C::Field("Cars", &RawCarData::Cars),
-        C::Field("BuyType", &RawCarData::BuyType),
-        C::Field("CountVid", &RawCarData::CountVid),
-        C::Field("DoubleVid", &RawCarData::DoubleVid),
-        C::Field("Gem", &RawCarData::Gem),
-        C::Field("Dolla", &RawCarData::Dolla),
+        C::Field("Cars", &RawCarData::Cars),         C::Field("BuyType", &RawCarData::BuyType),
+        C::Field("CountVid", &RawCarData::CountVid), C::Field("DoubleVid", &RawCarData::DoubleVid),
+        C::Field("Gem", &RawCarData::Gem),           C::Field("Dolla", &RawCarData::Dolla),
         C::Field("Cup", &RawCarData::Cup),
     };
   }
@@ -284,12 +272,9 @@ struct RowColumns<RawJobCashier> {
   static std::vector<ColumnReader<RawJobCashier>> Get() {
     using C = ColumnReader<RawJobCashier>;
     return {
-        C::Field("ShopType", &RawJobCashier::ShopType),
-        C::Field("prodType", &RawJobCashier::prodType),
-        C::Field("Name", &RawJobCashier::Name),
-        C::Field("Price", &RawJobCashier::Price),
-        C::Field("MaxQty", &RawJobCashier::MaxQty),
-        C::Field("Rate", &RawJobCashier::Rate),
+        C::Field("ShopType", &RawJobCashier::ShopType), C::Field("prodType", &RawJobCashier::prodType),
+        C::Field("Name", &RawJobCashier::Name),         C::Field("Price", &RawJobCashier::Price),
+        C::Field("MaxQty", &RawJobCashier::MaxQty),     C::Field("Rate", &RawJobCashier::Rate),
     };
   }
 };
@@ -299,10 +284,8 @@ struct RowColumns<RawChestReward> {
   static std::vector<ColumnReader<RawChestReward>> Get() {
     using C = ColumnReader<RawChestReward>;
     return {
-        C::Field("id", &RawChestReward::id),
-        C::Field("RewardCollectType", &RawChestReward::RewardCollectType),
-        C::Field("Cash", &RawChestReward::Cash),
-        C::Field("Diamond", &RawChestReward::Diamond),
+        C::Field("id", &RawChestReward::id),     C::Field("RewardCollectType", &RawChestReward::RewardCollectType),
+        C::Field("Cash", &RawChestReward::Cash), C::Field("Diamond", &RawChestReward::Diamond),
         C::Field("Rate", &RawChestReward::Rate),
     };
   }

@@ -34,7 +34,8 @@ void CheckPays(int row, RewardCollectType type, int gold, int gems, ProblemList&
 
 template <typename Row>
 void CheckLadderRows(const std::vector<Row>& rows, ProblemList& problems) {
-  ContentRules::UniqueIds(rows, [](const Row& row) { return row.id; }, "id", problems);
+  ContentRules::UniqueIds(
+      rows, [](const Row& row) { return row.id; }, "id", problems);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Row& row = rows[i];
     if (row.RewardType == RewardType::Diamond) {
@@ -61,7 +62,8 @@ HouseType TownContentChecks::HouseOfRoom(RoomType room) {
 }
 
 void TownContentChecks::CheckChestRewards(const std::vector<RawChestReward>& rows, ProblemList& problems) {
-  ContentRules::UniqueIds(rows, [](const RawChestReward& row) { return row.id; }, "id", problems);
+  ContentRules::UniqueIds(
+      rows, [](const RawChestReward& row) { return row.id; }, "id", problems);
   CheckTotalWeight(rows, problems);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     CheckPays(static_cast<int>(i), rows[i].RewardCollectType, rows[i].Cash, rows[i].Diamond, problems);
@@ -69,7 +71,8 @@ void TownContentChecks::CheckChestRewards(const std::vector<RawChestReward>& row
 }
 
 void TownContentChecks::CheckTrashRewards(const std::vector<RawTrashReward>& rows, ProblemList& problems) {
-  ContentRules::UniqueIds(rows, [](const RawTrashReward& row) { return row.id; }, "id", problems);
+  ContentRules::UniqueIds(
+      rows, [](const RawTrashReward& row) { return row.id; }, "id", problems);
   CheckTotalWeight(rows, problems);
   for (std::size_t i = 0; i < rows.size(); ++i) ContentRules::Positive(static_cast<int>(i), "Q", rows[i].Q, problems);
 }
@@ -91,9 +94,9 @@ void TownContentChecks::CheckHouses(const std::vector<RawHouse>& rows, ProblemLi
     const RawHouse& row = rows[i];
     const int index = static_cast<int>(i);
     const bool fresh = seen.emplace(std::tuple{row.HouseType, row.RoomType, row.Id}, index).second;
-    problems.Require(fresh, index,
-                     fmt::format("Duplicate RawHouse entry: {0}-{1}-{2}", EnumName(row.HouseType),
-                                 EnumName(row.RoomType), row.Id));
+    problems.Require(
+        fresh, index,
+        fmt::format("Duplicate RawHouse entry: {0}-{1}-{2}", EnumName(row.HouseType), EnumName(row.RoomType), row.Id));
     problems.Require(HouseOfRoom(row.RoomType) == row.HouseType, index,
                      EnumName(row.RoomType) + " is not a room of " + EnumName(row.HouseType));
     ContentRules::Positive(index, "Price", row.Price, problems);
@@ -104,13 +107,14 @@ void TownContentChecks::CheckHouses(const std::vector<RawHouse>& rows, ProblemLi
   for (const auto& [room, ids] : rooms) {
     const int expected = static_cast<int>(ids.size());
     if (*ids.begin() != 1 || *ids.rbegin() != expected) {
-      problems.AddFile(fmt::format("the ids of {0} {1} must run 1 to {2}", EnumName(room.first),
-                                   EnumName(room.second), expected));
+      problems.AddFile(
+          fmt::format("the ids of {0} {1} must run 1 to {2}", EnumName(room.first), EnumName(room.second), expected));
     }
   }
   for (const RequiredPiece& piece : RequiredNamedPieces()) {
     bool found = false;
-    for (const RawHouse& row : rows) found = found || (row.HouseType == piece.house && row.RoomType == piece.room && row.Name == piece.name);
+    for (const RawHouse& row : rows)
+      found = found || (row.HouseType == piece.house && row.RoomType == piece.room && row.Name == piece.name);
     if (!found) {
       problems.AddFile(fmt::format("no {0} {1} piece named \"{2}\" (it {3})", EnumName(piece.house),
                                    EnumName(piece.room), piece.name, piece.why));
@@ -122,26 +126,30 @@ void TownContentChecks::CheckHouses(const std::vector<RawHouse>& rows, ProblemLi
 }
 
 void TownContentChecks::CheckHouseUnlocks(const std::vector<RawHouseUnlock>& rows, ProblemList& problems) {
-  ContentRules::InEnumOrder<HouseType>(rows, [](const RawHouseUnlock& row) { return row.HouseType; }, problems);
+  ContentRules::InEnumOrder<HouseType>(
+      rows, [](const RawHouseUnlock& row) { return row.HouseType; }, problems);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const RawHouseUnlock& row = rows[i];
     const int index = static_cast<int>(i);
     problems.Require(row.BuyType == BuyType::Free || row.BuyType == BuyType::Video, index,
                      "BuyType must be Free or Video");
-    if (row.BuyType == BuyType::Video) problems.Require(row.Qty > 0, index, "is unlocked by adverts, so Qty must be above 0");
+    if (row.BuyType == BuyType::Video)
+      problems.Require(row.Qty > 0, index, "is unlocked by adverts, so Qty must be above 0");
   }
 }
 
 void TownContentChecks::CheckChats(const std::vector<RawChatData>& rows, ProblemList& problems) {
   ContentRules::AtLeast(rows.size(), 1, problems);
-  ContentRules::UniqueIds(rows, [](const RawChatData& row) { return row.id; }, "id", problems);
+  ContentRules::UniqueIds(
+      rows, [](const RawChatData& row) { return row.id; }, "id", problems);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     ContentRules::NotEmpty(static_cast<int>(i), "ChatContent", rows[i].ChatContent, problems);
   }
 }
 
 void TownContentChecks::CheckFlags(const std::vector<RawFlag>& rows, ProblemList& problems) {
-  ContentRules::InEnumOrder<FlagType>(rows, [](const RawFlag& row) { return row.FlagType; }, problems);
+  ContentRules::InEnumOrder<FlagType>(
+      rows, [](const RawFlag& row) { return row.FlagType; }, problems);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const RawFlag& row = rows[i];
     const int index = static_cast<int>(i);
@@ -153,7 +161,8 @@ void TownContentChecks::CheckFlags(const std::vector<RawFlag>& rows, ProblemList
 }
 
 void TownContentChecks::CheckChainQuests(const std::vector<RawChainQuest>& rows, ProblemList& problems) {
-  ContentRules::UniqueIds(rows, [](const RawChainQuest& row) { return row.QuestId; }, "QuestId", problems);
+  ContentRules::UniqueIds(
+      rows, [](const RawChainQuest& row) { return row.QuestId; }, "QuestId", problems);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const RawChainQuest& row = rows[i];
     const int index = static_cast<int>(i);

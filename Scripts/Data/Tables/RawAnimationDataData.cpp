@@ -3,5 +3,6 @@
 #include "Scripts/Data/TableLookup.h"
 
 const RawAnimationData* RawAnimationDataData::Find(AnimationType type) const {
-  return TableLookup::First(rawAnimationDatas, [type](const RawAnimationData& row) { return row.AnimationType == type; });
+  return TableLookup::First(rawAnimationDatas,
+                            [type](const RawAnimationData& row) { return row.AnimationType == type; });
 }

@@ -2,4 +2,6 @@
 
 #include "Scripts/Data/TableLookup.h"
 
-const RawCashierMissonData* RawCashierMissonDataData::GetRandom() const { return TableLookup::Uniform(rawCashierMissonDatas); }
+const RawCashierMissonData* RawCashierMissonDataData::GetRandom() const {
+  return TableLookup::Uniform(rawCashierMissonDatas);
+}

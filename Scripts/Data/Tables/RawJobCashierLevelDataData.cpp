@@ -7,7 +7,8 @@ JobLevelInfo InfoOf(const RawJobCashierLevelData& row) { return {row.level, row.
 }  // namespace
 
 std::optional<JobLevelInfo> RawJobCashierLevelDataData::GetLevelInfo(int level) const {
-  const RawJobCashierLevelData* row = TableLookup::First(rawJobCashierLevelDatas, [level](const RawJobCashierLevelData& r) { return r.level == level; });
+  const RawJobCashierLevelData* row = TableLookup::First(
+      rawJobCashierLevelDatas, [level](const RawJobCashierLevelData& r) { return r.level == level; });
   if (!row) return std::nullopt;
   return InfoOf(*row);
 }

@@ -7,7 +7,8 @@ JobLevelInfo InfoOf(const RawJobDancerLevelData& row) { return {row.level, row.R
 }  // namespace
 
 std::optional<JobLevelInfo> RawJobDancerLevelDataData::GetLevelInfo(int level) const {
-  const RawJobDancerLevelData* row = TableLookup::First(rawJobDancerLevelDatas, [level](const RawJobDancerLevelData& r) { return r.level == level; });
+  const RawJobDancerLevelData* row =
+      TableLookup::First(rawJobDancerLevelDatas, [level](const RawJobDancerLevelData& r) { return r.level == level; });
   if (!row) return std::nullopt;
   return InfoOf(*row);
 }

@@ -7,7 +7,8 @@ JobLevelInfo InfoOf(const RawJobDriverLevelData& row) { return {row.level, row.R
 }  // namespace
 
 std::optional<JobLevelInfo> RawJobDriverLevelDataData::GetLevelInfo(int level) const {
-  const RawJobDriverLevelData* row = TableLookup::First(rawJobDriverLevelDatas, [level](const RawJobDriverLevelData& r) { return r.level == level; });
+  const RawJobDriverLevelData* row =
+      TableLookup::First(rawJobDriverLevelDatas, [level](const RawJobDriverLevelData& r) { return r.level == level; });
   if (!row) return std::nullopt;
   return InfoOf(*row);
 }

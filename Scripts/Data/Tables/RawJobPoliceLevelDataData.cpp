@@ -7,7 +7,8 @@ JobLevelInfo InfoOf(const RawJobPoliceLevelData& row) { return {row.level, row.R
 }  // namespace
 
 std::optional<JobLevelInfo> RawJobPoliceLevelDataData::GetLevelInfo(int level) const {
-  const RawJobPoliceLevelData* row = TableLookup::First(rawJobPoliceLevelDatas, [level](const RawJobPoliceLevelData& r) { return r.level == level; });
+  const RawJobPoliceLevelData* row =
+      TableLookup::First(rawJobPoliceLevelDatas, [level](const RawJobPoliceLevelData& r) { return r.level == level; });
   if (!row) return std::nullopt;
   return InfoOf(*row);
 }

@@ -2,4 +2,6 @@
 
 #include "Scripts/Data/TableLookup.h"
 
-const RawPoliceMissonData* RawPoliceMissonDataData::GetRandom() const { return TableLookup::Uniform(rawPoliceMissonDatas); }
+const RawPoliceMissonData* RawPoliceMissonDataData::GetRandom() const {
+  return TableLookup::Uniform(rawPoliceMissonDatas);
+}

@@ -2,4 +2,6 @@
 
 #include "Scripts/Data/TableLookup.h"
 
-const RawRewardInterData* RawRewardInterDataData::At(int slot) const { return TableLookup::At(rawRewardInterDatas, slot); }
+const RawRewardInterData* RawRewardInterDataData::At(int slot) const {
+  return TableLookup::At(rawRewardInterDatas, slot);
+}

@@ -2,4 +2,6 @@
 
 #include "Scripts/Data/TableLookup.h"
 
-const RawRewardRemoveData* RawRewardRemoveDataData::At(int slot) const { return TableLookup::At(rawRewardRemoveDatas, slot); }
+const RawRewardRemoveData* RawRewardRemoveDataData::At(int slot) const {
+  return TableLookup::At(rawRewardRemoveDatas, slot);
+}

@@ -5,7 +5,8 @@
 #include "Scripts/Data/TableLookup.h"
 
 bool RawTrackMusicDataData::HasChart(MusicTrack track) const {
-  return TableLookup::First(rawTrackMusicDatas, [track](const RawTrackMusicData& row) { return row.MusicTrack == track; });
+  return TableLookup::First(rawTrackMusicDatas,
+                            [track](const RawTrackMusicData& row) { return row.MusicTrack == track; });
 }
 
 std::vector<RawTrackMusicData> RawTrackMusicDataData::GetChart(MusicTrack track) const {

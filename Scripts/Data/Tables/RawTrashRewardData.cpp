@@ -9,7 +9,7 @@ const RawTrashReward* RawTrashRewardData::GetRandomReward() const {
     engine::Log::Warning("[TRASH REWARD] Không có reward nào được chọn!");
     return nullptr;
   }
-  engine::Log::InfoF("[TRASH REWARD] Trúng ID: {0} | Type: {1} | Q: {2}", reward->id, EnumName(reward->RewardCollectType),
-                     reward->Q);
+  engine::Log::InfoF("[TRASH REWARD] Trúng ID: {0} | Type: {1} | Q: {2}", reward->id,
+                     EnumName(reward->RewardCollectType), reward->Q);
   return reward;
 }

@@ -8,7 +8,8 @@
 namespace {
 
 TEST(HouseLastUnlockText, WritesValueNames) {
-  EXPECT_EQ(HouseLastUnlockText::Write({HouseType::House1, RoomType::Floor_1_Entrance, 0}), "House1|Floor_1_Entrance|0");
+  EXPECT_EQ(HouseLastUnlockText::Write({HouseType::House1, RoomType::Floor_1_Entrance, 0}),
+            "House1|Floor_1_Entrance|0");
   EXPECT_EQ(HouseLastUnlockText::Write({HouseType::House2, RoomType::Floor_3, 4}), "House2|Floor_3|4");
 }
 
@@ -18,8 +19,8 @@ TEST(HouseLastUnlockText, Readings) {
     bool readable;
   };
   const std::vector<Case> cases = {
-      {"House2|Floor_2_Base|3", true}, {"", false},
-      {"House2|Floor_2_Base", false},  {"House2|Floor_2_Base|3|1", false},
+      {"House2|Floor_2_Base|3", true},  {"", false},
+      {"House2|Floor_2_Base", false},   {"House2|Floor_2_Base|3|1", false},
       {"house2|Floor_2_Base|3", false}, {"House2|Floor_9|3", false},
       {"House2|Floor_2_Base|x", false}, {"House2|Floor_2_Base|99999999999", false},
   };

@@ -135,7 +135,8 @@ TEST_F(PlayerPrefsExtensionTest, HugeStringListCountIsCapped) {
 }
 
 TEST_F(PlayerPrefsExtensionTest, FlagsAreSetOnlyByOne) {
-  for (const auto& [stored, expected] : std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}, {-1, false}}) {
+  for (const auto& [stored, expected] :
+       std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}, {-1, false}}) {
     store.SetInt("NoAds", stored);
     EXPECT_EQ(PlayerPrefsExtension::GetFlag("NoAds"), expected) << stored;
   }
