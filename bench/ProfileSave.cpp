@@ -75,7 +75,8 @@ class ScratchProfile {
   std::shared_ptr<engine::Sprite> Portrait(int seed) {
     auto& texture = textures_.emplace_back(std::make_unique<engine::Texture2D>(64, 64));
     for (int y = 0; y < 64; ++y) {
-      for (int x = 0; x < 64; ++x) texture->SetPixel(x, y, engine::Color((x * seed) % 256 / 255.0f, y / 64.0f, 0.5f, 1));
+      for (int x = 0; x < 64; ++x)
+        texture->SetPixel(x, y, engine::Color((x * seed) % 256 / 255.0f, y / 64.0f, 0.5f, 1));
     }
     return std::make_shared<engine::Sprite>(texture.get(), engine::Rect(0, 0, 64, 64), engine::Vector2(0.5f, 0.5f));
   }
@@ -118,9 +119,12 @@ void KeyPerTransaction(benchmark::State& state) {
       std::visit(
           [&](const auto& v) {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, int>) store.SetInt(key, v);
-            else if constexpr (std::is_same_v<V, float>) store.SetFloat(key, v);
-            else store.SetString(key, v);
+            if constexpr (std::is_same_v<V, int>)
+              store.SetInt(key, v);
+            else if constexpr (std::is_same_v<V, float>)
+              store.SetFloat(key, v);
+            else
+              store.SetString(key, v);
           },
           value);
       benchmark::DoNotOptimize(store.Flush());

@@ -33,8 +33,8 @@ void BuildHomeProfile::BuildIndexMap(const RawHouseData* rawData) {
   for (const RawHouse& row : rawData->rawHouses) {
     const Piece piece{row.HouseType, row.RoomType, row.Id};
     if (itemIndexMap.count(piece) != 0) {
-      engine::Log::WarningF("Duplicate RawHouse entry: {0}-{1}-{2}", EnumName(row.HouseType),
-                            EnumName(row.RoomType), row.Id);
+      engine::Log::WarningF("Duplicate RawHouse entry: {0}-{1}-{2}", EnumName(row.HouseType), EnumName(row.RoomType),
+                            row.Id);
       continue;
     }
     itemIndexMap.emplace(piece, counter++);

@@ -131,8 +131,8 @@ void PlayerProfile::LoadContacts() {
     if (name.empty()) continue;
     const std::string avatarKey = P::ContactAvatar(name);
     const std::string portrait = Store().GetString(avatarKey, "");
-    ContactData& contact = Contacts.emplace_back(name, Store().GetString(P::ContactFlagId(name), ""),
-                                                 DecodeSprite(avatarKey, portrait));
+    ContactData& contact =
+        Contacts.emplace_back(name, Store().GetString(P::ContactFlagId(name), ""), DecodeSprite(avatarKey, portrait));
     if (contact.AvatarSprite) contact.AvatarBase64 = portrait;
   }
 }
@@ -305,8 +305,7 @@ std::string PlayerProfile::EncodeSprite(const std::string& key, const engine::Sp
   if (!sprite) return {};
   const std::shared_ptr<engine::Texture2D> readable = MakeTextureReadable(sprite->texture());
   if (!readable) {
-    engine::Log::Warning("Failed to save sprite for key " + key +
-                         ": Texture is not readable and could not be copied.");
+    engine::Log::Warning("Failed to save sprite for key " + key + ": Texture is not readable and could not be copied.");
     return {};
   }
   if (readable->width() > kPortraitMaxSize || readable->height() > kPortraitMaxSize) {
@@ -339,10 +338,9 @@ std::shared_ptr<engine::Texture2D> PlayerProfile::MakeTextureReadable(engine::Te
   DrawInto(*source, target);
   engine::RenderTexture* previous = engine::RenderTexture::active();
   engine::RenderTexture::SetActive(&target);
-  auto copy = std::make_shared<engine::Texture2D>(source->width(), source->height(), engine::TextureFormat::RGBA32,
-                                                  false);
-  copy->ReadPixels(engine::Rect(0, 0, static_cast<float>(source->width()), static_cast<float>(source->height())), 0,
-                   0);
+  auto copy =
+      std::make_shared<engine::Texture2D>(source->width(), source->height(), engine::TextureFormat::RGBA32, false);
+  copy->ReadPixels(engine::Rect(0, 0, static_cast<float>(source->width()), static_cast<float>(source->height())), 0, 0);
   copy->Apply();
   engine::RenderTexture::SetActive(previous);
   return copy;

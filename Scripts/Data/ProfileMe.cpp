@@ -27,8 +27,7 @@ E ReadChoice(const char* key) {
   const E none = static_cast<E>(ProfileMe::kNone);
   if (stored == -1 || stored == ProfileMe::kNone) return none;
   if (const auto value = EnumTraits<E>::FromNumber(stored)) return *value;
-  engine::Log::WarningF("{0}: stored {1} is no {2}; reading it as none", key, stored,
-                        EnumTraits<E>::TypeName());
+  engine::Log::WarningF("{0}: stored {1} is no {2}; reading it as none", key, stored, EnumTraits<E>::TypeName());
   return none;
 }
 

@@ -36,8 +36,8 @@ std::unique_ptr<SpriteCollection> SpriteCollection::FromJson(const nlohmann::jso
 
 engine::Sprite* SpriteCollection::AddSprite(const std::string& name) {
   if (!image_) image_ = std::make_unique<engine::Texture2D>(4, 4);
-  auto& sprite = owned_.emplace_back(engine::Sprite::Create(image_.get(), engine::Rect(0, 0, 4, 4),
-                                                            engine::Vector2(0.5f, 0.5f)));
+  auto& sprite =
+      owned_.emplace_back(engine::Sprite::Create(image_.get(), engine::Rect(0, 0, 4, 4), engine::Vector2(0.5f, 0.5f)));
   sprite->SetName(name);
   return sprite.get();
 }

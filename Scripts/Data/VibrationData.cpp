@@ -20,8 +20,9 @@ bool IsUnit(const nlohmann::json& unit) {
 }
 
 VibraUnit ReadUnit(const nlohmann::json& unit) {
-  return VibraUnit{unit["intensity"].get<float>(), unit["sharpness"].get<float>(), unit["duration"].get<float>(),
-                   unit["HapticTypes"].get<std::string>(), unit["mono"].get<bool>(), unit["alsoBunble"].get<bool>()};
+  return VibraUnit{unit["intensity"].get<float>(), unit["sharpness"].get<float>(),
+                   unit["duration"].get<float>(),  unit["HapticTypes"].get<std::string>(),
+                   unit["mono"].get<bool>(),       unit["alsoBunble"].get<bool>()};
 }
 
 }  // namespace

@@ -11,15 +11,12 @@ using ::testing::ElementsAre;
 
 // Five pieces of house 1 (one repeated), three of house 2.
 RawHouseData EightPieces() {
-  return MakeHouseTable({Piece(HouseType::House1, RoomType::Floor_1_Entrance, 0),
-                         Piece(HouseType::House1, RoomType::Floor_1_Kitchen, 0),
-                         Piece(HouseType::House1, RoomType::Floor_1_Kitchen, 1),
-                         Piece(HouseType::House1, RoomType::Floor_1_Kitchen, 0),
-                         Piece(HouseType::House1, RoomType::Floor_2_Entrance, 0),
-                         Piece(HouseType::House1, RoomType::Floor_2_Bedroom, 0),
-                         Piece(HouseType::House2, RoomType::Floor_1_MainRoom, 0),
-                         Piece(HouseType::House2, RoomType::Floor_2_Base, 0),
-                         Piece(HouseType::House2, RoomType::Floor_3, 0)});
+  return MakeHouseTable(
+      {Piece(HouseType::House1, RoomType::Floor_1_Entrance, 0), Piece(HouseType::House1, RoomType::Floor_1_Kitchen, 0),
+       Piece(HouseType::House1, RoomType::Floor_1_Kitchen, 1), Piece(HouseType::House1, RoomType::Floor_1_Kitchen, 0),
+       Piece(HouseType::House1, RoomType::Floor_2_Entrance, 0), Piece(HouseType::House1, RoomType::Floor_2_Bedroom, 0),
+       Piece(HouseType::House2, RoomType::Floor_1_MainRoom, 0), Piece(HouseType::House2, RoomType::Floor_2_Base, 0),
+       Piece(HouseType::House2, RoomType::Floor_3, 0)});
 }
 
 class BuildHomeProfileTest : public StoreFixture {

@@ -24,8 +24,8 @@ TEST(PlayerDataConfigTest, GetPlayerConfigResetsStatesOnTheSharedRecord) {
 
 TEST(PlayerDataConfigTest, ShippedTuningIsComplete) {
   engine::LogCapture log;
-  const auto data = PlayerDataConfig::FromJson(
-      CatalogueFile::Read(TOWN_SOURCE_DIR "/content/catalogues/player_config.json"));
+  const auto data =
+      PlayerDataConfig::FromJson(CatalogueFile::Read(TOWN_SOURCE_DIR "/content/catalogues/player_config.json"));
   EXPECT_EQ(log.Lines().size(), 0u);
   EXPECT_GT(data.playerConfig.speed, 0.0f);
   EXPECT_GT(data.playerConfig.jumpForce, 0.0f);

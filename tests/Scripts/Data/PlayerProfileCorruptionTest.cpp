@@ -13,8 +13,8 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::SizeIs;
 
 struct CorruptCase {
@@ -68,9 +68,8 @@ const CorruptCase kCases[] = {
     {"AvatarNotAnAvatar", [](auto& s) { s.SetInt("AvatarType", -4); },
      [](const PlayerProfile& p) { EXPECT_EQ(p.AvatarType, AvatarType::Male); }, engine::LogLevel::Warning,
      "Stored AvatarType holds -4, which is no AvatarType; read as Male"},
-    {"GunNotAGun", [](auto& s) { s.SetInt("id_g", 300); },
-     [](const PlayerProfile& p) { EXPECT_EQ(p.IDGun(), 0); }, engine::LogLevel::Warning,
-     "Stored id_g holds 300, which is no GunType; read as Gun1"},
+    {"GunNotAGun", [](auto& s) { s.SetInt("id_g", 300); }, [](const PlayerProfile& p) { EXPECT_EQ(p.IDGun(), 0); },
+     engine::LogLevel::Warning, "Stored id_g holds 300, which is no GunType; read as Gun1"},
     {"CarNotACar", [](auto& s) { s.SetInt("car_type", 14); },
      [](const PlayerProfile& p) { EXPECT_EQ(p.CarType, Cars::Car1); }, engine::LogLevel::Warning,
      "Stored car_type holds 14, which is no Cars; read as Car1"},
@@ -128,9 +127,8 @@ const CorruptCase kCases[] = {
      engine::LogLevel::Warning, "contacts_Avatar_Kim: the stored portrait cannot be read; shown without one"},
     {"PortraitNotAPng", [](auto& s) { OneContactWithPortrait(s, "aGVsbG8gd29ybGQ="); }, KimWithoutPortrait,
      engine::LogLevel::Warning, "contacts_Avatar_Kim: the stored portrait cannot be read; shown without one"},
-    {"PortraitTruncated", [](auto& s) { OneContactWithPortrait(s, PngText(16, 16).substr(0, 80)); },
-     KimWithoutPortrait, engine::LogLevel::Warning,
-     "contacts_Avatar_Kim: the stored portrait cannot be read; shown without one"},
+    {"PortraitTruncated", [](auto& s) { OneContactWithPortrait(s, PngText(16, 16).substr(0, 80)); }, KimWithoutPortrait,
+     engine::LogLevel::Warning, "contacts_Avatar_Kim: the stored portrait cannot be read; shown without one"},
     {"PortraitTooLarge", [](auto& s) { OneContactWithPortrait(s, PngText(257, 8)); }, KimWithoutPortrait,
      engine::LogLevel::Warning, "contacts_Avatar_Kim: the stored portrait cannot be read; shown without one"},
 };

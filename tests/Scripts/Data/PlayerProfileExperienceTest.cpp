@@ -56,20 +56,19 @@ class AddExperienceTest : public ExperienceFixture, public ::testing::WithParamI
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddExperienceTest,
-    ::testing::Values(
-        ExperienceCase{"BelowTheRequirement", JobType::Police, 1, 0, 99, 1, 99, true},
-        ExperienceCase{"CarriesTheRestOver", JobType::Police, 1, 40, 100, 2, 40, true},
-        ExperienceCase{"ExactlyTheRequirement", JobType::Police, 2, 0, 200, 3, 0, true},
-        ExperienceCase{"ThreeLevelsAtOnce", JobType::Police, 1, 0, 610, 4, 10, true},
-        // A row asking for 0 counts as missing: level 4 needs 400.
-        ExperienceCase{"RowOfZeroFallsBack", JobType::Police, 4, 0, 399, 4, 399, true},
-        ExperienceCase{"StopsAtTwenty", JobType::Police, 19, 0, kIntMax, 20, kIntMax - 950, true},
-        ExperienceCase{"NothingAtTwenty", JobType::Police, 20, 5, 1000, 20, 5, false},
-        ExperienceCase{"JobWithoutTableUsesLevelTimes100", JobType::PetWalking, 7, 0, 700, 8, 0, true},
-        ExperienceCase{"JustShortWithoutTable", JobType::PetWalking, 7, 0, 699, 7, 699, true},
-        ExperienceCase{"LevelWithoutRowUsesLevelTimes100", JobType::Driver, 7, 0, 700, 8, 0, true},
-        ExperienceCase{"ExperienceSaturates", JobType::PetWalking, 19, 2000000000, 2000000000, 20, kIntMax - 1900,
-                       true}),
+    ::testing::Values(ExperienceCase{"BelowTheRequirement", JobType::Police, 1, 0, 99, 1, 99, true},
+                      ExperienceCase{"CarriesTheRestOver", JobType::Police, 1, 40, 100, 2, 40, true},
+                      ExperienceCase{"ExactlyTheRequirement", JobType::Police, 2, 0, 200, 3, 0, true},
+                      ExperienceCase{"ThreeLevelsAtOnce", JobType::Police, 1, 0, 610, 4, 10, true},
+                      // A row asking for 0 counts as missing: level 4 needs 400.
+                      ExperienceCase{"RowOfZeroFallsBack", JobType::Police, 4, 0, 399, 4, 399, true},
+                      ExperienceCase{"StopsAtTwenty", JobType::Police, 19, 0, kIntMax, 20, kIntMax - 950, true},
+                      ExperienceCase{"NothingAtTwenty", JobType::Police, 20, 5, 1000, 20, 5, false},
+                      ExperienceCase{"JobWithoutTableUsesLevelTimes100", JobType::PetWalking, 7, 0, 700, 8, 0, true},
+                      ExperienceCase{"JustShortWithoutTable", JobType::PetWalking, 7, 0, 699, 7, 699, true},
+                      ExperienceCase{"LevelWithoutRowUsesLevelTimes100", JobType::Driver, 7, 0, 700, 8, 0, true},
+                      ExperienceCase{"ExperienceSaturates", JobType::PetWalking, 19, 2000000000, 2000000000, 20,
+                                     kIntMax - 1900, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(AddExperienceTest, LevelsUpAndKeepsTheRemainder) {

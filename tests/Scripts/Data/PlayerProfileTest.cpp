@@ -18,8 +18,8 @@
 
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::SizeIs;
 using Value = engine::MemorySettingsStore::Value;
 using ZorvGame::Core::Runtime::EventManager::EventManager;
@@ -48,8 +48,8 @@ TEST_F(PlayerProfileTest, FreshStoreGivesTheStartingProfile) {
   EXPECT_THAT(profile.Pets, SizeIs(6));
   EXPECT_THAT(profile.Faces, SizeIs(9));
   EXPECT_THAT(profile.Cars, SizeIs(14));
-  for (const auto* list : {&profile.Shirts, &profile.Pants, &profile.Balo, &profile.Hats, &profile.Pets,
-                           &profile.Faces, &profile.Cars}) {
+  for (const auto* list :
+       {&profile.Shirts, &profile.Pants, &profile.Balo, &profile.Hats, &profile.Pets, &profile.Faces, &profile.Cars}) {
     EXPECT_THAT(*list, Each(0));
   }
   ASSERT_THAT(profile.JobProgress, SizeIs(6));
@@ -68,24 +68,54 @@ TEST_F(PlayerProfileTest, FreshSaveWritesEveryKeyInItsEncodingAndFlushesOnce) {
 
   const std::string zeros14 = "0,0,0,0,0,0,0,0,0,0,0,0,0,0";
   const std::map<std::string, Value> expected{
-      {"id_g", 0}, {"id_p", 0}, {"Gold", 0}, {"Gem", 0}, {"Cup", 0}, {"Rank", 0},
-      {"s_s", zeros14}, {"p_s", zeros14}, {"b_s", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
-      {"h_s", "0,0,0,0,0,0,0,0,0"}, {"pet_s", "0,0,0,0,0,0"}, {"face_s", "0,0,0,0,0,0,0,0,0"},
+      {"id_g", 0},
+      {"id_p", 0},
+      {"Gold", 0},
+      {"Gem", 0},
+      {"Cup", 0},
+      {"Rank", 0},
+      {"s_s", zeros14},
+      {"p_s", zeros14},
+      {"b_s", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"},
+      {"h_s", "0,0,0,0,0,0,0,0,0"},
+      {"pet_s", "0,0,0,0,0,0"},
+      {"face_s", "0,0,0,0,0,0,0,0,0"},
       {"car_s", zeros14},
-      {"AvatarType", 0}, {"HasSelectedAvatar", 0}, {"pet_type", 0}, {"car_type", 0},
-      {"shirt_type", 0}, {"pant_type", 0}, {"hair_type", 0},
+      {"AvatarType", 0},
+      {"HasSelectedAvatar", 0},
+      {"pet_type", 0},
+      {"car_type", 0},
+      {"shirt_type", 0},
+      {"pant_type", 0},
+      {"hair_type", 0},
       {"job_progress",
        "{\"keys\":[0,1,2,3,4,5],\"values\":[{\"Level\":1,\"Experience\":0},{\"Level\":1,\"Experience\":0},"
        "{\"Level\":1,\"Experience\":0},{\"Level\":1,\"Experience\":0},{\"Level\":1,\"Experience\":0},"
        "{\"Level\":1,\"Experience\":0}]}"},
-      {"equipped_balos", ""}, {"equipped_faces", ""}, {"contacts_Count", 0},
-      {"HasAcceptedQuest", 0}, {"HasClaimedQuest", 0}, {"LevelChainQuest", 0},
-      {"currentProgressChainQuest", 0}, {"NoAds", 0}, {"NOTIFY", 0},
-      {"HOME_ITEMS", "0,0,0"}, {"HOME_LAST_UNLOCK", "House1|Floor_1_Entrance|0"}, {"HOME_ACTIVE_ITEMS", ""},
-      {"BuildFloor1House1", 0}, {"BuildFloor2House1", 0}, {"BuildFloor1House2", 0},
-      {"BuildFloor2House2", 0}, {"BuildFloor3House2", 0},
-      {"GarbageRemove", 0}, {"ChestOpened", 0}, {"DistanceMove", 0.0f}, {"JobDone", 0}, {"Time", 0.0f},
-      {"FlagType", 255}, {"ZodiacType", 255}};
+      {"equipped_balos", ""},
+      {"equipped_faces", ""},
+      {"contacts_Count", 0},
+      {"HasAcceptedQuest", 0},
+      {"HasClaimedQuest", 0},
+      {"LevelChainQuest", 0},
+      {"currentProgressChainQuest", 0},
+      {"NoAds", 0},
+      {"NOTIFY", 0},
+      {"HOME_ITEMS", "0,0,0"},
+      {"HOME_LAST_UNLOCK", "House1|Floor_1_Entrance|0"},
+      {"HOME_ACTIVE_ITEMS", ""},
+      {"BuildFloor1House1", 0},
+      {"BuildFloor2House1", 0},
+      {"BuildFloor1House2", 0},
+      {"BuildFloor2House2", 0},
+      {"BuildFloor3House2", 0},
+      {"GarbageRemove", 0},
+      {"ChestOpened", 0},
+      {"DistanceMove", 0.0f},
+      {"JobDone", 0},
+      {"Time", 0.0f},
+      {"FlagType", 255},
+      {"ZodiacType", 255}};
   EXPECT_EQ(store.Values(), expected);
   EXPECT_EQ(store.FlushCount(), 1);
 }
@@ -243,9 +273,8 @@ TEST_F(PlayerProfileTest, ContactsAreAddedRefusedAndRemoved) {
   EXPECT_EQ(store.GetInt("contacts_Count"), 2);
   EXPECT_EQ(store.GetString("contacts_0"), "Mai");
   EXPECT_EQ(store.GetString("contacts_FlagId_Mai"), "Vietnam");
-  EXPECT_EQ(log.Texts(engine::LogLevel::Info),
-            (std::vector<std::string>{"Added contact: Mai with flag ID: Vietnam",
-                                      "Added contact: mai with flag ID: Japan"}));
+  EXPECT_EQ(log.Texts(engine::LogLevel::Info), (std::vector<std::string>{"Added contact: Mai with flag ID: Vietnam",
+                                                                         "Added contact: mai with flag ID: Japan"}));
   EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
             (std::vector<std::string>{"AddContact: a contact needs a name; refused"}));
 

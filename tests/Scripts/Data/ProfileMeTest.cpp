@@ -24,9 +24,9 @@ TEST_F(ProfileMeTest, FreshStoreSavesZerosAndNoneAs255WithoutFlushing) {
   me.Save();
 
   using Value = engine::MemorySettingsStore::Value;
-  const std::map<std::string, Value> expected{
-      {"GarbageRemove", 0}, {"ChestOpened", 0}, {"DistanceMove", 0.0f}, {"JobDone", 0},
-      {"Time", 0.0f},       {"FlagType", 255},  {"ZodiacType", 255}};
+  const std::map<std::string, Value> expected{{"GarbageRemove", 0}, {"ChestOpened", 0}, {"DistanceMove", 0.0f},
+                                              {"JobDone", 0},       {"Time", 0.0f},     {"FlagType", 255},
+                                              {"ZodiacType", 255}};
   EXPECT_EQ(store.Values(), expected);
   EXPECT_EQ(store.FlushCount(), 0);
 }
@@ -66,15 +66,14 @@ struct StoredChoice {
 class ProfileMeChoiceTest : public ProfileMeTest, public ::testing::WithParamInterface<StoredChoice> {};
 
 // 300 and 268 would wrap to a real flag or sign if only truncated to 8 bits.
-INSTANTIATE_TEST_SUITE_P(
-    StoredForms, ProfileMeChoiceTest,
-    ::testing::Values(StoredChoice{"NeverChosen", -1, -1, 255, 255, 0},
-                      StoredChoice{"SavedAsNone", 255, 255, 255, 255, 0},
-                      StoredChoice{"Chosen", 37, 5, 37, 5, 0},
-                      StoredChoice{"JustPastTheEnd", 191, 12, 255, 255, 2},
-                      StoredChoice{"WrapsIntoRange", 300, 268, 255, 255, 2},
-                      StoredChoice{"Negative", -7, -200, 255, 255, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StoredForms, ProfileMeChoiceTest,
+                         ::testing::Values(StoredChoice{"NeverChosen", -1, -1, 255, 255, 0},
+                                           StoredChoice{"SavedAsNone", 255, 255, 255, 255, 0},
+                                           StoredChoice{"Chosen", 37, 5, 37, 5, 0},
+                                           StoredChoice{"JustPastTheEnd", 191, 12, 255, 255, 2},
+                                           StoredChoice{"WrapsIntoRange", 300, 268, 255, 255, 2},
+                                           StoredChoice{"Negative", -7, -200, 255, 255, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(ProfileMeChoiceTest, ReadsAsTheChoiceOrNone) {
   store.SetInt("FlagType", GetParam().flag);
@@ -97,8 +96,7 @@ TEST_F(ProfileMeTest, CorruptAmountsReadAsZeroWithAWarning) {
 
   EXPECT_EQ(me.DistanceMove, 0.0);
   EXPECT_EQ(me.time, 0.0);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                           "Time: stored -5 is not a valid amount; reading it as 0"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Time: stored -5 is not a valid amount; reading it as 0"));
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
 }
 

@@ -55,15 +55,15 @@ class PortraitKit {
     auto& texture = textures_.emplace_back(std::make_unique<engine::Texture2D>(width, height));
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
-        texture->SetPixel(x, y, engine::Color32{static_cast<std::uint8_t>(seed + x), static_cast<std::uint8_t>(y),
-                                                seed, 255}
-                                    .ToColor());
+        texture->SetPixel(
+            x, y,
+            engine::Color32{static_cast<std::uint8_t>(seed + x), static_cast<std::uint8_t>(y), seed, 255}.ToColor());
       }
     }
     texture->Apply(false, !readable);
-    return std::make_shared<engine::Sprite>(
-        texture.get(), engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)),
-        engine::Vector2(0.5f, 0.5f));
+    return std::make_shared<engine::Sprite>(texture.get(),
+                                            engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)),
+                                            engine::Vector2(0.5f, 0.5f));
   }
   void FreeTextures() { textures_.clear(); }
 

@@ -65,8 +65,8 @@ TEST(VibrationDataContentTest, PresetMissingAFieldIsLeftOutWithAWarning) {
   const auto data = VibrationData::FromJson(
       {{"VibraUnits", {{"all", {{"intensity", 1}, {"sharpness", 1}, {"HapticTypes", "Success"}}}}}});
   EXPECT_TRUE(data.VibraUnits.empty());
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                           "Vibration data: all is no VibraType with a full preset; left out"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "Vibration data: all is no VibraType with a full preset; left out"));
 }
 
 }  // namespace
