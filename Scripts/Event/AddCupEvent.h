@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// Cups were added, right after CupChangeEvent.
+class AddCupEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+};

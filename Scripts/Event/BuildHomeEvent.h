@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Scripts/Data/Enums/HouseType.h"
+#include "Scripts/Data/Enums/RoomType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A house piece was built.
+class BuildHomeEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  BuildHomeEvent(::HouseType hType, ::RoomType roomType, int id) : hType(hType), roomType(roomType), id(id) {}
+
+  ::HouseType hType{};
+  ::RoomType roomType{};
+  int id = 0;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Scripts/Data/Enums/WeatherType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// The player picked a weather on the clock panel.
+class ChangeWeatherEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  explicit ChangeWeatherEvent(::WeatherType type) : type(type) {}
+
+  ::WeatherType type{};
+};

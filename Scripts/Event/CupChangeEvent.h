@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// The cup total changed.
+class CupChangeEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  explicit CupChangeEvent(int cup) : Cup(cup) {}
+
+  int Cup = 0;
+};

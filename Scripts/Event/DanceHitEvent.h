@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Scripts/Data/Enums/DanceHitType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// One rhythm note was judged.
+class DanceHitEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  explicit DanceHitEvent(::DanceHitType hitType) : hitType(hitType) {}
+
+  ::DanceHitType hitType{};
+};

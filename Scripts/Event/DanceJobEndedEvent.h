@@ -1,0 +1,7 @@
+#pragma once
+
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A dance mission ended or was cancelled.
+class DanceJobEndedEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+};

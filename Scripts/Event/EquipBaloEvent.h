@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/BaloType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// Follows each SelectBaloEvent of a shop item.
+class EquipBaloEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::BaloType BaloType{};
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/FaceType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// Follows each SelectFaceEvent of a shop item.
+class EquipFaceEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::FaceType FaceType{};
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/HatType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// Follows each SelectHatEvent of a shop item.
+class EquipHatEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::HatType HatType{};
+};

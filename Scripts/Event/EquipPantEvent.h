@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/PantsType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// Follows each SelectPantEvent of a shop item.
+class EquipPantEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::PantsType PantsType{};
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/ShirtType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// Follows each SelectShirtEvent of a shop item.
+class EquipShirtEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::ShirtType ShirtType{};
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// The gold total changed.
+class GoldEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  explicit GoldEvent(int gold) : Gold(gold) {}
+
+  int Gold = 0;
+};

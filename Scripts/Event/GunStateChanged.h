@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// The ammunition of the held gun changed.
+class GunStateChanged : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  GunStateChanged(int currentAmmo, int maxAmmo) : CurrentAmmo(currentAmmo), MaxAmmo(maxAmmo) {}
+
+  int CurrentAmmo = 0;
+  int MaxAmmo = 0;
+};

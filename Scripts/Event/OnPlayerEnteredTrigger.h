@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/MissionTriggerType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// The player's car entered a taxi mission trigger.
+class OnPlayerEnteredTrigger : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::MissionTriggerType MissionTriggerType{};
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/AnimationType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// Drives the player's animation (not to be confused with SelectAnimtionEvent).
+class SelectAnimationEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::AnimationType AnimationType{};
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/AnimationType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// An animation was equipped in the shop; only the shop items hear it.
+class SelectAnimtionEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::AnimationType AnimationType{};
+};

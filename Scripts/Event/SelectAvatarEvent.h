@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/AvatarType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// An avatar was tapped on the avatar choice.
+class SelectAvatarEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::AvatarType AvatarType{};
+};

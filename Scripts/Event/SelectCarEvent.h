@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/Cars.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A car was equipped.
+class SelectCarEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::Cars carType{};
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/FaceType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A face accessory was put on or taken off.
+class SelectFaceEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::FaceType FaceType{};
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Scripts/Data/Enums/FlagType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A flag was picked on the profile screen.
+class SelectFlag : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  explicit SelectFlag(::FlagType type) : type(type) {}
+
+  ::FlagType type{};
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/GunType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A gun was equipped.
+class SelectGunEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::GunType GunType{};
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/HatType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A hat or hair was put on; Default when taken off.
+class SelectHatEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::HatType HatType{};
+};

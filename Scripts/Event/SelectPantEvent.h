@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/PantsType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// Pants were put on; Default when taken off.
+class SelectPantEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::PantsType PantType{};
+};

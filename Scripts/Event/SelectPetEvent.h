@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/PetType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A pet was equipped; Default when unequipped.
+class SelectPetEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::PetType PetType{};
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/ShirtType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A shirt was put on; Default when taken off.
+class SelectShirtEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::ShirtType ShirtType{};
+};

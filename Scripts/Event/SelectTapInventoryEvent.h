@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/InventoryType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// An inventory tab was selected.
+class SelectTapInventoryEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::InventoryType TapSelectType{};
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Scripts/Data/Enums/ShopTabType.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A skin shop tab was selected.
+class SelectTapShopEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  ::ShopTabType TapSelectType{};
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// The player started or stopped shooting.
+class ShootingStateEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  bool IsShooting = false;
+};

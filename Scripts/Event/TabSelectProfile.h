@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Scripts/Data/Enums/TabProfile.h"
+#include "core/Runtime/EventManager/GameEvent.h"
+
+// A profile screen tab was selected.
+class TabSelectProfile : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  explicit TabSelectProfile(::TabProfile tab) : tab(tab) {}
+
+  ::TabProfile tab{};
+};
