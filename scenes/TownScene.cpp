@@ -1,5 +1,9 @@
 #include "scenes/TownScene.h"
 
 #include "engine/object/World.h"
+#include "scenes/ManagerPrefabs.h"
 
-void TownScene::Build(engine::World& world) { world.CreateObject("Town"); }
+void TownScene::Build(engine::World& world) {
+  world.CreateObject("Town");
+  ManagerPrefabs::AddTownManagers(world);
+}

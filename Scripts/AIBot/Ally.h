@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Scripts/AIBot/AIType.h"
-#include "engine/object/Behaviour.h"
+#include "core/Runtime/TickableManager/TickableBehaviour.h"
 
 class Route;
 
 // An allied townsperson.
-class Ally : public engine::Behaviour {
+class Ally : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   ENGINE_BEHAVIOUR(Ally, "Ally")
 
  public:

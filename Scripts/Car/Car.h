@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Scripts/Data/Enums/Cars.h"
-#include "engine/object/Behaviour.h"
+#include "core/Runtime/TickableManager/TickableBehaviour.h"
 #include "engine/object/Handle.h"
 
 // A car of the town; its kind says which pool it goes back to.
-class Car : public engine::Behaviour {
+class Car : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   ENGINE_BEHAVIOUR(Car, "Car")
 
  public:

@@ -4,36 +4,35 @@
 #include <vector>
 
 #include "Scripts/AIBot/AIType.h"
+#include "Scripts/AIBot/Ally.h"
+#include "Scripts/AIBot/BaloReference.h"
+#include "Scripts/AIBot/FaceReference.h"
+#include "Scripts/Car/Car.h"
 #include "Scripts/Data/Enums/BaloType.h"
 #include "Scripts/Data/Enums/Cars.h"
 #include "Scripts/Data/Enums/FaceType.h"
 #include "Scripts/Data/Enums/GunType.h"
 #include "Scripts/Data/Enums/PetType.h"
+#include "Scripts/Jobs/Dancer/BotDancer.h"
+#include "Scripts/Jobs/Dancer/NoteObject.h"
+#include "Scripts/Jobs/Driver/BotCustomer.h"
+#include "Scripts/Jobs/Police/Thief.h"
+#include "Scripts/Pet/Pet.h"
+#include "Scripts/Player/ProjectTile.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Object.h"
-
-class Ally;
-class BaloReference;
-class BaloRewardController;
-class BotCashier;
-class BotCustomer;
-class BotDancer;
-class Car;
-class Chest;
-class FaceReference;
-class FaceRewardController;
-class GunRewardController;
-class NoteObject;
-class Pet;
-class PetRewardController;
-class ProjectTile;
-class Snow;
-class Thief;
-class Trash;
-class Water;
+#include "jobs/cashier/BotCashier.h"
+#include "town/minievents/Chest.h"
+#include "town/minievents/Snow.h"
+#include "town/minievents/Trash.h"
+#include "town/minievents/Water.h"
+#include "town/pickups/BaloRewardController.h"
+#include "town/pickups/FaceRewardController.h"
+#include "town/pickups/GunRewardController.h"
+#include "town/pickups/PetRewardController.h"
 
 // The catalogue of every template the game spawns at run time, with one create
 // and one return per kind. Each template has exactly one pool for the run,

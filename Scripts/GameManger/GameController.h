@@ -2,11 +2,10 @@
 
 #include <vector>
 
+#include "Scripts/AIBot/Ally.h"
 #include "core/Runtime/Singletons/Singleton.h"
 #include "core/Runtime/Singletons/SingletonAttribute.h"
 #include "engine/object/Handle.h"
-
-class Ally;
 
 // The town scene's hub: the ally the player tapped and the allies hanging out
 // with the player.

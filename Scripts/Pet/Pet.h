@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include "core/Runtime/TickableManager/TickableBehaviour.h"
 
 // A pet that follows the avatar.
-class Pet : public engine::Behaviour {
+class Pet : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   ENGINE_BEHAVIOUR(Pet, "Pet")
 
  public:

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include "core/Runtime/TickableManager/TickableBehaviour.h"
 
 // A fired projectile; it leaves the game by being destroyed, never pooled back.
-class ProjectTile : public engine::Behaviour {
+class ProjectTile : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   ENGINE_BEHAVIOUR(ProjectTile, "ProjectTile")
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include "core/Runtime/TickableManager/TickableBehaviour.h"
 
 // A spectator of the dance job.
-class BotDancer : public engine::Behaviour {
+class BotDancer : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   ENGINE_BEHAVIOUR(BotDancer, "BotDancer")
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include "core/Runtime/TickableManager/TickableBehaviour.h"
 
 // A customer of the taxi job.
-class BotCustomer : public engine::Behaviour {
+class BotCustomer : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   ENGINE_BEHAVIOUR(BotCustomer, "BotCustomer")
 };

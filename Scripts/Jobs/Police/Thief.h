@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include "core/Runtime/TickableManager/TickableBehaviour.h"
 #include "engine/object/Handle.h"
 
 // A thief of the police job; remembers the template it was taken from, so it goes back to that pool.
-class Thief : public engine::Behaviour {
+class Thief : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   ENGINE_BEHAVIOUR(Thief, "Thief")
 
  public:
