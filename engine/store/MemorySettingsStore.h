@@ -2,16 +2,16 @@
 
 #include <map>
 #include <string>
-#include <variant>
 
 #include "engine/store/SettingsStore.h"
+#include "engine/store/SettingsValue.h"
 
 namespace engine {
 
 // The settings store held in memory only (tests, and runs without a data folder).
 class MemorySettingsStore : public SettingsStore {
  public:
-  using Value = std::variant<int, float, std::string>;
+  using Value = SettingsValue;
 
   int GetInt(const std::string& key, int defaultValue = 0) const override;
   float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;

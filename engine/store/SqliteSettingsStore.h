@@ -1,0 +1,95 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/store/SettingsStore.h"
+#include "engine/store/SettingsValue.h"
+#include "engine/store/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace engine {
+
+// The settings store on an SQLite file: one table settings(key, type, value)
+// that the sqlite3 shell can read. Every value lives in memory as well; reads
+// never touch the file, writes wait for Flush, which commits all of them in one
+// transaction (WAL, synchronous=FULL), so a crash keeps either the whole flush
+// or none of it.
+class SqliteSettingsStore : public SettingsStore {
+ public:
+  struct Options {
+    // How long a flush waits for a lock another process holds.
+    int busyTimeoutMs = 2000;
+  };
+
+  // Opens or creates the file. One that cannot be read or fails its integrity
+  // check is moved aside with an error line and the store starts empty.
+  explicit SqliteSettingsStore(std::string path);
+  SqliteSettingsStore(std::string path, Options options);
+  ~SqliteSettingsStore() override;
+  SqliteSettingsStore(const SqliteSettingsStore&) = delete;
+  SqliteSettingsStore& operator=(const SqliteSettingsStore&) = delete;
+
+  static constexpr const char* kFileName = "settings.db";
+
+  int GetInt(const std::string& key, int defaultValue = 0) const override;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const override;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+  void SetInt(const std::string& key, int value) override { Set(key, value); }
+  void SetFloat(const std::string& key, float value) override { Set(key, value); }
+  void SetString(const std::string& key, const std::string& value) override { Set(key, value); }
+  bool HasKey(const std::string& key) const override { return values_.count(key) != 0; }
+  void DeleteKey(const std::string& key) override;
+  void DeleteAll() override;
+  bool Flush() override;
+
+  // False when no file could be used; the store then keeps values in memory only.
+  bool IsOpen() const { return db_ != nullptr; }
+  const std::string& Path() const { return path_; }
+  // Where an unreadable file was moved, when one was.
+  const std::string& MovedAsideTo() const { return movedAsideTo_; }
+  std::size_t PendingChanges() const { return pending_.size() + (clearAll_ ? 1 : 0); }
+
+ private:
+  template <typename T>
+  T Read(const std::string& key, const T& defaultValue) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : defaultValue;
+  }
+
+  void Set(const std::string& key, SettingsValue value);
+  bool TryOpen(std::string& problem);
+  bool LoadRows(std::string& problem);
+  void Close();
+  void MoveAside(const std::string& problem);
+  using PendingEntry = std::pair<const std::string, std::optional<SettingsValue>>;
+  SqliteStatement* WriteBatch(std::size_t rows);
+  bool WriteValues(const std::vector<const PendingEntry*>& rows);
+  bool WriteChanges();
+  void TraceWrites() const;
+
+  std::string path_;
+  Options options_;
+  sqlite3* db_ = nullptr;
+  SqliteStatement begin_;
+  SqliteStatement commit_;
+  SqliteStatement rollback_;
+  // INSERT OR REPLACE of n rows, by n.
+  std::map<std::size_t, SqliteStatement> writeBatches_;
+  SqliteStatement erase_;
+  SqliteStatement eraseAll_;
+  std::map<std::string, SettingsValue> values_;
+  // Changes since the last successful flush: a value, or none for a delete.
+  std::map<std::string, std::optional<SettingsValue>> pending_;
+  bool clearAll_ = false;
+  std::string movedAsideTo_;
+};
+
+}  // namespace engine

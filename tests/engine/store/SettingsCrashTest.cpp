@@ -1,0 +1,124 @@
+// A writer process is killed with SIGKILL at random points of its save loop;
+// every time, the file must open clean and hold every flush that returned,
+// whole: one generation across all keys, never a mix.
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/log/Log.h"
+#include "engine/store/SqliteSettingsStore.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+constexpr int kKeys = 40;
+constexpr int kKills = 200;
+
+std::string TextOf(int generation) { return std::string(static_cast<std::size_t>(generation % 300 + 1), 'a' + generation % 26) + std::to_string(generation); }
+
+// One generation: every key changes, one changes kind, one comes and goes.
+void WriteGeneration(engine::SettingsStore& store, int generation) {
+  store.SetInt("gen", generation);
+  for (int k = 0; k < kKeys; ++k) store.SetInt("k" + std::to_string(k), generation);
+  store.SetString("text", TextOf(generation));
+  if (generation % 3 == 0) store.SetInt("kind", generation);
+  else if (generation % 3 == 1) store.SetFloat("kind", static_cast<float>(generation) + 0.5f);
+  else store.SetString("kind", std::to_string(generation));
+  if (generation % 2) store.DeleteKey("even");
+  else store.SetInt("even", generation);
+}
+
+[[noreturn]] void RunWriter(const std::string& path, int ackFd) {
+  engine::SqliteSettingsStore store(path);
+  for (int generation = store.GetInt("gen") + 1;; ++generation) {
+    WriteGeneration(store, generation);
+    if (store.Flush() && write(ackFd, &generation, sizeof generation) != sizeof generation) _exit(3);
+  }
+}
+
+void ExpectWholeGeneration(const engine::SettingsStore& store, int generation) {
+  for (int k = 0; k < kKeys; ++k) ASSERT_EQ(store.GetInt("k" + std::to_string(k), -1), generation) << "key k" << k;
+  if (generation == 0) return;
+  ASSERT_EQ(store.GetString("text"), TextOf(generation));
+  if (generation % 3 == 0) ASSERT_EQ(store.GetInt("kind", -1), generation);
+  else if (generation % 3 == 1) ASSERT_EQ(store.GetFloat("kind"), static_cast<float>(generation) + 0.5f);
+  else ASSERT_EQ(store.GetString("kind"), std::to_string(generation));
+  ASSERT_EQ(store.HasKey("even"), generation % 2 == 0);
+}
+
+std::string IntegrityOf(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  std::string result;
+  sqlite3_exec(
+      db, "PRAGMA integrity_check",
+      [](void* out, int, char** values, char**) {
+        *static_cast<std::string*>(out) += values[0];
+        return 0;
+      },
+      &result, nullptr);
+  sqlite3_close(db);
+  return result;
+}
+
+// Reads acknowledged generations; with a limit, stops after that many.
+int ReadAcks(int fd, int& last, int limit) {
+  int count = 0;
+  int generation = 0;
+  while ((limit < 0 || count < limit) && read(fd, &generation, sizeof generation) == sizeof generation) {
+    last = generation;
+    ++count;
+  }
+  return count;
+}
+
+TEST(SettingsCrashTest, AKilledWriterKeepsEveryReturnedFlushWhole) {
+  enginetest::TempFolder folder;
+  const std::string path = folder.File("settings.db");
+  std::mt19937 random(20261227);
+  int acknowledged = 0;
+  int killedMidLoop = 0;
+  for (int round = 0; round < kKills; ++round) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      engine::Log::SetEnabled(false);
+      RunWriter(path, pipeFds[1]);
+    }
+    close(pipeFds[1]);
+    int last = acknowledged;
+    const int acks = ReadAcks(pipeFds[0], last, static_cast<int>(random() % 4));
+    volatile std::uint32_t spin = random() % 200000;
+    while (spin > 0) spin = spin - 1;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+    ReadAcks(pipeFds[0], last, -1);
+    close(pipeFds[0]);
+    if (acks > 0) ++killedMidLoop;
+
+    ASSERT_EQ(IntegrityOf(path), "ok") << "after kill " << round;
+    engine::SqliteSettingsStore store(path);
+    ASSERT_TRUE(store.MovedAsideTo().empty()) << "after kill " << round;
+    const int generation = store.GetInt("gen");
+    ASSERT_GE(generation, last) << "a returned flush was lost after kill " << round;
+    ASSERT_LE(generation, last + 1) << "after kill " << round;
+    ExpectWholeGeneration(store, generation);
+    acknowledged = generation;
+  }
+  EXPECT_GT(acknowledged, kKills / 2);
+  EXPECT_GT(killedMidLoop, kKills / 2);
+}
+
+}  // namespace

@@ -1,0 +1,288 @@
+// The SQLite backend: what survives a reopen, what a flush writes, and what
+// happens to files it cannot use.
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/log/LogCapture.h"
+#include "engine/log/Trace.h"
+#include "engine/store/SqliteSettingsStore.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::LogLevel;
+using engine::SqliteSettingsStore;
+using ::testing::HasSubstr;
+
+class SqliteSettingsStoreTest : public ::testing::Test {
+ protected:
+  std::string path() const { return folder.File("settings.db"); }
+  std::unique_ptr<SqliteSettingsStore> Open(SqliteSettingsStore::Options options = {}) {
+    return std::make_unique<SqliteSettingsStore>(path(), options);
+  }
+  // What another program (the sqlite3 shell, say) sees in the file.
+  std::vector<std::string> Query(const std::string& sql) const {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    std::vector<std::string> rows;
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int n, char** values, char**) {
+          std::string row;
+          for (int i = 0; i < n; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+          static_cast<std::vector<std::string>*>(out)->push_back(row);
+          return 0;
+        },
+        &rows, nullptr);
+    sqlite3_close(db);
+    return rows;
+  }
+  void WriteFile(const std::string& bytes) const { std::ofstream(path(), std::ios::binary) << bytes; }
+  std::vector<fs::path> AsideFiles() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+      if (entry.path().filename().string().rfind("settings.db.broken-", 0) == 0) found.push_back(entry.path());
+    return found;
+  }
+
+  enginetest::TempFolder folder;
+  engine::LogCapture log;
+};
+
+TEST_F(SqliteSettingsStoreTest, FlushedValuesOfEveryKindSurviveAReopen) {
+  const float floats[] = {0.0f,
+                          -0.0f,
+                          1.5f,
+                          0.1f,
+                          std::numeric_limits<float>::min(),
+                          std::numeric_limits<float>::denorm_min(),
+                          std::numeric_limits<float>::max(),
+                          std::numeric_limits<float>::lowest(),
+                          std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN(),
+                          std::bit_cast<float>(0xffc01234u)};
+  {
+    auto store = Open();
+    for (std::size_t i = 0; i < std::size(floats); ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
+    store->SetInt("min", std::numeric_limits<int>::min());
+    store->SetInt("max", std::numeric_limits<int>::max());
+    store->SetString("", "empty key");
+    store->SetString("Tiếng Việt", "giá trị 🎉");
+    store->SetString("nul", std::string("a\0b", 3));
+    store->SetString("big", std::string(100000, 'z'));
+    ASSERT_TRUE(store->Flush());
+  }
+  auto store = Open();
+  for (std::size_t i = 0; i < std::size(floats); ++i)
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(store->GetFloat("f" + std::to_string(i))), std::bit_cast<std::uint32_t>(floats[i]))
+        << "float " << i;
+  EXPECT_EQ(store->GetInt("min"), std::numeric_limits<int>::min());
+  EXPECT_EQ(store->GetInt("max"), std::numeric_limits<int>::max());
+  EXPECT_EQ(store->GetString(""), "empty key");
+  EXPECT_EQ(store->GetString("Tiếng Việt"), "giá trị 🎉");
+  EXPECT_EQ(store->GetString("nul"), std::string("a\0b", 3));
+  EXPECT_EQ(store->GetString("big"), std::string(100000, 'z'));
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(SqliteSettingsStoreTest, AKeyThatChangedKindReopensAsItsLastKind) {
+  {
+    auto store = Open();
+    store->SetInt("k", 1);
+    ASSERT_TRUE(store->Flush());
+    store->SetString("k", "text");
+    ASSERT_TRUE(store->Flush());
+    store->SetFloat("k", 2.5f);
+    store->SetInt("j", 1);
+    store->SetString("j", "last");
+    ASSERT_TRUE(store->Flush());
+  }
+  auto store = Open();
+  EXPECT_EQ(store->GetFloat("k"), 2.5f);
+  EXPECT_EQ(store->GetInt("k", -1), -1);
+  EXPECT_EQ(store->GetString("j"), "last");
+  EXPECT_THAT(Query("SELECT key, type, value FROM settings ORDER BY key"),
+              ::testing::ElementsAre("j|string|last", "k|float|2.5"));
+}
+
+TEST_F(SqliteSettingsStoreTest, WritesAreSeenAtOnceButLostWithoutAFlush) {
+  {
+    auto store = Open();
+    store->SetInt("saved", 1);
+    ASSERT_TRUE(store->Flush());
+    store->SetInt("saved", 2);
+    store->SetInt("unsaved", 3);
+    store->DeleteKey("saved");
+    EXPECT_FALSE(store->HasKey("saved"));
+    EXPECT_EQ(store->GetInt("unsaved"), 3);
+    // The process dies here: nothing flushes on the way out.
+  }
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("saved"), 1);
+  EXPECT_FALSE(store->HasKey("unsaved"));
+}
+
+TEST_F(SqliteSettingsStoreTest, DeletesReachTheFileAtTheFlush) {
+  {
+    auto store = Open();
+    store->SetInt("a", 1);
+    store->SetInt("b", 2);
+    ASSERT_TRUE(store->Flush());
+    store->DeleteKey("a");
+    ASSERT_TRUE(store->Flush());
+  }
+  EXPECT_THAT(Query("SELECT key FROM settings"), ::testing::ElementsAre("b"));
+  {
+    auto store = Open();
+    store->DeleteAll();
+    store->SetInt("c", 3);
+    ASSERT_TRUE(store->Flush());
+  }
+  EXPECT_THAT(Query("SELECT key, type, value FROM settings"), ::testing::ElementsAre("c|int|3"));
+}
+
+TEST_F(SqliteSettingsStoreTest, TheFileIsOneInspectableTableInWalMode) {
+  auto store = Open();
+  store->SetInt("Gold", 120);
+  store->SetFloat("PlayTime", 0.5f);
+  store->SetString("contacts_0", "Minh");
+  ASSERT_TRUE(store->Flush());
+  EXPECT_THAT(Query("SELECT name FROM sqlite_master"), ::testing::ElementsAre("settings"));
+  EXPECT_THAT(Query("PRAGMA journal_mode"), ::testing::ElementsAre("wal"));
+  EXPECT_THAT(Query("SELECT key, type, typeof(value), value FROM settings ORDER BY key"),
+              ::testing::ElementsAre("Gold|int|integer|120", "PlayTime|float|real|0.5", "contacts_0|string|text|Minh"));
+  const auto sql = Query("SELECT sql FROM sqlite_master WHERE name = 'settings'");
+  ASSERT_EQ(sql.size(), 1u);
+  EXPECT_THAT(sql[0], HasSubstr("CHECK (type IN ('int','float','string'))"));
+}
+
+TEST_F(SqliteSettingsStoreTest, AFailedFlushSaysSoAndKeepsItsChangesForTheNext) {
+  auto store = Open({.busyTimeoutMs = 0});
+  store->SetInt("a", 1);
+  store->SetString("b", "two");
+  sqlite3* other = nullptr;
+  sqlite3_open(path().c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  EXPECT_FALSE(store->Flush());
+  EXPECT_THAT(log.Texts(LogLevel::Error),
+              ::testing::ElementsAre("Settings store flush failed (database is locked); 2 changes are kept for the next flush"));
+  EXPECT_EQ(store->PendingChanges(), 2u);
+  EXPECT_EQ(store->GetInt("a"), 1);
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->Flush());
+  EXPECT_EQ(store->PendingChanges(), 0u);
+  EXPECT_THAT(Query("SELECT key, value FROM settings ORDER BY key"), ::testing::ElementsAre("a|1", "b|two"));
+}
+
+class BrokenFileTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<int> {};
+
+// A damaged page in the middle of an otherwise valid file.
+void DamagePage(const std::string& path) {
+  {
+    SqliteSettingsStore store(path);
+    for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    ASSERT_TRUE(store.Flush());
+  }
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(4096 * 5 + 100);
+  file << std::string(3000, '\x5a');
+}
+
+TEST_P(BrokenFileTest, AnUnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
+  const int which = GetParam();
+  std::string original;
+  if (which == 0) WriteFile("this is not a database at all, just some text that is long enough to matter");
+  if (which == 1) WriteFile(std::string("SQLite format 3\0", 16) + std::string(200, '\x01'));
+  if (which == 2) DamagePage(path());
+  {
+    std::ifstream in(path(), std::ios::binary);
+    original.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  log.Clear();
+
+  auto store = Open();
+  ASSERT_TRUE(store->IsOpen());
+  EXPECT_FALSE(store->HasKey("key1"));
+  const auto errors = log.Texts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], HasSubstr("Settings store " + path() + " cannot be opened ("));
+  EXPECT_THAT(errors[0], HasSubstr("moved it to " + store->MovedAsideTo() + " and starting with an empty store"));
+
+  const auto aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(aside[0].string(), store->MovedAsideTo());
+  std::ifstream in(aside[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), original) << "the broken file is kept as it was";
+
+  store->SetInt("fresh", 1);
+  ASSERT_TRUE(store->Flush());
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("fresh"), 1);
+  EXPECT_EQ(AsideFiles().size(), 1u);
+}
+
+std::string BrokenFileName(const ::testing::TestParamInfo<int>& info) {
+  static const char* const names[] = {"Garbage", "TruncatedHeader", "DamagedPage"};
+  return names[info.param];
+}
+INSTANTIATE_TEST_SUITE_P(Files, BrokenFileTest, ::testing::Values(0, 1, 2), BrokenFileName);
+
+TEST_F(SqliteSettingsStoreTest, ARowThatDoesNotHoldItsTypeReadsAsAbsentWithAWarning) {
+  {
+    auto store = Open();
+    store->SetInt("good", 1);
+    ASSERT_TRUE(store->Flush());
+  }
+  Query("INSERT INTO settings VALUES('hand edited', 'int', 'abc'), ('too big', 'int', 4294967296)");
+  auto store = Open();
+  EXPECT_EQ(store->GetInt("good"), 1);
+  EXPECT_FALSE(store->HasKey("hand edited"));
+  EXPECT_FALSE(store->HasKey("too big"));
+  EXPECT_THAT(log.Texts(LogLevel::Warning),
+              ::testing::UnorderedElementsAre("Settings store: the stored value of 'hand edited' is not a valid int; it reads as absent",
+                                              "Settings store: the stored value of 'too big' is not a valid int; it reads as absent"));
+}
+
+TEST_F(SqliteSettingsStoreTest, AFlushTracesEveryKeyItWritesAndShortensLongValues) {
+  std::vector<nlohmann::ordered_json> records;
+  engine::Trace::SetWriter([&](std::string_view kind, const nlohmann::ordered_json& fields) {
+    if (kind == "store") records.push_back(fields);
+  });
+  auto store = Open();
+  store->SetInt("Gold", 5);
+  store->SetFloat("PlayTime", 1.5f);
+  store->SetString("long", std::string(199, 'a') + "éé");
+  store->SetString("gone", "x");
+  store->DeleteKey("gone");
+  ASSERT_TRUE(store->Flush());
+  ASSERT_TRUE(store->Flush());
+  engine::Trace::SetWriter(nullptr);
+
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0].dump(), R"({"key":"Gold","type":"int","value":5})");
+  EXPECT_EQ(records[1].dump(), R"({"key":"PlayTime","type":"float","value":1.5})");
+  EXPECT_EQ(records[2]["value"], std::string(199, 'a') + "é");
+  EXPECT_EQ(records[2]["length"], 201);
+}
+
+}  // namespace
