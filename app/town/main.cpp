@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/town/CheckContentCommand.h"
 #include "app/town/RunOptions.h"
 #include "app/town/TownApp.h"
 
@@ -13,6 +14,9 @@ void OnSignal(int) { TownApp::RequestStop(); }
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == CheckContentCommand::kName) {
+    return CheckContentCommand::Run({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  }
   std::string error;
   const std::optional<RunOptions> options = RunOptions::Parse(args, error);
   if (!options) {

@@ -1,0 +1,171 @@
+#include "Scripts/Data/Content/ContentLoader.h"
+
+#include <map>
+#include <string>
+
+#include "Scripts/Data/Content/JobContentChecks.h"
+#include "Scripts/Data/Content/ShopContentChecks.h"
+#include "Scripts/Data/Content/TableFile.h"
+#include "Scripts/Data/Content/TownContentChecks.h"
+#include "engine/log/Log.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Lookup = ShopContentChecks::Lookup;
+
+template <typename Row>
+std::vector<Row> Read(const fs::path& directory, const std::string& file, const std::string& listName,
+                      std::vector<ContentProblem>& all, void (*check)(const std::vector<Row>&, ProblemList&)) {
+  ProblemList problems(all, file);
+  auto rows = TableFile::ReadRows<Row>(directory, listName, problems);
+  if (!rows) return {};
+  check(*rows, problems);
+  return *rows;
+}
+
+template <GameEnum E, typename Row>
+std::vector<Row> ReadPrices(const fs::path& directory, const std::string& file, const std::string& listName,
+                            E Row::*key, Lookup lookup, std::vector<ContentProblem>& all) {
+  ProblemList problems(all, file);
+  auto rows = TableFile::ReadRows<Row>(directory, listName, problems);
+  if (!rows) return {};
+  ShopContentChecks::CheckPrices(*rows, key, lookup, problems);
+  return *rows;
+}
+
+template <typename Table, typename Row>
+void ReadLevels(const fs::path& directory, const std::string& file, const std::string& listName, Table& table,
+                std::vector<Row> Table::*list, std::vector<ContentProblem>& all) {
+  ProblemList problems(all, file);
+  auto rows = TableFile::ReadRows<Row>(directory, listName, problems);
+  if (!rows) return;
+  table.*list = std::move(*rows);
+  JobContentChecks::CheckLevels(table.GetAllLevelInfo(), problems);
+}
+}  // namespace
+
+std::unique_ptr<GameContent> ContentLoader::Load(const fs::path& directory, std::vector<ContentProblem>& problems) {
+  auto content = std::make_unique<GameContent>();
+  LoadShops(directory, *content, problems);
+  LoadJobs(directory, *content, problems);
+  LoadLevels(directory, *content, problems);
+  LoadTown(directory, *content, problems);
+  return content;
+}
+
+std::unique_ptr<GameContent> ContentLoader::LoadAndReport(const fs::path& directory) {
+  std::vector<ContentProblem> problems;
+  auto content = Load(directory, problems);
+  for (const ContentProblem& problem : problems) engine::Log::Error("Content " + problem.ToString());
+  return content;
+}
+
+fs::path ContentLoader::DefaultDirectory() { return TOWN_CONTENT_DIR; }
+
+void ContentLoader::LoadShops(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {
+  content.shirts.rawShirtDatas =
+      ReadPrices(directory, "shirts.json", "rawShirtDatas", &RawShirtData::ShirtType, Lookup::FirstByKey, all);
+  content.pants.rawPantDatas =
+      ReadPrices(directory, "pants.json", "rawPantDatas", &RawPantData::PantsType, Lookup::FirstByKey, all);
+  content.hats.rawHatDatas =
+      ReadPrices(directory, "hats.json", "rawHatDatas", &RawHatData::HatType, Lookup::FirstByKey, all);
+  content.balos.rawBaloDatas =
+      ReadPrices(directory, "balos.json", "rawBaloDatas", &RawBaloData::BaloType, Lookup::FirstByKey, all);
+  content.faces.rawFaceDatas =
+      ReadPrices(directory, "faces.json", "rawFaceDatas", &RawFaceData::FaceType, Lookup::FirstByKey, all);
+  content.cars.rawCarDatas = ReadPrices(directory, "cars.json", "rawCarDatas", &RawCarData::Cars, Lookup::FirstByKey, all);
+  content.animations.rawAnimationDatas = ReadPrices(directory, "animations.json", "rawAnimationDatas",
+                                                    &RawAnimationData::AnimationType, Lookup::ByIndex, all);
+  content.pets.rawPetDatas = Read(directory, "pets.json", "rawPetDatas", all, &ShopContentChecks::CheckPets);
+  content.rifles.rawRifleDatas = Read(directory, "rifles.json", "rawRifleDatas", all, &ShopContentChecks::CheckRifles);
+}
+
+void ContentLoader::LoadJobs(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {
+  content.policeMissions.rawPoliceMissonDatas =
+      Read(directory, "police_missions.json", "rawPoliceMissonDatas", all, &JobContentChecks::CheckPolice);
+  content.driverMissions.rawDriverMissonDatas =
+      Read(directory, "driver_missions.json", "rawDriverMissonDatas", all, &JobContentChecks::CheckDriver);
+  content.cashierMissions.rawCashierMissonDatas =
+      Read(directory, "cashier_missions.json", "rawCashierMissonDatas", all, &JobContentChecks::CheckCashier);
+  content.products.rawJobCashiers =
+      Read(directory, "cashier_products.json", "rawJobCashiers", all, &JobContentChecks::CheckProducts);
+  content.dancerMissions.rawDancerMissonDatas =
+      Read(directory, "dancer_missions.json", "rawDancerMissonDatas", all, &JobContentChecks::CheckDancer);
+  content.charts.rawTrackMusicDatas =
+      Read(directory, "song_charts.json", "rawTrackMusicDatas", all, &JobContentChecks::CheckChart);
+  ProblemList songProblems(all, "songs.json");
+  auto songs = TableFile::ReadRows<RawDancerInfoData>(directory, "rawDancerInfoDatas", songProblems);
+  if (!songs) return;
+  content.songs.rawDancerInfoDatas = std::move(*songs);
+  JobContentChecks::CheckSongs(content.songs.rawDancerInfoDatas, content.charts.rawTrackMusicDatas, songProblems);
+}
+
+void ContentLoader::LoadLevels(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {
+  ReadLevels(directory, "levels_cashier.json", "rawJobCashierLevelDatas", content.cashierLevels,
+             &RawJobCashierLevelDataData::rawJobCashierLevelDatas, all);
+  ReadLevels(directory, "levels_dancer.json", "rawJobDancerLevelDatas", content.dancerLevels,
+             &RawJobDancerLevelDataData::rawJobDancerLevelDatas, all);
+  ReadLevels(directory, "levels_driver.json", "rawJobDriverLevelDatas", content.driverLevels,
+             &RawJobDriverLevelDataData::rawJobDriverLevelDatas, all);
+  ReadLevels(directory, "levels_police.json", "rawJobPoliceLevelDatas", content.policeLevels,
+             &RawJobPoliceLevelDataData::rawJobPoliceLevelDatas, all);
+  LoadJobDatabase(directory, content, all);
+}
+
+void ContentLoader::LoadTown(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {
+  content.chestRewards.rawChestRewards =
+      Read(directory, "chest_rewards.json", "rawChestRewards", all, &TownContentChecks::CheckChestRewards);
+  content.trashRewards.rawTrashRewards =
+      Read(directory, "trash_rewards.json", "rawTrashRewards", all, &TownContentChecks::CheckTrashRewards);
+  content.idleOfferRewards.rawRewardInterDatas =
+      Read(directory, "idle_offer_rewards.json", "rawRewardInterDatas", all, &TownContentChecks::CheckIdleOffer);
+  content.advertLadderRewards.rawRewardRemoveDatas = Read(directory, "advert_ladder_rewards.json",
+                                                          "rawRewardRemoveDatas", all, &TownContentChecks::CheckAdvertLadder);
+  content.houses.rawHouses = Read(directory, "houses.json", "rawHouses", all, &TownContentChecks::CheckHouses);
+  content.houseUnlocks.rawHouseUnlocks =
+      Read(directory, "house_unlocks.json", "rawHouseUnlocks", all, &TownContentChecks::CheckHouseUnlocks);
+  content.chats.rawChatDatas = Read(directory, "chats.json", "rawChatDatas", all, &TownContentChecks::CheckChats);
+  content.flags.rawFlags = Read(directory, "flags.json", "rawFlags", all, &TownContentChecks::CheckFlags);
+  content.chainQuests.rawChainQuests =
+      Read(directory, "chain_quests.json", "rawChainQuests", all, &TownContentChecks::CheckChainQuests);
+  LoadBotNames(directory, content, all);
+}
+
+void ContentLoader::LoadJobDatabase(const fs::path& directory, GameContent& content,
+                                    std::vector<ContentProblem>& all) {
+  const std::map<std::string, const BaseJobData*> tables = {{"levels_cashier", &content.cashierLevels},
+                                                            {"levels_dancer", &content.dancerLevels},
+                                                            {"levels_driver", &content.driverLevels},
+                                                            {"levels_police", &content.policeLevels}};
+  ProblemList problems(all, "job_database.json");
+  const auto root = TableFile::Open(directory, problems);
+  if (!root) return;
+  const auto it = root->find("JobDataAssets");
+  if (it == root->end() || !it->is_object()) return problems.AddFile("has no object \"JobDataAssets\"");
+  for (const auto& [jobName, tableName] : it->items()) {
+    const auto job = EnumTraits<JobType>::Parse(jobName);
+    const auto table = tableName.is_string() ? tables.find(tableName.get<std::string>()) : tables.end();
+    if (!job) problems.AddFile("unknown JobType name \"" + jobName + "\"");
+    if (table == tables.end()) problems.AddFile(jobName + " names no level table: " + tableName.dump());
+    if (job && table != tables.end()) content.jobDatabase.JobDataAssets[*job] = table->second;
+  }
+  for (const JobType job : {JobType::Police, JobType::Driver, JobType::Cashier, JobType::Dancer}) {
+    if (!content.jobDatabase.GetJobData(job)) problems.AddFile("no level table for " + EnumName(job));
+  }
+}
+
+void ContentLoader::LoadBotNames(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {
+  ProblemList problems(all, "bot_names.json");
+  const auto root = TableFile::Open(directory, problems);
+  const auto* list = root ? TableFile::List(*root, "nameAiCollections", problems) : nullptr;
+  if (!list) return;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const auto& entry = (*list)[i];
+    const auto name = entry.is_object() ? entry.find("Name") : entry.end();
+    if (problems.Require(entry.is_object() && name != entry.end() && name->is_string(), static_cast<int>(i),
+                         "must be {\"Name\": text}")) {
+      content.botNames.push_back(name->get<std::string>());
+    }
+  }
+  TownContentChecks::CheckBotNames(content.botNames, problems);
+}

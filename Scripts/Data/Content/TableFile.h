@@ -1,0 +1,67 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Scripts/Data/Content/ProblemList.h"
+#include "Scripts/Data/Content/RowColumns.h"
+
+// One content file: {"<list field>": [ {column: value, ...}, ... ]}.
+class TableFile {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  // The parsed file, or nothing (with the problem) when it is missing or not JSON.
+  static std::optional<Json> Open(const std::filesystem::path& directory, ProblemList& problems);
+
+  // The rows of the list, or nothing when the file or its list is missing. A row
+  // with a cell that cannot be read is left out.
+  template <typename Row>
+  static std::optional<std::vector<Row>> ReadRows(const std::filesystem::path& directory, const std::string& listName,
+                                                  ProblemList& problems) {
+    const std::optional<Json> root = Open(directory, problems);
+    const Json* list = root ? List(*root, listName, problems) : nullptr;
+    if (!list) return std::nullopt;
+    std::vector<Row> rows;
+    std::vector<int> sourceRows;
+    const auto columns = RowColumns<Row>::Get();
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      Row row;
+      if (!ReadRow((*list)[i], static_cast<int>(i), columns, row, problems)) continue;
+      rows.push_back(std::move(row));
+      sourceRows.push_back(static_cast<int>(i));
+    }
+    problems.SetSourceRows(std::move(sourceRows));
+    return rows;
+  }
+
+  // The named list of the file's object, or null with the problem.
+  static const Json* List(const Json& root, const std::string& listName, ProblemList& problems);
+
+ private:
+  template <typename Row>
+  static bool ReadRow(const Json& cells, int index, const std::vector<ColumnReader<Row>>& columns, Row& row,
+                      ProblemList& problems) {
+    if (!cells.is_object()) return problems.Require(false, index, "is not an object");
+    bool readable = true;
+    std::set<std::string> known;
+    for (const auto& column : columns) {
+      known.insert(column.Name());
+      const auto cell = cells.find(column.Name());
+      if (cell == cells.end()) {
+        readable = problems.Require(false, index, "no column " + column.Name());
+      } else if (const auto error = column(*cell, row)) {
+        readable = problems.Require(false, index, *error);
+      }
+    }
+    for (const auto& [name, value] : cells.items()) {
+      problems.Require(known.count(name) != 0, index, "unknown column " + name);
+    }
+    return readable;
+  }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// One cashier customer's terms.
+class RawCashierMissonData {
+ public:
+  int id = 0;
+  int JobExp = 0;
+  int Salary = 0;
+  int Cup = 0;
+  float missionDuration = 0.0f;
+  int Client = 0;
+};

@@ -1,0 +1,5 @@
+#include "Scripts/Data/Tables/RawPoliceMissonDataData.h"
+
+#include "Scripts/Data/TableLookup.h"
+
+const RawPoliceMissonData* RawPoliceMissonDataData::GetRandom() const { return TableLookup::Uniform(rawPoliceMissonDatas); }
