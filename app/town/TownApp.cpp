@@ -14,6 +14,7 @@
 #include "engine/loop/ManualClock.h"
 #include "engine/loop/RealClock.h"
 #include "engine/random/Random.h"
+#include "engine/store/SqliteSettingsStore.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
@@ -31,6 +32,14 @@ int TownApp::Run() {
     return kError;
   }
   if (!options_.headless) std::cerr << "town: no window front end yet; running headless\n";
+
+  // The player's progress; made before the engine, so it outlives every reader.
+  const auto storePath = std::filesystem::path(options_.dataDir) / engine::SqliteSettingsStore::kFileName;
+  engine::SqliteSettingsStore store(storePath.string());
+  engine::SettingsStore::SetCurrent(&store);
+  struct StoreReset {
+    ~StoreReset() { engine::SettingsStore::SetCurrent(nullptr); }
+  } storeReset;
 
   engine::ManualClock manualClock;
   engine::RealClock realClock;
