@@ -139,7 +139,7 @@ class ObjectPool : public engine::Object {
  private:
   template <typename T>
   static T* Take(T* prefab, Vector3 position, Quaternion rotation);
-  static void Give(const engine::Component* prefab, engine::Component* spawned);
+  static void Give(engine::Component* prefab, engine::Component* spawned);
   static void Give(engine::GameObject* prefab, engine::GameObject* spawned);
   static void DestroyOutright(engine::Object* object);
 
