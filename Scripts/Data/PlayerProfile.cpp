@@ -1,0 +1,290 @@
+#include "Scripts/Data/PlayerProfile.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Scripts/Data/JobDatabase.h"
+#include "Scripts/Data/JobProgressText.h"
+#include "Scripts/Data/PlayerPrefParamater.h"
+#include "Scripts/Data/PlayerPrefsExtension.h"
+#include "Scripts/Event/AddCupEvent.h"
+#include "Scripts/Event/CoinCheckBuildHouseEvent.h"
+#include "Scripts/Event/CupChangeEvent.h"
+#include "Scripts/Event/GemEvent.h"
+#include "Scripts/Event/GoldEvent.h"
+#include "core/Runtime/EventManager/EventManager.h"
+#include "engine/log/Log.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+using P = PlayerPrefParamater;
+using Prefs = PlayerPrefsExtension;
+
+constexpr int kMaxLevelRequirement = std::numeric_limits<int>::max();
+
+engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
+
+template <typename E>
+void Raise(const E& event) {
+  ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(event);
+}
+
+// The bursts, the cup counter and the money sound belong to screens and sounds not in the game yet.
+void SkipFeedback(const char* what) { engine::Log::WarningF("PlayerProfile: no {0} yet; skipped", what); }
+
+// Stored numbers of worn items; a number the enum lacks is dropped, the rest keep their order.
+template <GameEnum E>
+std::vector<E> ReadEquipped(const std::string& key) {
+  std::vector<E> items;
+  for (const int number : Prefs::GetListInt(key)) {
+    if (const auto value = EnumTraits<E>::FromNumber(number)) {
+      items.push_back(*value);
+    } else {
+      engine::Log::WarningF("{0}: {1} is no {2}; dropped", key, number, EnumTraits<E>::TypeName());
+    }
+  }
+  return items;
+}
+
+template <GameEnum E>
+void WriteEquipped(const std::string& key, const std::vector<E>& items) {
+  std::vector<int> numbers;
+  numbers.reserve(items.size());
+  for (const E item : items) numbers.push_back(EnumTraits<E>::ToNumber(item));
+  Prefs::SetListInt(key, numbers);
+}
+
+template <GameEnum E>
+void Equip(std::vector<E>& worn, E item, bool unlocked, PlayerProfile& profile) {
+  if (!unlocked || std::find(worn.begin(), worn.end(), item) != worn.end()) return;
+  worn.push_back(item);
+  profile.Save();
+}
+
+template <GameEnum E>
+void Unequip(std::vector<E>& worn, E item, PlayerProfile& profile) {
+  const auto it = std::find(worn.begin(), worn.end(), item);
+  if (it != worn.end()) worn.erase(it);
+  profile.Save();
+}
+
+}  // namespace
+
+PlayerProfile::PlayerProfile(const RawHouseData* houseTable, const JobDatabase* jobDatabase)
+    : houseTable_(houseTable), jobDatabase_(jobDatabase) {}
+
+void PlayerProfile::Load() {
+  BuildHomeProfile = std::make_unique<::BuildHomeProfile>(houseTable_);
+  BuildHomeProfile->onPieceBuilt = [this] { Save(); };
+  ProfileMe = std::make_unique<::ProfileMe>();
+  SetShopInfo();
+  LoadItems();
+  LoadContacts();
+  LoadEquipped();
+  LoadJobProgress();
+  LoadFlags();
+}
+
+void PlayerProfile::SetShopInfo() {
+  Shirts = Prefs::LoadOrInitializeItemList<::ShirtType>(P::SHIRT_SHOP);
+  Pants = Prefs::LoadOrInitializeItemList<::PantsType>(P::PANT_SHOP);
+  Balo = Prefs::LoadOrInitializeItemList<::BaloType>(P::BALO_SHOP);
+  Hats = Prefs::LoadOrInitializeItemList<::HatType>(P::HAIR_SHOP);
+  Pets = Prefs::LoadOrInitializeItemList<::PetType>(P::PET_SHOP);
+  Faces = Prefs::LoadOrInitializeItemList<::FaceType>(P::FACE_SHOP);
+  Cars = Prefs::LoadOrInitializeItemList<::Cars>(P::CAR_SHOP);
+}
+
+void PlayerProfile::LoadItems() {
+  _persistentIDGun = static_cast<int>(Prefs::GetEnum<GunType>(P::IDGun));
+  _persistentIDPet = static_cast<int>(Prefs::GetEnum<::PetType>(P::IDPet));
+  Gold = Store().GetInt(P::GOLD, 0);
+  Gem = Store().GetInt(P::GEM, 0);
+  ShirtType = Prefs::GetEnum<::ShirtType>(P::SHIRT_TYPE);
+  PantsType = Prefs::GetEnum<::PantsType>(P::PANT_TYPE);
+  HatType = Prefs::GetEnum<::HatType>(P::HAIR_TYPE);
+  AvatarType = Prefs::GetEnum<::AvatarType>(P::AVATAR_TYPE);
+  PetType = Prefs::GetEnum<::PetType>(P::PET_TYPE);
+  CarType = Prefs::GetEnum<::Cars>(P::CAR_TYPE);
+  HasSelectedAvatar = Prefs::GetFlag(P::HAS_SELECTED_AVATAR);
+}
+
+void PlayerProfile::LoadContacts() {
+  Contacts.clear();
+  for (const std::string& name : Prefs::GetListString(P::CONTACTS)) {
+    if (name.empty()) continue;
+    Contacts.emplace_back(name, Store().GetString(P::ContactFlagId(name), ""));
+  }
+}
+
+void PlayerProfile::LoadEquipped() {
+  EquippedBalos = ReadEquipped<::BaloType>(P::EQUIPPED_BALOS);
+  EquippedFaces = ReadEquipped<::FaceType>(P::EQUIPPED_FACES);
+}
+
+void PlayerProfile::LoadJobProgress() {
+  JobProgress = JobProgressText::Read(Store().GetString(P::JOB_PROGRESS, P::JOB_PROGRESS_DEFAULT));
+  for (const auto& entry : EnumTraits<JobType>::Entries()) JobProgress.try_emplace(entry.value, 1, 0);
+}
+
+void PlayerProfile::LoadFlags() {
+  Cup = Store().GetInt(P::CUP, 0);
+  Rank = Store().GetInt(P::RANK, 0);
+  LevelChainQuest = Store().GetInt(P::LevelChainQuest, 0);
+  currentProgressChainQuest = Store().GetInt(P::CURRENT_PROGRESS_CHAIN_QUEST, 0);
+  HasAcceptedQuest = Prefs::GetFlag(P::HasAcceptedQuest);
+  HasClaimedQuest = Prefs::GetFlag(P::HasClaimedQuest);
+  noAds = Prefs::GetFlag(P::NoAds);
+  notify = Prefs::GetFlag(P::NOTIFY);
+}
+
+void PlayerProfile::Save() {
+  if (!BuildHomeProfile || !ProfileMe) {
+    engine::Log::Warning("PlayerProfile: saved before it was loaded; skipped so the stored progress stays");
+    return;
+  }
+  Store().SetInt(P::IDGun, _persistentIDGun);
+  Store().SetInt(P::IDPet, _persistentIDPet);
+  Store().SetInt(P::GOLD, Gold);
+  Store().SetInt(P::GEM, Gem);
+  Store().SetInt(P::CUP, Cup);
+  Store().SetInt(P::RANK, Rank);
+  SaveItems();
+  Store().SetString(P::JOB_PROGRESS, JobProgressText::Write(JobProgressText::Table(JobProgress)));
+  WriteEquipped(P::EQUIPPED_BALOS, EquippedBalos);
+  WriteEquipped(P::EQUIPPED_FACES, EquippedFaces);
+  SaveContacts();
+  Store().SetInt(P::HasAcceptedQuest, HasAcceptedQuest ? 1 : 0);
+  Store().SetInt(P::HasClaimedQuest, HasClaimedQuest ? 1 : 0);
+  Store().SetInt(P::LevelChainQuest, LevelChainQuest);
+  Store().SetInt(P::CURRENT_PROGRESS_CHAIN_QUEST, currentProgressChainQuest);
+  Store().SetInt(P::NoAds, noAds ? 1 : 0);
+  Store().SetInt(P::NOTIFY, notify ? 1 : 0);
+  BuildHomeProfile->Save();
+  ProfileMe->Save();
+  Store().Flush();
+}
+
+void PlayerProfile::SaveItems() const {
+  Prefs::SetListInt(P::SHIRT_SHOP, Shirts);
+  Prefs::SetListInt(P::PANT_SHOP, Pants);
+  Prefs::SetListInt(P::BALO_SHOP, Balo);
+  Prefs::SetListInt(P::HAIR_SHOP, Hats);
+  Prefs::SetListInt(P::PET_SHOP, Pets);
+  Prefs::SetListInt(P::FACE_SHOP, Faces);
+  Prefs::SetListInt(P::CAR_SHOP, Cars);
+  Store().SetInt(P::AVATAR_TYPE, static_cast<int>(AvatarType));
+  Store().SetInt(P::HAS_SELECTED_AVATAR, HasSelectedAvatar ? 1 : 0);
+  Store().SetInt(P::PET_TYPE, static_cast<int>(PetType));
+  Store().SetInt(P::CAR_TYPE, static_cast<int>(CarType));
+  Store().SetInt(P::SHIRT_TYPE, static_cast<int>(ShirtType));
+  Store().SetInt(P::PANT_TYPE, static_cast<int>(PantsType));
+  Store().SetInt(P::HAIR_TYPE, static_cast<int>(HatType));
+}
+
+void PlayerProfile::SaveContacts() const {
+  std::vector<std::string> names;
+  names.reserve(Contacts.size());
+  for (const ContactData& contact : Contacts) names.push_back(contact.Name);
+  Prefs::SetListString(P::CONTACTS, names);
+  for (const ContactData& contact : Contacts) Store().SetString(P::ContactFlagId(contact.Name), contact.FlagId);
+}
+
+void PlayerProfile::ChangeGold(int value) {
+  Gold = SaturatingMath::Add(Gold, value);
+  if (value > 0) {
+    SkipFeedback("cash burst");
+    SkipFeedback("money sound");
+  }
+  Raise(GoldEvent(Gold));
+  Raise(CoinCheckBuildHouseEvent());
+}
+
+void PlayerProfile::ChangeGem(int value) {
+  Gem = SaturatingMath::Add(Gem, value);
+  if (value > 0) {
+    SkipFeedback("gem burst");
+    SkipFeedback("money sound");
+  }
+  Raise(GemEvent(Gem));
+}
+
+void PlayerProfile::SetCup(int cup) {
+  engine::Log::Info("SetCup");
+  Cup = SaturatingMath::Add(Cup, cup);
+  SkipFeedback("cup burst");
+  Raise(CupChangeEvent(Cup));
+  Raise(AddCupEvent());
+  SkipFeedback("cup counter");
+}
+
+void PlayerProfile::SetUnlock(std::vector<int>& list, int index) {
+  if (index >= 0 && index < static_cast<int>(list.size())) list[index] = 1;
+}
+
+bool PlayerProfile::IsUnlocked(const std::vector<int>& list, int index) {
+  return index >= 0 && index < static_cast<int>(list.size()) && list[index] == 1;
+}
+
+void PlayerProfile::EquipBalo(::BaloType type) { Equip(EquippedBalos, type, GetBaloUnlock(type), *this); }
+
+void PlayerProfile::UnequipBalo(::BaloType type) { Unequip(EquippedBalos, type, *this); }
+
+void PlayerProfile::EquipFace(::FaceType type) { Equip(EquippedFaces, type, GetFaceUnlock(type), *this); }
+
+void PlayerProfile::UnequipFace(::FaceType type) { Unequip(EquippedFaces, type, *this); }
+
+void PlayerProfile::SetAvatarType(::AvatarType type) {
+  AvatarType = type;
+  HasSelectedAvatar = true;
+  Store().SetInt(P::AVATAR_TYPE, static_cast<int>(type));
+  Store().SetInt(P::HAS_SELECTED_AVATAR, 1);
+  Store().Flush();
+}
+
+void PlayerProfile::AddContact(const std::string& contactName, const std::string& flagId) {
+  if (contactName.empty()) {
+    engine::Log::Warning("AddContact: a contact needs a name; refused");
+    return;
+  }
+  const auto sameName = [&](const ContactData& contact) { return contact.Name == contactName; };
+  if (std::any_of(Contacts.begin(), Contacts.end(), sameName)) return;
+  Contacts.emplace_back(contactName, flagId);
+  Save();
+  engine::Log::Info("Added contact: " + contactName + " with flag ID: " + flagId);
+}
+
+void PlayerProfile::RemoveContact(const std::string& contactName) {
+  std::erase_if(Contacts, [&](const ContactData& contact) { return contact.Name == contactName; });
+  Store().DeleteKey(P::ContactFlagId(contactName));
+  Store().DeleteKey(P::ContactAvatar(contactName));
+  Save();
+  engine::Log::Info("Removed contact: " + contactName);
+}
+
+JobProgressData& PlayerProfile::GetJobProgress(JobType jobType) {
+  return JobProgress.try_emplace(jobType, 1, 0).first->second;
+}
+
+// A row asking for no experience at all would let the level run away; it counts as missing.
+int PlayerProfile::GetRequiredExpForLevel(JobType jobType, int level) const {
+  if (level >= JobProgressData::kMaxLevel) return kMaxLevelRequirement;
+  const BaseJobData* table = jobDatabase_ ? jobDatabase_->GetJobData(jobType) : nullptr;
+  const auto row = table ? table->GetLevelInfo(level) : std::nullopt;
+  if (row && row->requiredExp > 0) return row->requiredExp;
+  return level * 100;
+}
+
+void PlayerProfile::AddExperience(JobType jobType, int amount) {
+  JobProgressData& progress = GetJobProgress(jobType);
+  if (progress.Level >= JobProgressData::kMaxLevel) return;
+  progress.Experience = SaturatingMath::Add(progress.Experience, amount);
+  while (progress.Level < JobProgressData::kMaxLevel) {
+    const int required = GetRequiredExpForLevel(jobType, progress.Level);
+    if (progress.Experience < required) break;
+    progress.Experience -= required;
+    ++progress.Level;
+  }
+  Save();
+}

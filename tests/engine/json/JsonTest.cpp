@@ -1,0 +1,117 @@
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/json/Json.h"
+
+namespace {
+
+using engine::Json;
+using engine::JsonField;
+
+enum class Kind : std::uint8_t { None = 0, Dancer = 2 };
+
+struct Progress {
+  int Level = 1;
+  int Experience = 0;
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField("Level", &Progress::Level), JsonField("Experience", &Progress::Experience)};
+  }
+};
+
+struct Table {
+  std::vector<Kind> keys;
+  std::vector<Progress> values;
+  static constexpr auto JsonFields() { return std::tuple{JsonField("keys", &Table::keys), JsonField("values", &Table::values)}; }
+};
+
+struct Mixed {
+  std::string name = "default";
+  float speed = 1.5f;
+  bool on = false;
+  std::uint8_t small = 7;
+  std::vector<std::string> tags;
+  static constexpr auto JsonFields() {
+    return std::tuple{JsonField("name", &Mixed::name), JsonField("speed", &Mixed::speed), JsonField("on", &Mixed::on),
+                      JsonField("small", &Mixed::small), JsonField("tags", &Mixed::tags)};
+  }
+};
+
+TEST(JsonTest, RecordsAreWrittenCompactInFieldOrder) {
+  const Table table{{Kind::Dancer, Kind::None}, {{3, 40}, {1, 0}}};
+  EXPECT_EQ(Json::ToJson(table), R"({"keys":[2,0],"values":[{"Level":3,"Experience":40},{"Level":1,"Experience":0}]})");
+  EXPECT_EQ(Json::ToJson(Mixed{}), R"({"name":"default","speed":1.5,"on":false,"small":7,"tags":[]})");
+}
+
+TEST(JsonTest, RecordsReadBackWhatWasWritten) {
+  const Mixed mixed{"Tiếng Việt 🎉 \"quoted\"\n", 0.1f, true, 255, {"a", "", "日本"}};
+  const auto back = Json::FromJson<Mixed>(Json::ToJson(mixed));
+  ASSERT_TRUE(back) << back.error;
+  EXPECT_EQ(back.value->name, mixed.name);
+  EXPECT_EQ(back.value->speed, mixed.speed);
+  EXPECT_TRUE(back.value->on);
+  EXPECT_EQ(back.value->small, 255);
+  EXPECT_EQ(back.value->tags, mixed.tags);
+  const auto table = Json::FromJson<Table>(R"({"keys":[2],"values":[{"Level":20,"Experience":-1}]})");
+  ASSERT_TRUE(table) << table.error;
+  EXPECT_EQ(table.value->keys, std::vector<Kind>{Kind::Dancer});
+  EXPECT_EQ(table.value->values[0].Level, 20);
+  EXPECT_EQ(table.value->values[0].Experience, -1);
+}
+
+TEST(JsonTest, MissingFieldsKeepTheirDefaultsAndUnknownOnesAreIgnored) {
+  const auto empty = Json::FromJson<Table>("{}");
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty.value->keys.empty());
+  const auto partial = Json::FromJson<Mixed>(R"({"on":true,"extra":{"deep":[1,2]}})");
+  ASSERT_TRUE(partial);
+  EXPECT_EQ(partial.value->name, "default");
+  EXPECT_TRUE(partial.value->on);
+}
+
+struct BadText {
+  const char* text;
+  const char* error;  // a piece of the message; empty: any parse error
+};
+
+TEST(JsonTest, BadTextIsAnErrorValue) {
+  const BadText cases[] = {
+      {"", ""},
+      {"{", ""},
+      {R"({"keys":[1,)", ""},
+      {"nul", ""},
+      {"{\"keys\":[1]} trailing", ""},
+      {"\xff\xfe{}", ""},
+      {"[1,2]", "JSON field '(top)' is not an object"},
+      {R"({"keys":{}})", "JSON field 'keys' is not an array"},
+      {R"({"values":[{"Level":"3"}]})", "JSON field 'values[0].Level' is not a whole number"},
+      {R"({"values":[{"Level":1},{"Level":1.5}]})", "JSON field 'values[1].Level' is not a whole number"},
+      {R"({"values":[{"Level":1e20}]})", "JSON field 'values[0].Level' is not a whole number"},
+      {R"({"values":[{"Experience":4294967296}]})", "JSON field 'values[0].Experience' is not a whole number in range"},
+      {R"({"keys":[256]})", "JSON field 'keys[0]' is not a whole number in range"},
+      {R"({"keys":[-1]})", "JSON field 'keys[0]' is not a whole number in range"},
+      {R"({"values":[null]})", "JSON field 'values[0]' is not an object"},
+  };
+  for (const BadText& bad : cases) {
+    const auto result = Json::FromJson<Table>(bad.text);
+    EXPECT_FALSE(result) << bad.text;
+    EXPECT_FALSE(result.error.empty()) << bad.text;
+    if (*bad.error) {
+      EXPECT_EQ(result.error, bad.error) << bad.text;
+    }
+  }
+  EXPECT_EQ(Json::FromJson<Mixed>(R"({"on":1})").error, "JSON field 'on' is not true or false");
+  EXPECT_EQ(Json::FromJson<Mixed>(R"({"name":5})").error, "JSON field 'name' is not a string");
+}
+
+TEST(JsonTest, DeepNestingAndBadUtf8NeverCrash) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_FALSE(Json::FromJson<Table>(deep));
+  const Mixed broken{std::string("bad \xc3 utf8"), 0, false, 0, {}};
+  EXPECT_EQ(Json::ToJson(broken), "{\"name\":\"bad \xef\xbf\xbd utf8\",\"speed\":0.0,\"on\":false,\"small\":0,\"tags\":[]}");
+}
+
+}  // namespace
