@@ -4,9 +4,12 @@
 #include <string>
 
 #include "Scripts/GameManger/GameController.h"
+#include "Scripts/GameManger/GameManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
+#include "scenes/ContentAsset.h"
+#include "scenes/PoolPrefabs.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ void AddToScene(engine::World& world, const Builder& build) {
 
 void ManagerPrefabs::Register(engine::Resources& resources) {
   AddTemplate<ZorvGame::Core::Runtime::TickManager::TickManager>(resources, BuildTickManager);
+  AddTemplate<GameManager>(resources, BuildGameManager);
   AddTemplate<GameController>(resources, BuildGameController);
 }
 
@@ -39,6 +43,7 @@ void ManagerPrefabs::AddStartManagers(engine::World& world) {
 }
 
 void ManagerPrefabs::AddTownManagers(engine::World& world) {
+  AddToScene<GameManager>(world, BuildGameManager);
   AddToScene<GameController>(world, BuildGameController);
 }
 
@@ -47,3 +52,38 @@ void ManagerPrefabs::BuildTickManager(engine::GameObject& object) {
 }
 
 void ManagerPrefabs::BuildGameController(engine::GameObject& object) { object.AddComponent<GameController>(); }
+
+void ManagerPrefabs::BuildGameManager(engine::GameObject& object) {
+  engine::Resources& resources = engine::Resources::Current();
+  ContentAsset& content = ContentAsset::Of(resources);
+  GameContent& tables = *content.tables;
+  auto* manager = object.AddComponent<GameManager>();
+  manager->RawRifleData = &tables.rifles;
+  manager->RawAnimationData = &tables.animations;
+  manager->RawPetData = &tables.pets;
+  manager->RawCarData = &tables.cars;
+  manager->PlayerDataConfig = content.playerConfig;
+  manager->RawBaloData = &tables.balos;
+  manager->RawHatData = &tables.hats;
+  manager->RawShirtData = &tables.shirts;
+  manager->RawPantData = &tables.pants;
+  manager->RawFaceData = &tables.faces;
+  manager->RawChatData = &tables.chats;
+  manager->RawRewardInterData = &tables.idleOfferRewards;
+  manager->RawRewardRemoveData = &tables.advertLadderRewards;
+  manager->Pool = resources.Load<ObjectPool>(PoolPrefabs::kCatalogueName);
+  manager->RawPoliceMissonData = &tables.policeMissions;
+  manager->RawDriverMissonData = &tables.driverMissions;
+  manager->RawCashierMissonData = &tables.cashierMissions;
+  manager->RawDancerMissonData = &tables.dancerMissions;
+  manager->RawTrackMusicData = &tables.charts;
+  manager->RawDancerInfoData = &tables.songs;
+  manager->JobDatabase = &tables.jobDatabase;
+  manager->rawNameAI = &content.botNames;
+  manager->rawChestRewardData = &tables.chestRewards;
+  manager->rawTrashRewardData = &tables.trashRewards;
+  manager->rawJobCashierData = &tables.products;
+  manager->rawChainQuestData = &tables.chainQuests;
+  manager->rawHouseData = &tables.houses;
+  manager->rawHouseUnlockData = &tables.houseUnlocks;
+}

@@ -20,4 +20,5 @@ class ManagerPrefabs {
  private:
   static void BuildTickManager(engine::GameObject& object);
   static void BuildGameController(engine::GameObject& object);
+  static void BuildGameManager(engine::GameObject& object);
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "Scripts/Data/Content/GameContent.h"
+#include "Scripts/Data/NameAiCollectionData.h"
+#include "Scripts/Data/PlayerDataConfig.h"
+#include "engine/object/Object.h"
+
+namespace engine {
+class Resources;
+}
+
+// The authored content, read once per run and kept among the resources, so
+// the managers built from it can point into its tables.
+class ContentAsset : public engine::Object {
+ public:
+  static constexpr const char* kName = "GameContent";
+
+  ContentAsset();
+
+  // The content of this run, read on first use.
+  static ContentAsset& Of(engine::Resources& resources);
+
+  std::unique_ptr<GameContent> tables;
+  std::shared_ptr<PlayerDataConfig> playerConfig;
+  NameAiCollectionData botNames;
+};
