@@ -16,7 +16,7 @@ class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<Game
   static constexpr ZorvGame::Core::Runtime::Singleton::SingletonAttribute singletonAttribute{"GameController", true};
   static constexpr int maxHangingOutAllies = 3;
 
-  void Init() override {}
+  void Init() override;
 
   void SetSelectedAlly(Ally* ally) { selectedAlly = ally; }
   Ally* GetSelectedAlly() const { return selectedAlly.Get(); }

@@ -1,6 +1,6 @@
 #include "Scripts/GameManger/GameManager.h"
 
-#include "engine/log/Log.h"
+#include "engine/log/Trace.h"
 #include "engine/loop/Application.h"
 #include "engine/random/Random.h"
 
@@ -12,6 +12,7 @@ constexpr int kHighestBotNumber = 9998;
 }  // namespace
 
 void GameManager::Init() {
+  engine::Trace::Emit("manager", {{"name", StaticType().FullName()}});
   engine::Application::SetTargetFrameRate(kTargetFrameRate);
   PlayerProfile = std::make_shared<::PlayerProfile>(rawHouseData.Get(), JobDatabase.Get());
   PlayerProfile->Load();
