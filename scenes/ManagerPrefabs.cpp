@@ -5,6 +5,7 @@
 
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
+#include "Scripts/GameManger/SoundManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
@@ -12,6 +13,25 @@
 #include "scenes/PoolPrefabs.h"
 
 namespace {
+
+// The sounds are named clips with the lengths they were authored with.
+engine::AudioClip* Clip(engine::Resources& resources, const std::string& name, float seconds) {
+  if (auto* clip = resources.Load<engine::AudioClip>(name)) return clip;
+  auto clip = std::make_unique<engine::AudioClip>(name, seconds);
+  engine::AudioClip* kept = clip.get();
+  resources.AddAsset(name, std::move(clip));
+  return kept;
+}
+
+engine::AudioMixer* Mixer(engine::Resources& resources) {
+  if (auto* mixer = resources.Load<engine::AudioMixer>("AudioMixer")) return mixer;
+  auto mixer = std::make_unique<engine::AudioMixer>();
+  mixer->Expose("BGVolume");
+  mixer->Expose("MusicVolume");
+  engine::AudioMixer* kept = mixer.get();
+  resources.AddAsset("AudioMixer", std::move(mixer));
+  return kept;
+}
 
 using Builder = std::function<void(engine::GameObject&)>;
 
@@ -35,6 +55,7 @@ void AddToScene(engine::World& world, const Builder& build) {
 void ManagerPrefabs::Register(engine::Resources& resources) {
   AddTemplate<ZorvGame::Core::Runtime::TickManager::TickManager>(resources, BuildTickManager);
   AddTemplate<GameManager>(resources, BuildGameManager);
+  AddTemplate<SoundManager>(resources, BuildSoundManager);
   AddTemplate<GameController>(resources, BuildGameController);
 }
 
@@ -44,6 +65,7 @@ void ManagerPrefabs::AddStartManagers(engine::World& world) {
 
 void ManagerPrefabs::AddTownManagers(engine::World& world) {
   AddToScene<GameManager>(world, BuildGameManager);
+  AddToScene<SoundManager>(world, BuildSoundManager);
   AddToScene<GameController>(world, BuildGameController);
 }
 
@@ -86,4 +108,27 @@ void ManagerPrefabs::BuildGameManager(engine::GameObject& object) {
   manager->rawChainQuestData = &tables.chainQuests;
   manager->rawHouseData = &tables.houses;
   manager->rawHouseUnlockData = &tables.houseUnlocks;
+}
+
+void ManagerPrefabs::BuildSoundManager(engine::GameObject& object) {
+  engine::Resources& resources = engine::Resources::Current();
+  auto* background = object.AddComponent<engine::AudioSource>();
+  background->SetClip(Clip(resources, "BGMenu", 96.0f));
+  background->loop = true;
+  background->playOnAwake = true;
+  auto* effects = object.AddComponent<engine::AudioSource>();
+  auto* sound = object.AddComponent<SoundManager>();
+  sound->BGMenu = Clip(resources, "BGMenu", 96.0f);
+  sound->BGGamePlay = {Clip(resources, "BGTownDay", 128.0f), Clip(resources, "BGTownNight", 112.0f)};
+  sound->DanceMusicClips = {Clip(resources, "DanceGroove", 74.0f), Clip(resources, "DanceBounce", 81.0f)};
+  sound->danceClips[MusicTrack::BreakIt] = Clip(resources, "BreakIt", 96.0f);
+  const std::pair<MusicSoundType, float> effectLengths[] = {
+      {MusicSoundType::click, 0.1f}, {MusicSoundType::success, 1.4f}, {MusicSoundType::fail, 1.1f},
+      {MusicSoundType::clean, 0.8f}, {MusicSoundType::chest, 1.6f},   {MusicSoundType::money, 0.9f},
+      {MusicSoundType::Jump, 0.3f}};
+  for (const auto& [type, seconds] : effectLengths)
+    sound->musicClips[type] = Clip(resources, "Sfx_" + EnumName(type), seconds);
+  sound->sound_source = background;
+  sound->music_source = effects;
+  sound->mixer = Mixer(resources);
 }

@@ -21,4 +21,5 @@ class ManagerPrefabs {
   static void BuildTickManager(engine::GameObject& object);
   static void BuildGameController(engine::GameObject& object);
   static void BuildGameManager(engine::GameObject& object);
+  static void BuildSoundManager(engine::GameObject& object);
 };
