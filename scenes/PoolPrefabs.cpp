@@ -53,10 +53,10 @@ void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) 
 }
 
 void PoolPrefabs::AddEffectsAndNotes(engine::Resources& resources, ObjectPool& pool) {
-  pool.EffectDestination = resources.CreateTemplate("EffectDestination")->transform();
-  pool.EffectDestinationCashier = resources.CreateTemplate("EffectDestinationCashier")->transform();
-  pool.Destination = resources.CreateTemplate("Destination")->transform();
-  pool.EffectPickUp = resources.CreateTemplate("EffectPickUp")->transform();
+  pool.EffectDestination = Prefab<engine::ParticleSystem>(resources, "EffectDestination");
+  pool.EffectDestinationCashier = Prefab<engine::ParticleSystem>(resources, "EffectDestinationCashier");
+  pool.Destination = Prefab<engine::ParticleSystem>(resources, "Destination");
+  pool.EffectPickUp = Prefab<engine::ParticleSystem>(resources, "EffectPickUp");
   pool.LeftArrow = Note(resources, "LeftArrow");
   pool.RightArrow = Note(resources, "RightArrow");
   pool.UpArrow = Note(resources, "UpArrow");

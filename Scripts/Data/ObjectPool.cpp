@@ -94,25 +94,25 @@ void ObjectPool::DestroyBotDriver(::BotCustomer* bot) { Give(BotCustomer.Get(), 
 }
 void ObjectPool::DestroyBotDancer(::BotDancer* bot) { Give(botDancer.Get(), bot); }
 
-engine::Transform* ObjectPool::InstantiateEffectDestination(Vector3 position, Quaternion rotation) {
+engine::ParticleSystem* ObjectPool::InstantiateEffectDestination(Vector3 position, Quaternion rotation) {
   return Take(EffectDestination.Get(), position, rotation);
 }
-void ObjectPool::DestroyEffectDestination(engine::Transform* effect) { Give(EffectDestination.Get(), effect); }
+void ObjectPool::DestroyEffectDestination(engine::ParticleSystem* effect) { Give(EffectDestination.Get(), effect); }
 
-engine::Transform* ObjectPool::InstantiateDestinationCashier(Vector3 position, Quaternion rotation) {
+engine::ParticleSystem* ObjectPool::InstantiateDestinationCashier(Vector3 position, Quaternion rotation) {
   return Take(EffectDestinationCashier.Get(), position, rotation);
 }
-void ObjectPool::DestroyDestinationCashier(engine::Transform* effect) { Give(EffectDestinationCashier.Get(), effect); }
+void ObjectPool::DestroyDestinationCashier(engine::ParticleSystem* effect) { Give(EffectDestinationCashier.Get(), effect); }
 
-engine::Transform* ObjectPool::InstantiateDestination(Vector3 position, Quaternion rotation) {
+engine::ParticleSystem* ObjectPool::InstantiateDestination(Vector3 position, Quaternion rotation) {
   return Take(Destination.Get(), position, rotation);
 }
-void ObjectPool::DestroyDestination(engine::Transform* effect) { Give(Destination.Get(), effect); }
+void ObjectPool::DestroyDestination(engine::ParticleSystem* effect) { Give(Destination.Get(), effect); }
 
-engine::Transform* ObjectPool::InstantiateEffectPickUP(Vector3 position, Quaternion rotation) {
+engine::ParticleSystem* ObjectPool::InstantiateEffectPickUP(Vector3 position, Quaternion rotation) {
   return Take(EffectPickUp.Get(), position, rotation);
 }
-void ObjectPool::DestroyEffectPickUp(engine::Transform* effect) { Give(EffectPickUp.Get(), effect); }
+void ObjectPool::DestroyEffectPickUp(engine::ParticleSystem* effect) { Give(EffectPickUp.Get(), effect); }
 
 // Mini events.
 

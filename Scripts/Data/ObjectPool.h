@@ -24,6 +24,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Object.h"
+#include "engine/render/ParticleSystem.h"
 #include "jobs/cashier/BotCashier.h"
 #include "town/minievents/Chest.h"
 #include "town/minievents/Snow.h"
@@ -54,10 +55,10 @@ class ObjectPool : public engine::Object {
   Handle<::BotCustomer> BotCustomer;
   Handle<::BotDancer> botDancer;
   // Plain effect templates: the game only spawns and returns them.
-  Handle<engine::Transform> EffectDestination;
-  Handle<engine::Transform> EffectDestinationCashier;
-  Handle<engine::Transform> Destination;
-  Handle<engine::Transform> EffectPickUp;
+  Handle<engine::ParticleSystem> EffectDestination;
+  Handle<engine::ParticleSystem> EffectDestinationCashier;
+  Handle<engine::ParticleSystem> Destination;
+  Handle<engine::ParticleSystem> EffectPickUp;
   Handle<::NoteObject> LeftArrow;
   Handle<::NoteObject> RightArrow;
   Handle<::NoteObject> UpArrow;
@@ -81,14 +82,14 @@ class ObjectPool : public engine::Object {
   ::BotDancer* InstantiateBotDancer(Vector3 position, Quaternion rotation);
   void DestroyBotDancer(::BotDancer* bot);
 
-  engine::Transform* InstantiateEffectDestination(Vector3 position, Quaternion rotation);
-  void DestroyEffectDestination(engine::Transform* effect);
-  engine::Transform* InstantiateDestinationCashier(Vector3 position, Quaternion rotation);
-  void DestroyDestinationCashier(engine::Transform* effect);
-  engine::Transform* InstantiateDestination(Vector3 position, Quaternion rotation);
-  void DestroyDestination(engine::Transform* effect);
-  engine::Transform* InstantiateEffectPickUP(Vector3 position, Quaternion rotation);
-  void DestroyEffectPickUp(engine::Transform* effect);
+  engine::ParticleSystem* InstantiateEffectDestination(Vector3 position, Quaternion rotation);
+  void DestroyEffectDestination(engine::ParticleSystem* effect);
+  engine::ParticleSystem* InstantiateDestinationCashier(Vector3 position, Quaternion rotation);
+  void DestroyDestinationCashier(engine::ParticleSystem* effect);
+  engine::ParticleSystem* InstantiateDestination(Vector3 position, Quaternion rotation);
+  void DestroyDestination(engine::ParticleSystem* effect);
+  engine::ParticleSystem* InstantiateEffectPickUP(Vector3 position, Quaternion rotation);
+  void DestroyEffectPickUp(engine::ParticleSystem* effect);
 
   ::Water* InstantiateWater(Vector3 position, Quaternion rotation);
   void DestroyWater(::Water* water);

@@ -17,6 +17,7 @@
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
 #include "engine/random/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/random/ScriptedRandom.h"
 #include "jobs/cashier/BotCashier.h"
 #include "support/EngineFixture.h"
@@ -112,13 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Spectator"),
         Kind<Water, &ObjectPool::waterPrefab, &ObjectPool::InstantiateWater, &ObjectPool::DestroyWater>("Water"),
         Kind<Snow, &ObjectPool::snowPrefab, &ObjectPool::InstantiateSnow, &ObjectPool::DestroySnow>("Snow"),
-        Kind<engine::Transform, &ObjectPool::EffectDestination, &ObjectPool::InstantiateEffectDestination,
+        Kind<engine::ParticleSystem, &ObjectPool::EffectDestination, &ObjectPool::InstantiateEffectDestination,
              &ObjectPool::DestroyEffectDestination>("EffectDestination"),
-        Kind<engine::Transform, &ObjectPool::EffectDestinationCashier, &ObjectPool::InstantiateDestinationCashier,
+        Kind<engine::ParticleSystem, &ObjectPool::EffectDestinationCashier, &ObjectPool::InstantiateDestinationCashier,
              &ObjectPool::DestroyDestinationCashier>("EffectDestinationCashier"),
-        Kind<engine::Transform, &ObjectPool::Destination, &ObjectPool::InstantiateDestination,
+        Kind<engine::ParticleSystem, &ObjectPool::Destination, &ObjectPool::InstantiateDestination,
              &ObjectPool::DestroyDestination>("Destination"),
-        Kind<engine::Transform, &ObjectPool::EffectPickUp, &ObjectPool::InstantiateEffectPickUP,
+        Kind<engine::ParticleSystem, &ObjectPool::EffectPickUp, &ObjectPool::InstantiateEffectPickUP,
              &ObjectPool::DestroyEffectPickUp>("EffectPickUp"),
         Kind<NoteObject, &ObjectPool::LeftArrow, &ObjectPool::InstantiateLeftArrow, &ObjectPool::DestroyLeft>(
             "LeftArrow"),
