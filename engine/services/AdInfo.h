@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+// What the ad service tells about an advert with its callbacks.
+struct AdInfo {
+  std::string adUnitId;
+  std::string format;
+  std::string networkName;
+  std::string creativeIdentifier;
+  std::string placement;
+  double revenue = 0.0;
+};
+
+struct AdError {
+  int code = 0;
+  std::string message;
+};
+
+struct AdReward {
+  std::string label = "coins";
+  int amount = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/services/PushMessaging.h"
+
+namespace engine {
+
+PushMessaging& PushMessaging::Current() { return Engine::Current().System<PushMessaging>(); }
+
+}  // namespace engine
