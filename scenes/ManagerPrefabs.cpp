@@ -11,6 +11,7 @@
 #include "engine/scene/Resources.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/PoolPrefabs.h"
+#include "services/analytics/TrackingManager.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ void AddToScene(engine::World& world, const Builder& build) {
 }  // namespace
 
 void ManagerPrefabs::Register(engine::Resources& resources) {
+  AddTemplate<ZorvGame::Tracking::TrackingManager>(resources, BuildTrackingManager);
   AddTemplate<ZorvGame::Core::Runtime::TickManager::TickManager>(resources, BuildTickManager);
   AddTemplate<GameManager>(resources, BuildGameManager);
   AddTemplate<SoundManager>(resources, BuildSoundManager);
@@ -60,6 +62,7 @@ void ManagerPrefabs::Register(engine::Resources& resources) {
 }
 
 void ManagerPrefabs::AddStartManagers(engine::World& world) {
+  AddToScene<ZorvGame::Tracking::TrackingManager>(world, BuildTrackingManager);
   AddToScene<ZorvGame::Core::Runtime::TickManager::TickManager>(world, BuildTickManager);
 }
 
@@ -67,6 +70,10 @@ void ManagerPrefabs::AddTownManagers(engine::World& world) {
   AddToScene<GameManager>(world, BuildGameManager);
   AddToScene<SoundManager>(world, BuildSoundManager);
   AddToScene<GameController>(world, BuildGameController);
+}
+
+void ManagerPrefabs::BuildTrackingManager(engine::GameObject& object) {
+  object.AddComponent<ZorvGame::Tracking::TrackingManager>()->trackerTypes = {ZorvGame::Tracking::TrackerType::Firebase};
 }
 
 void ManagerPrefabs::BuildTickManager(engine::GameObject& object) {

@@ -18,6 +18,7 @@ class ManagerPrefabs {
   static void AddTownManagers(engine::World& world);
 
  private:
+  static void BuildTrackingManager(engine::GameObject& object);
   static void BuildTickManager(engine::GameObject& object);
   static void BuildGameController(engine::GameObject& object);
   static void BuildGameManager(engine::GameObject& object);

@@ -145,7 +145,7 @@ TEST_F(GameStartTest, TheManagersStartInTheirFixedOrder) {
   std::vector<std::string> started;
   for (const auto& record : Trace("first.jsonl"))
     if (record["kind"] == "manager") started.push_back(record["name"].get<std::string>());
-  EXPECT_EQ(started, (std::vector<std::string>{"GameManager", "SoundManager", "GameController"}));
+  EXPECT_EQ(started, (std::vector<std::string>{"ZorvGame.Tracking.TrackingManager", "GameManager", "SoundManager", "GameController"}));
 }
 
 }  // namespace
