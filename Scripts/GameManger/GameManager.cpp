@@ -1,8 +1,13 @@
 #include "Scripts/GameManger/GameManager.h"
 
+#include "core/Runtime/EventManager/EventManager.h"
+#include "engine/log/Log.h"
 #include "engine/log/Trace.h"
 #include "engine/loop/Application.h"
 #include "engine/random/Random.h"
+#include "engine/services/Attribution.h"
+
+using ZorvGame::Core::Runtime::EventManager::EventManager;
 
 namespace {
 
@@ -16,6 +21,22 @@ void GameManager::Init() {
   engine::Application::SetTargetFrameRate(kTargetFrameRate);
   PlayerProfile = std::make_shared<::PlayerProfile>(rawHouseData.Get(), JobDatabase.Get());
   PlayerProfile->Load();
+  EventManager::Instance().AddListener(this, &GameManager::OnRevenePaidEvent);
+}
+
+void GameManager::OnRevenePaidEvent(const Kelt::Ads::AdsRevPaidEvent& e) {
+  if (!e.info) {
+    engine::Log::Warning("Ad revenue event without ad info; nothing reported");
+    return;
+  }
+  engine::AdRevenueRecord record;
+  record.source = "AppLovin";
+  record.currency = "USD";
+  record.revenue = e.info->revenue;
+  record.adUnitId = e.adUnitId;
+  record.networkName = "AppLovin";
+  record.placementId = EnumName(e.adsType);
+  engine::Attribution::Current().TrackAdRevenue(record);
 }
 
 std::string GameManager::GetRandomBotName() const {

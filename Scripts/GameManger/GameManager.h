@@ -35,6 +35,7 @@
 #include "core/Runtime/Singletons/Singleton.h"
 #include "core/Runtime/Singletons/SingletonAttribute.h"
 #include "engine/object/Handle.h"
+#include "services/ads/AdsRevPaidEvent.h"
 
 // Owns the game's data: the balancing tables and catalogues, the template pool
 // catalogue and the live player profile, which it loads at start and saves
@@ -80,6 +81,9 @@ class GameManager : public ZorvGame::Core::Runtime::Singleton::Singleton<GameMan
   Table<::RawHouseUnlockData> rawHouseUnlockData;
 
   void Init() override;
+
+  // Reports one paid advert impression to the attribution service.
+  void OnRevenePaidEvent(const Kelt::Ads::AdsRevPaidEvent& e);
 
   std::string GetRandomBotName() const;
 

@@ -12,5 +12,14 @@
   X(AppOpen, 3) \
   X(MREC, 4)
 
-GAME_ENUM(AdsType, std::uint8_t, ADS_TYPE_VALUES)
+namespace Kelt::Ads {
+enum class AdsType : std::uint8_t { ADS_TYPE_VALUES(GAME_ENUM_VALUE) };
+}  // namespace Kelt::Ads
+
+template <>
+struct EnumNames<Kelt::Ads::AdsType> {
+  using Enum = Kelt::Ads::AdsType;
+  static constexpr std::string_view kTypeName = "AdsType";
+  static constexpr std::array kEntries{ADS_TYPE_VALUES(GAME_ENUM_ENTRY)};
+};
 #undef ADS_TYPE_VALUES

@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/Runtime/EventManager/EventManager.h"
 #include "engine/loop/Application.h"
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
+#include "engine/services/Attribution.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "support/EngineFixture.h"
 
@@ -78,6 +80,39 @@ TEST_F(GameManagerTest, BotNamesComeFromTheListOrAreNumbers) {
   const int drawn = std::stoi(nameless->GetRandomBotName());
   EXPECT_GE(drawn, 1000);
   EXPECT_LE(drawn, 9998);
+}
+
+Kelt::Ads::AdsRevPaidEvent Revenue(Kelt::Ads::AdsType type, double revenue, std::string unit) {
+  Kelt::Ads::AdsRevPaidEvent e;
+  e.info = engine::AdInfo{unit, "REWARDED", "Unity", "creative-1", "shop", revenue};
+  e.adsType = type;
+  e.adUnitId = std::move(unit);
+  return e;
+}
+
+TEST_F(GameManagerTest, EachRevenueEventSendsOneAttributionRecordInTheFieldOrder) {
+  Wake();
+  auto& bus = ZorvGame::Core::Runtime::EventManager::EventManager::Instance();
+  bus.Raise(Revenue(Kelt::Ads::AdsType::Rewarded, 0.0125, "rewarded-unit"));
+  bus.Raise(Revenue(Kelt::Ads::AdsType::MREC, 0.0, "mrec-unit"));
+
+  const auto& records = engine::Attribution::Current().records();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(engine::Attribution::ToJson(records[0]).dump(),
+            R"({"source":"AppLovin","currency":"USD","revenue":0.0125,"ad_unit":"rewarded-unit",)"
+            R"("network":"AppLovin","placement":"Rewarded"})");
+  EXPECT_EQ(records[1].placementId, "MREC");
+  EXPECT_EQ(records[1].revenue, 0.0);
+}
+
+// The mediation service may send no record of the impression: nothing truthful can be reported.
+TEST_F(GameManagerTest, ARevenueEventWithoutAdInfoIsWarnedAndNotReported) {
+  Wake();
+  Kelt::Ads::AdsRevPaidEvent e = Revenue(Kelt::Ads::AdsType::Interstitial, 0.5, "inter-unit");
+  e.info.reset();
+  ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(e);
+  EXPECT_TRUE(engine::Attribution::Current().records().empty());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Ad revenue event without ad info; nothing reported"));
 }
 
 }  // namespace
