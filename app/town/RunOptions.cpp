@@ -47,6 +47,9 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
       if (!TakeValue(args, i, options.dataDir, error)) return std::nullopt;
     } else if (arg == "--script") {
       if (!TakeValue(args, i, options.scriptFile, error)) return std::nullopt;
+    } else if (arg == "--device") {
+      if (!TakeValue(args, i, value, error)) return std::nullopt;
+      options.deviceSettings.push_back(value);
     } else if (arg == "--trace") {
       if (!TakeValue(args, i, options.traceFile, error)) return std::nullopt;
     } else {
@@ -64,5 +67,7 @@ std::string RunOptions::DefaultDataDir() {
 }
 
 const char* RunOptions::Usage() {
-  return "usage: town [--headless] [--fast] [--seconds N] [--seed N] [--data DIR] [--script FILE] [--trace FILE]\n";
+  return "usage: town [--headless] [--fast] [--seconds N] [--seed N] [--data DIR] [--script FILE] [--trace FILE]\n"
+         "            [--device NAME=VALUE]...   NAME: network (none, carrier, wifi), region, platform\n"
+         "                                       (android, iphone, desktop), package, screen (WxH), density\n";
 }

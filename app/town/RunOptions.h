@@ -14,6 +14,8 @@ struct RunOptions {
   std::string dataDir;
   std::string scriptFile;
   std::string traceFile;
+  // "NAME=VALUE" settings of the device the game believes it runs on.
+  std::vector<std::string> deviceSettings;
   bool help = false;
 
   // Fills error and returns nothing on a bad option.

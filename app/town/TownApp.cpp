@@ -8,18 +8,42 @@
 #include <thread>
 
 #include "app/town/Script.h"
+#include "app/town/ServiceRecordWriter.h"
 #include "app/town/TraceWriter.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/ManualClock.h"
 #include "engine/loop/RealClock.h"
 #include "engine/random/Random.h"
+#include "engine/services/AdMediation.h"
+#include "engine/services/Device.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
 std::atomic<bool> stopRequested{false};
 constexpr int kDefaultFrameRate = 60;
+
+// The run's settings store, the game's current one for as long as the run lasts.
+class RunStore {
+ public:
+  RunStore() = default;
+  ~RunStore() {
+    if (store_) engine::SettingsStore::SetCurrent(nullptr);
+  }
+  RunStore(const RunStore&) = delete;
+  RunStore& operator=(const RunStore&) = delete;
+
+  // Saves only when the game flushes: a run that is killed keeps what it flushed.
+  void Open(const std::string& dataDir) {
+    store_ = std::make_unique<engine::SqliteSettingsStore>(
+        (std::filesystem::path(dataDir) / engine::SqliteSettingsStore::kFileName).string());
+    engine::SettingsStore::SetCurrent(store_.get());
+  }
+
+ private:
+  std::unique_ptr<engine::SqliteSettingsStore> store_;
+};
 }  // namespace
 
 void TownApp::RequestStop() { stopRequested = true; }
@@ -33,14 +57,15 @@ int TownApp::Run() {
   }
   if (!options_.headless) std::cerr << "town: no window front end yet; running headless\n";
 
-  // The player's progress; made before the engine, so it outlives every reader.
-  const auto storePath = std::filesystem::path(options_.dataDir) / engine::SqliteSettingsStore::kFileName;
-  engine::SqliteSettingsStore store(storePath.string());
-  engine::SettingsStore::SetCurrent(&store);
-  struct StoreReset {
-    ~StoreReset() { engine::SettingsStore::SetCurrent(nullptr); }
-  } storeReset;
-
+  for (const std::string& setting : options_.deviceSettings) {
+    std::string problem;
+    if (!engine::Device::Current().Set(setting, problem)) {
+      std::cerr << "town: " << problem << '\n';
+      return kBadInput;
+    }
+  }
+  // Declared before the engine: the game saves as the engine shuts down.
+  RunStore store;
   engine::ManualClock manualClock;
   engine::RealClock realClock;
   const engine::Clock& clock = options_.fast ? static_cast<const engine::Clock&>(manualClock) : realClock;
@@ -55,6 +80,14 @@ int TownApp::Run() {
   if (!options_.traceFile.empty() &&
       !trace.Open(options_.traceFile, [&] { return std::make_pair(engine.time().frameCount, runTime()); })) {
     std::cerr << "town: cannot write the trace " << options_.traceFile << '\n';
+    return kError;
+  }
+
+  store.Open(options_.dataDir);
+
+  ServiceRecordWriter records;
+  if (!records.Open(options_.dataDir, engine)) {
+    std::cerr << "town: cannot write the records in " << options_.dataDir << '\n';
     return kError;
   }
 
@@ -84,6 +117,7 @@ int TownApp::Run() {
     }
     if (engine.quitRequested()) break;
     if (!engine.paused()) engine.Step();
+    else engine.System<engine::AdMediation>().AdvanceWhilePaused(runTime());
     if (engine.quitRequested()) break;
     const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
     const double frame = 1.0 / fps;

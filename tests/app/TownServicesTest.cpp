@@ -1,0 +1,86 @@
+// The app's settings store, device options and service records.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/town/ServiceRecordWriter.h"
+#include "engine/loop/Engine.h"
+#include "engine/loop/ManualClock.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Attribution.h"
+#include "engine/store/SqliteSettingsStore.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+class TownServicesTest : public ::testing::Test {
+ protected:
+  fs::path Data() const { return folder.path() / "data"; }
+  int Run(const std::string& args) const {
+    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " " + args + " --data " + Data().string() +
+                                " 2>" + folder.File("stderr.txt");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Read(const fs::path& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::string Stderr() const { return Read(folder.path() / "stderr.txt"); }
+
+  enginetest::TempFolder folder;
+};
+
+TEST_F(TownServicesTest, ARunKeepsItsSettingsInTheDataFolder) {
+  ASSERT_EQ(Run("--headless --fast --seconds 2"), 0) << Stderr();
+  EXPECT_TRUE(fs::exists(Data() / "settings.db"));
+  engine::SqliteSettingsStore store((Data() / "settings.db").string());
+  EXPECT_TRUE(store.IsOpen());
+  EXPECT_TRUE(store.MovedAsideTo().empty());
+}
+
+TEST_F(TownServicesTest, ABrokenStoreIsMovedAsideAndTheGameStartsFresh) {
+  fs::create_directories(Data());
+  std::ofstream(Data() / "settings.db") << "not a database";
+  ASSERT_EQ(Run("--headless --fast --seconds 2"), 0) << Stderr();
+  EXPECT_THAT(Stderr(), HasSubstr("cannot be opened (file is not a database); moved it to"));
+  std::vector<std::string> aside;
+  for (const auto& entry : fs::directory_iterator(Data()))
+    if (entry.path().filename().string().rfind("settings.db.broken-", 0) == 0) aside.push_back(Read(entry.path()));
+  EXPECT_EQ(aside, std::vector<std::string>{"not a database"});
+  EXPECT_TRUE(engine::SqliteSettingsStore((Data() / "settings.db").string()).MovedAsideTo().empty());
+}
+
+TEST_F(TownServicesTest, DeviceOptionsAreCheckedBeforeTheRun) {
+  EXPECT_EQ(Run("--headless --fast --seconds 1 --device network=none --device screen=720x1280"), 0) << Stderr();
+  EXPECT_EQ(Run("--headless --fast --seconds 1 --device screen=wide"), 2);
+  EXPECT_THAT(Stderr(), HasSubstr("screen is WIDTHxHEIGHT in pixels, not 'wide'"));
+}
+
+TEST_F(TownServicesTest, AnalyticsAndAttributionRecordsAreWrittenAsJsonLines) {
+  engine::ManualClock clock;
+  engine::Engine engine(clock);
+  ServiceRecordWriter writer;
+  ASSERT_TRUE(writer.Open(folder.path().string(), engine));
+  engine.System<engine::Analytics>().LogEvent("equip_balo", {{"balo_type", std::string("Wings")}});
+  engine.System<engine::Analytics>().SetUserProperty("is_developer", "false");
+  engine.System<engine::Attribution>().TrackAdRevenue({"AppLovin", "USD", 0.125, "u", "AppLovin", "Interstitial"});
+  EXPECT_EQ(Read(folder.path() / "analytics.jsonl"),
+            "{\"type\":\"event\",\"name\":\"equip_balo\",\"params\":[[\"balo_type\",\"Wings\"]]}\n"
+            "{\"type\":\"user_property\",\"name\":\"is_developer\",\"value\":\"false\"}\n");
+  EXPECT_EQ(Read(folder.path() / "attribution.jsonl"),
+            "{\"source\":\"AppLovin\",\"currency\":\"USD\",\"revenue\":0.125,\"ad_unit\":\"u\",\"network\":\"AppLovin\","
+            "\"placement\":\"Interstitial\"}\n");
+}
+
+}  // namespace
