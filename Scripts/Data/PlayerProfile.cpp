@@ -14,6 +14,8 @@
 #include "Scripts/Event/GoldEvent.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "engine/log/Log.h"
+#include "engine/render/Base64.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -69,6 +71,19 @@ void Unequip(std::vector<E>& worn, E item, PlayerProfile& profile) {
   profile.Save();
 }
 
+// What drawing a texture into a render target gives, whether or not its pixels may be read.
+void DrawInto(const engine::Texture2D& source, engine::RenderTexture& target) {
+  const std::vector<std::uint8_t>& pixels = source.RawPixels();
+  const int bytes = engine::BytesPerPixel(source.format());
+  for (int y = 0; y < source.height(); ++y) {
+    for (int x = 0; x < source.width(); ++x) {
+      const std::size_t at = (static_cast<std::size_t>(y) * source.width() + x) * bytes;
+      const std::uint8_t alpha = bytes == 4 ? pixels[at + 3] : 255;
+      target.SetPixel(x, y, engine::Color32{pixels[at], pixels[at + 1], pixels[at + 2], alpha});
+    }
+  }
+}
+
 }  // namespace
 
 PlayerProfile::PlayerProfile(const RawHouseData* houseTable, const JobDatabase* jobDatabase)
@@ -114,7 +129,11 @@ void PlayerProfile::LoadContacts() {
   Contacts.clear();
   for (const std::string& name : Prefs::GetListString(P::CONTACTS)) {
     if (name.empty()) continue;
-    Contacts.emplace_back(name, Store().GetString(P::ContactFlagId(name), ""));
+    const std::string avatarKey = P::ContactAvatar(name);
+    const std::string portrait = Store().GetString(avatarKey, "");
+    ContactData& contact = Contacts.emplace_back(name, Store().GetString(P::ContactFlagId(name), ""),
+                                                 DecodeSprite(avatarKey, portrait));
+    if (contact.AvatarSprite) contact.AvatarBase64 = portrait;
   }
 }
 
@@ -188,7 +207,15 @@ void PlayerProfile::SaveContacts() const {
   names.reserve(Contacts.size());
   for (const ContactData& contact : Contacts) names.push_back(contact.Name);
   Prefs::SetListString(P::CONTACTS, names);
-  for (const ContactData& contact : Contacts) Store().SetString(P::ContactFlagId(contact.Name), contact.FlagId);
+  for (const ContactData& contact : Contacts) {
+    Store().SetString(P::ContactFlagId(contact.Name), contact.FlagId);
+    // A portrait that could not be read back is dropped, so it is not warned about at every start.
+    if (contact.AvatarBase64.empty()) {
+      Store().DeleteKey(P::ContactAvatar(contact.Name));
+    } else {
+      Store().SetString(P::ContactAvatar(contact.Name), contact.AvatarBase64);
+    }
+  }
 }
 
 void PlayerProfile::ChangeGold(int value) {
@@ -243,14 +270,16 @@ void PlayerProfile::SetAvatarType(::AvatarType type) {
   Store().Flush();
 }
 
-void PlayerProfile::AddContact(const std::string& contactName, const std::string& flagId) {
+void PlayerProfile::AddContact(const std::string& contactName, const std::string& flagId,
+                               std::shared_ptr<engine::Sprite> avatarSprite) {
   if (contactName.empty()) {
     engine::Log::Warning("AddContact: a contact needs a name; refused");
     return;
   }
   const auto sameName = [&](const ContactData& contact) { return contact.Name == contactName; };
   if (std::any_of(Contacts.begin(), Contacts.end(), sameName)) return;
-  Contacts.emplace_back(contactName, flagId);
+  ContactData& contact = Contacts.emplace_back(contactName, flagId, avatarSprite);
+  contact.AvatarBase64 = EncodeSprite(P::ContactAvatar(contactName), avatarSprite.get());
   Save();
   engine::Log::Info("Added contact: " + contactName + " with flag ID: " + flagId);
 }
@@ -261,6 +290,62 @@ void PlayerProfile::RemoveContact(const std::string& contactName) {
   Store().DeleteKey(P::ContactAvatar(contactName));
   Save();
   engine::Log::Info("Removed contact: " + contactName);
+}
+
+void PlayerProfile::SaveSpriteToPlayerPrefs(const std::string& key, const engine::Sprite* sprite) {
+  const std::string text = EncodeSprite(key, sprite);
+  if (!text.empty()) Store().SetString(key, text);
+}
+
+std::shared_ptr<engine::Sprite> PlayerProfile::LoadSpriteFromPlayerPrefs(const std::string& key) {
+  return DecodeSprite(key, Store().GetString(key, ""));
+}
+
+std::string PlayerProfile::EncodeSprite(const std::string& key, const engine::Sprite* sprite) {
+  if (!sprite) return {};
+  const std::shared_ptr<engine::Texture2D> readable = MakeTextureReadable(sprite->texture());
+  if (!readable) {
+    engine::Log::Warning("Failed to save sprite for key " + key +
+                         ": Texture is not readable and could not be copied.");
+    return {};
+  }
+  if (readable->width() > kPortraitMaxSize || readable->height() > kPortraitMaxSize) {
+    engine::Log::WarningF("Failed to save sprite for key {0}: {1} x {2} is larger than {3} x {3}.", key,
+                          readable->width(), readable->height(), kPortraitMaxSize);
+    return {};
+  }
+  return engine::Base64::Encode(readable->EncodeToPNG());
+}
+
+// Only strict Base64 of a PNG within the portrait size becomes a sprite; anything else is no portrait.
+std::shared_ptr<engine::Sprite> PlayerProfile::DecodeSprite(const std::string& key, const std::string& text) {
+  if (text.empty()) return nullptr;
+  const auto png = engine::Base64::Decode(text);
+  auto texture = std::make_shared<engine::Texture2D>(2, 2);
+  if (!png || !texture->LoadImage(*png, kPortraitMaxSize, kPortraitMaxSize)) {
+    engine::Log::WarningF("{0}: the stored portrait cannot be read; shown without one", key);
+    return nullptr;
+  }
+  const engine::Rect whole(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height()));
+  // The sprite keeps its texture alive: the texture is only referenced weakly by it.
+  return std::shared_ptr<engine::Sprite>(new engine::Sprite(texture.get(), whole, engine::Vector2(0.5f, 0.5f)),
+                                         [texture](engine::Sprite* sprite) { delete sprite; });
+}
+
+std::shared_ptr<engine::Texture2D> PlayerProfile::MakeTextureReadable(engine::Texture2D* source) {
+  if (!source) return nullptr;
+  if (source->isReadable()) return std::shared_ptr<engine::Texture2D>(std::shared_ptr<void>(), source);
+  engine::RenderTexture target(source->width(), source->height());
+  DrawInto(*source, target);
+  engine::RenderTexture* previous = engine::RenderTexture::active();
+  engine::RenderTexture::SetActive(&target);
+  auto copy = std::make_shared<engine::Texture2D>(source->width(), source->height(), engine::TextureFormat::RGBA32,
+                                                  false);
+  copy->ReadPixels(engine::Rect(0, 0, static_cast<float>(source->width()), static_cast<float>(source->height())), 0,
+                   0);
+  copy->Apply();
+  engine::RenderTexture::SetActive(previous);
+  return copy;
 }
 
 JobProgressData& PlayerProfile::GetJobProgress(JobType jobType) {

@@ -19,6 +19,8 @@
 #include "Scripts/Data/JobProgressData.h"
 #include "Scripts/Data/ProfileMe.h"
 #include "Scripts/Data/SaturatingMath.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 class JobDatabase;
 class RawHouseData;
@@ -68,9 +70,17 @@ class PlayerProfile {
   // Writes the avatar, and that one was chosen, straight into the store and flushes.
   void SetAvatarType(::AvatarType type);
 
-  void AddContact(const std::string& contactName, const std::string& flagId);
+  void AddContact(const std::string& contactName, const std::string& flagId,
+                  std::shared_ptr<engine::Sprite> avatarSprite = nullptr);
   void RemoveContact(const std::string& contactName);
   std::vector<ContactData>& GetContacts() { return Contacts; }
+
+  // Portraits are stored as PNG in Base64, at most kPortraitMaxSize on a side.
+  static constexpr int kPortraitMaxSize = 256;
+  static void SaveSpriteToPlayerPrefs(const std::string& key, const engine::Sprite* sprite);
+  static std::shared_ptr<engine::Sprite> LoadSpriteFromPlayerPrefs(const std::string& key);
+  // The source when it is readable, else a readable copy that the caller owns.
+  static std::shared_ptr<engine::Texture2D> MakeTextureReadable(engine::Texture2D* source);
 
   JobProgressData& GetJobProgress(JobType jobType);
   int GetRequiredExpForLevel(JobType jobType, int level) const;
@@ -121,6 +131,9 @@ class PlayerProfile {
  private:
   static void SetUnlock(std::vector<int>& list, int index);
   static bool IsUnlocked(const std::vector<int>& list, int index);
+
+  static std::string EncodeSprite(const std::string& key, const engine::Sprite* sprite);
+  static std::shared_ptr<engine::Sprite> DecodeSprite(const std::string& key, const std::string& text);
 
   void LoadItems();
   void LoadContacts();

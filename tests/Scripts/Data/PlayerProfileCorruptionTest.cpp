@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/render/Base64.h"
+#include "engine/render/PngCodec.h"
 #include "tests/Scripts/Data/ProfileTables.h"
 #include "tests/Scripts/Data/StoreFixture.h"
 
@@ -24,6 +26,24 @@ struct CorruptCase {
 };
 
 void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.name; }
+
+void OneContactWithPortrait(engine::MemorySettingsStore& s, const std::string& portrait) {
+  s.SetInt("contacts_Count", 1);
+  s.SetString("contacts_0", "Kim");
+  s.SetString("contacts_Avatar_Kim", portrait);
+}
+
+std::string PngText(int width, int height) {
+  engine::PngCodec::Image image{width, height, engine::TextureFormat::RGB24,
+                                std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 3, 7)};
+  return engine::Base64::Encode(engine::PngCodec::Encode(image));
+}
+
+void KimWithoutPortrait(const PlayerProfile& p) {
+  ASSERT_THAT(p.Contacts, SizeIs(1));
+  EXPECT_EQ(p.Contacts[0].AvatarSprite, nullptr);
+  EXPECT_TRUE(p.Contacts[0].AvatarBase64.empty());
+}
 
 void AllJobsAtLevelOne(const PlayerProfile& p) {
   ASSERT_THAT(p.JobProgress, SizeIs(6));
@@ -104,6 +124,15 @@ const CorruptCase kCases[] = {
     {"PlayTimeNotANumber", [](auto& s) { s.SetFloat("Time", std::numeric_limits<float>::infinity()); },
      [](const PlayerProfile& p) { EXPECT_EQ(p.ProfileMe->time, 0.0); }, engine::LogLevel::Warning,
      "Time: stored inf is not a valid amount; reading it as 0"},
+    {"PortraitNotBase64", [](auto& s) { OneContactWithPortrait(s, "iVBORw0K!!"); }, KimWithoutPortrait,
+     engine::LogLevel::Warning, "contacts_Avatar_Kim: the stored portrait cannot be read; shown without one"},
+    {"PortraitNotAPng", [](auto& s) { OneContactWithPortrait(s, "aGVsbG8gd29ybGQ="); }, KimWithoutPortrait,
+     engine::LogLevel::Warning, "contacts_Avatar_Kim: the stored portrait cannot be read; shown without one"},
+    {"PortraitTruncated", [](auto& s) { OneContactWithPortrait(s, PngText(16, 16).substr(0, 80)); },
+     KimWithoutPortrait, engine::LogLevel::Warning,
+     "contacts_Avatar_Kim: the stored portrait cannot be read; shown without one"},
+    {"PortraitTooLarge", [](auto& s) { OneContactWithPortrait(s, PngText(257, 8)); }, KimWithoutPortrait,
+     engine::LogLevel::Warning, "contacts_Avatar_Kim: the stored portrait cannot be read; shown without one"},
 };
 
 class PlayerProfileCorruptionTest : public StoreFixture, public ::testing::WithParamInterface<CorruptCase> {

@@ -17,7 +17,7 @@ void WearAll(std::vector<E>& worn) {
 }
 
 // Everything unlocked, worn and levelled that a long game can reach.
-void FillCompletely(PlayerProfile& p) {
+void FillCompletely(PlayerProfile& p, PortraitKit& portraits) {
   for (auto* list : {&p.Shirts, &p.Pants, &p.Hats, &p.Balo, &p.Pets, &p.Faces, &p.Cars}) {
     std::fill(list->begin(), list->end(), 1);
   }
@@ -42,7 +42,10 @@ void FillCompletely(PlayerProfile& p) {
   p.currentProgressChainQuest = 2;
   p.noAds = true;
   p.notify = true;
-  for (int i = 0; i < 25; ++i) p.Contacts.emplace_back("Friend " + std::to_string(i), "Flag_" + std::to_string(i));
+  for (int i = 0; i < 25; ++i) {
+    p.AddContact("Friend " + std::to_string(i), "Flag_" + std::to_string(i),
+                 portraits.Make(16 + i, 24, static_cast<std::uint8_t>(i * 9), i % 2 == 0));
+  }
   int level = 20;
   for (auto& [job, progress] : p.JobProgress) {
     progress = JobProgressData(level, 10 * level);
@@ -59,6 +62,14 @@ void FillCompletely(PlayerProfile& p) {
   p.ProfileMe->time = 86400.25;
   p.ProfileMe->flagTypeUsing = FlagType::Vietnam;
   p.ProfileMe->zodiacTypeUsing = ZodiacType::Leo;
+}
+
+void ExpectSamePortrait(const engine::Sprite& a, const engine::Sprite& b) {
+  ASSERT_TRUE(a.texture());
+  ASSERT_TRUE(b.texture());
+  EXPECT_EQ(b.pivot(), engine::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(b.rect().width, static_cast<float>(a.texture()->width()));
+  EXPECT_EQ(b.texture()->RawPixels(), a.texture()->RawPixels());
 }
 
 void ExpectSameProfile(const PlayerProfile& a, const PlayerProfile& b) {
@@ -94,6 +105,9 @@ void ExpectSameProfile(const PlayerProfile& a, const PlayerProfile& b) {
   for (std::size_t i = 0; i < a.Contacts.size(); ++i) {
     EXPECT_EQ(a.Contacts[i].Name, b.Contacts[i].Name);
     EXPECT_EQ(a.Contacts[i].FlagId, b.Contacts[i].FlagId);
+    EXPECT_FALSE(b.Contacts[i].AvatarBase64.empty());
+    EXPECT_EQ(a.Contacts[i].AvatarBase64, b.Contacts[i].AvatarBase64);
+    ExpectSamePortrait(*a.Contacts[i].AvatarSprite, *b.Contacts[i].AvatarSprite);
   }
   ASSERT_EQ(a.JobProgress.size(), b.JobProgress.size());
   for (const auto& [job, progress] : a.JobProgress) {
@@ -131,7 +145,8 @@ TEST(PlayerProfileDiskTest, FullProfileReadsBackEqualAfterTheStoreIsReopened) {
   engine::SettingsStore::SetCurrent(store.get());
   PlayerProfile saved(&houses);
   saved.Load();
-  FillCompletely(saved);
+  PortraitKit portraits;
+  FillCompletely(saved, portraits);
   saved.Save();
   EXPECT_EQ(store->PendingChanges(), 0u);
 

@@ -12,6 +12,7 @@
 #include "Scripts/Event/GemEvent.h"
 #include "Scripts/Event/GoldEvent.h"
 #include "core/Runtime/EventManager/EventManager.h"
+#include "engine/render/Base64.h"
 #include "tests/Scripts/Data/ProfileTables.h"
 #include "tests/Scripts/Data/StoreFixture.h"
 
@@ -257,6 +258,76 @@ TEST_F(PlayerProfileTest, ContactsAreAddedRefusedAndRemoved) {
   EXPECT_EQ(store.GetString("contacts_0"), "mai");
   EXPECT_EQ(store.FlushCount(), 3);
   EXPECT_EQ(log.Texts(engine::LogLevel::Info), (std::vector<std::string>{"Removed contact: Mai"}));
+}
+
+TEST_F(PlayerProfileTest, PortraitIsStoredAsPngInBase64AndReadBack) {
+  PortraitKit portraits;
+  const auto sprite = portraits.Make(12, 20, 40);
+  PlayerProfile profile(&houses);
+  profile.Load();
+  profile.AddContact("Mai", "Vietnam", sprite);
+
+  const std::string stored = store.GetString("contacts_Avatar_Mai");
+  const auto png = engine::Base64::Decode(stored);
+  ASSERT_TRUE(png);
+  engine::Texture2D decoded(2, 2);
+  ASSERT_TRUE(decoded.LoadImage(*png));
+  EXPECT_EQ(decoded.RawPixels(), sprite->texture()->RawPixels());
+
+  const auto loaded = PlayerProfile::LoadSpriteFromPlayerPrefs("contacts_Avatar_Mai");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->texture()->width(), 12);
+  EXPECT_EQ(loaded->rect().height, 20.0f);
+  EXPECT_EQ(loaded->pivot(), engine::Vector2(0.5f, 0.5f));
+  EXPECT_EQ(PlayerProfile::LoadSpriteFromPlayerPrefs("contacts_Avatar_Nobody"), nullptr);
+}
+
+TEST_F(PlayerProfileTest, PortraitIsEncodedOnceWhenTheContactIsAdded) {
+  PortraitKit portraits;
+  const auto sprite = portraits.Make(8, 8, 1);
+  PlayerProfile profile(&houses);
+  profile.Load();
+  profile.AddContact("Mai", "Vietnam", sprite);
+  const std::string first = store.GetString("contacts_Avatar_Mai");
+
+  sprite->texture()->SetPixel(0, 0, engine::Color(0, 0, 0, 1));
+  profile.Save();
+
+  EXPECT_EQ(store.GetString("contacts_Avatar_Mai"), first);
+}
+
+TEST_F(PlayerProfileTest, UnreadableTextureIsCopiedForThePortrait) {
+  PortraitKit portraits;
+  const auto sprite = portraits.Make(6, 5, 90, false);
+  PlayerProfile profile(&houses);
+  profile.Load();
+  profile.AddContact("Kim", "Korea", sprite);
+
+  const auto loaded = PlayerProfile::LoadSpriteFromPlayerPrefs("contacts_Avatar_Kim");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->texture()->RawPixels(), sprite->texture()->RawPixels());
+  EXPECT_FALSE(sprite->texture()->isReadable());
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+TEST_F(PlayerProfileTest, PortraitThatCannotBeHadIsNotWritten) {
+  PortraitKit portraits;
+  const auto orphan = portraits.Make(8, 8, 3);
+  portraits.FreeTextures();
+  const auto large = portraits.Make(257, 4, 3);
+  PlayerProfile profile(&houses);
+  profile.Load();
+
+  profile.AddContact("Lost", "Peru", orphan);
+  profile.AddContact("Large", "Peru", large);
+
+  EXPECT_FALSE(store.HasKey("contacts_Avatar_Lost"));
+  EXPECT_FALSE(store.HasKey("contacts_Avatar_Large"));
+  EXPECT_THAT(profile.Contacts, SizeIs(2));
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+            (std::vector<std::string>{
+                "Failed to save sprite for key contacts_Avatar_Lost: Texture is not readable and could not be copied.",
+                "Failed to save sprite for key contacts_Avatar_Large: 257 x 4 is larger than 256 x 256."}));
 }
 
 TEST_F(PlayerProfileTest, StoredEmptyContactNameIsSkipped) {

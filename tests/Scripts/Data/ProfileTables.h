@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "Scripts/Data/BaseJobData.h"
 #include "Scripts/Data/JobDatabase.h"
 #include "Scripts/Data/Tables/RawHouseData.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 // A level table with exactly the rows a test gives (level, required experience).
 class FixedLevelTable : public BaseJobData {
@@ -43,3 +47,26 @@ inline RawHouse Piece(HouseType house, RoomType room, int id) {
   row.Price = 100;
   return row;
 }
+
+// Portrait sprites over small textures it keeps alive; each seed gives other pixels.
+class PortraitKit {
+ public:
+  std::shared_ptr<engine::Sprite> Make(int width, int height, std::uint8_t seed, bool readable = true) {
+    auto& texture = textures_.emplace_back(std::make_unique<engine::Texture2D>(width, height));
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        texture->SetPixel(x, y, engine::Color32{static_cast<std::uint8_t>(seed + x), static_cast<std::uint8_t>(y),
+                                                seed, 255}
+                                    .ToColor());
+      }
+    }
+    texture->Apply(false, !readable);
+    return std::make_shared<engine::Sprite>(
+        texture.get(), engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)),
+        engine::Vector2(0.5f, 0.5f));
+  }
+  void FreeTextures() { textures_.clear(); }
+
+ private:
+  std::vector<std::unique_ptr<engine::Texture2D>> textures_;
+};
