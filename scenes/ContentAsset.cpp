@@ -15,6 +15,9 @@ ContentAsset& ContentAsset::Of(engine::Resources& resources) {
   asset->playerConfig = std::make_shared<PlayerDataConfig>(
       PlayerDataConfig::FromJson(CatalogueFile::Read(directory / "catalogues" / "player_config.json")));
   asset->botNames.nameAiCollections = NameAiCollectionData::FromNames(asset->tables->botNames).nameAiCollections;
+  asset->petScales.rawPetDataData = &asset->tables->pets;
+  asset->sprites = SpriteCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "sprites.json"));
+  asset->materials = MaterialCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "materials.json"));
   ContentAsset& kept = *asset;
   resources.AddAsset(kName, std::move(asset));
   return kept;

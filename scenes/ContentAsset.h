@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "Scripts/Data/Content/GameContent.h"
+#include "Scripts/Data/MaterialCollection.h"
 #include "Scripts/Data/NameAiCollectionData.h"
+#include "Scripts/Data/PetScaleData.h"
 #include "Scripts/Data/PlayerDataConfig.h"
+#include "Scripts/Data/SpriteCollection.h"
 #include "engine/object/Object.h"
 
 namespace engine {
@@ -25,4 +28,7 @@ class ContentAsset : public engine::Object {
   std::unique_ptr<GameContent> tables;
   std::shared_ptr<PlayerDataConfig> playerConfig;
   NameAiCollectionData botNames;
+  PetScaleData petScales;
+  std::unique_ptr<SpriteCollection> sprites;
+  std::unique_ptr<MaterialCollection> materials;
 };

@@ -92,12 +92,15 @@ void ManagerPrefabs::BuildGameManager(engine::GameObject& object) {
   manager->RawPetData = &tables.pets;
   manager->RawCarData = &tables.cars;
   manager->PlayerDataConfig = content.playerConfig;
+  manager->spriteCollection = content.sprites.get();
+  manager->PetScaleData = &content.petScales;
   manager->RawBaloData = &tables.balos;
   manager->RawHatData = &tables.hats;
   manager->RawShirtData = &tables.shirts;
   manager->RawPantData = &tables.pants;
   manager->RawFaceData = &tables.faces;
   manager->RawChatData = &tables.chats;
+  manager->MaterialCollection = content.materials.get();
   manager->RawRewardInterData = &tables.idleOfferRewards;
   manager->RawRewardRemoveData = &tables.advertLadderRewards;
   manager->Pool = resources.Load<ObjectPool>(PoolPrefabs::kCatalogueName);

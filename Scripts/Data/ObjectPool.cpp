@@ -6,6 +6,7 @@
 #include "Scripts/AIBot/BaloReference.h"
 #include "Scripts/AIBot/FaceReference.h"
 #include "Scripts/Car/Car.h"
+#include "Scripts/GameManger/GameManager.h"
 #include "Scripts/Jobs/Dancer/BotDancer.h"
 #include "Scripts/Jobs/Dancer/NoteObject.h"
 #include "Scripts/Jobs/Driver/BotCustomer.h"
@@ -29,6 +30,18 @@
 
 using ZorvGame::Core::Runtime::Pool::FastPool;
 using ZorvGame::Core::Runtime::Pool::FastPoolManager;
+
+namespace {
+
+// The table scale of a pet, or (1, 1, 1) when the game manager has no scale map.
+engine::Vector3 PetScale(PetType petType) {
+  GameManager* manager = GameManager::Instance();
+  if (manager && manager->PetScaleData) return manager->PetScaleData->GetScale(petType);
+  engine::Log::Warning("No PetScaleData to scale the pet; it keeps (1, 1, 1)");
+  return engine::Vector3::One();
+}
+
+}  // namespace
 
 template <typename T>
 T* ObjectPool::Take(T* prefab, Vector3 position, Quaternion rotation) {
@@ -193,6 +206,7 @@ void ObjectPool::DestroyDown(::NoteObject* note) { Give(DownArrow.Get(), note); 
   ::Pet* prefab = Indexed(pets, petType, "pet");
   ::Pet* pet = prefab ? Take(prefab, position, Quaternion::Identity()) : nullptr;
   if (!pet) return nullptr;
+  pet->transform()->SetLocalScale(PetScale(petType));
   pet->transform()->SetRotation(Quaternion::Identity());
   pet->SetInfo();
   return pet;

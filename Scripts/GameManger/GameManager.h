@@ -4,10 +4,13 @@
 #include <string>
 
 #include "Scripts/Data/JobDatabase.h"
+#include "Scripts/Data/MaterialCollection.h"
 #include "Scripts/Data/NameAiCollectionData.h"
 #include "Scripts/Data/ObjectPool.h"
+#include "Scripts/Data/PetScaleData.h"
 #include "Scripts/Data/PlayerDataConfig.h"
 #include "Scripts/Data/PlayerProfile.h"
+#include "Scripts/Data/SpriteCollection.h"
 #include "Scripts/Data/Tables/RawAnimationDataData.h"
 #include "Scripts/Data/Tables/RawBaloDataData.h"
 #include "Scripts/Data/Tables/RawCarDataData.h"
@@ -55,12 +58,15 @@ class GameManager : public ZorvGame::Core::Runtime::Singleton::Singleton<GameMan
   Table<RawPetDataData> RawPetData;
   Table<RawCarDataData> RawCarData;
   std::shared_ptr<::PlayerDataConfig> PlayerDataConfig;
+  engine::Handle<SpriteCollection> spriteCollection;
+  engine::Handle<::PetScaleData> PetScaleData;
   Table<RawBaloDataData> RawBaloData;
   Table<RawHatDataData> RawHatData;
   Table<RawShirtDataData> RawShirtData;
   Table<RawPantDataData> RawPantData;
   Table<RawFaceDataData> RawFaceData;
   Table<RawChatDataData> RawChatData;
+  engine::Handle<::MaterialCollection> MaterialCollection;
   Table<RawRewardInterDataData> RawRewardInterData;
   Table<RawRewardRemoveDataData> RawRewardRemoveData;
   engine::Handle<ObjectPool> Pool;

@@ -7,6 +7,7 @@
 #include "Scripts/AIBot/Ally.h"
 #include "Scripts/AIBot/BaloReference.h"
 #include "Scripts/Car/Car.h"
+#include "Scripts/GameManger/GameManager.h"
 #include "Scripts/Jobs/Dancer/BotDancer.h"
 #include "Scripts/Jobs/Dancer/NoteObject.h"
 #include "Scripts/Jobs/Driver/BotCustomer.h"
@@ -18,6 +19,7 @@
 #include "core/Runtime/TickableManager/TickManager.h"
 #include "engine/random/Random.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/store/MemorySettingsStore.h"
 #include "engine/random/ScriptedRandom.h"
 #include "jobs/cashier/BotCashier.h"
 #include "support/EngineFixture.h"
@@ -221,6 +223,35 @@ TEST_F(ObjectPoolTest, APetComesBackWithNoTurn) {
 
   EXPECT_EQ(pool.InstantiatePet(PetType::CelestialDragon, at), pet);
   EXPECT_TRUE(Turned(pet, Quaternion::Identity()));
+}
+
+TEST_F(ObjectPoolTest, APetTakesItsScaleFromThePetTableOrOne) {
+  engine::MemorySettingsStore store;
+  engine::SettingsStore::SetCurrent(&store);
+  RawPetDataData table;
+  RawPetData dragon;
+  dragon.PetType = PetType::CelestialDragon;
+  dragon.x = 2;
+  dragon.y = 3;
+  dragon.z = 4;
+  table.rawPetDatas = {dragon};
+  PetScaleData scales;
+  scales.rawPetDataData = &table;
+  {
+    engine::World::Batch batch(world());
+    world().CreateObject("GameManager")->AddComponent<GameManager>()->PetScaleData = &scales;
+  }
+  pool.pets = {Template<Pet>("NoPet"), Template<Pet>("Dragon"), Template<Pet>("Crogi")};
+  EXPECT_EQ(pool.InstantiatePet(PetType::CelestialDragon, at)->transform()->localScale(), Vector3(2, 3, 4));
+  EXPECT_EQ(pool.InstantiatePet(PetType::FlamingCrogi, at)->transform()->localScale(), Vector3::One());
+  engine::SettingsStore::SetCurrent(nullptr);
+}
+
+TEST_F(ObjectPoolTest, WithoutAScaleMapAPetIsWarnedAndKeepsScaleOne) {
+  pool.pets = {Template<Pet>("NoPet")};
+  pool.pets[0]->transform()->SetLocalScale({5, 5, 5});
+  EXPECT_EQ(pool.InstantiatePet(PetType::Default, at)->transform()->localScale(), Vector3::One());
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "No PetScaleData to scale the pet; it keeps (1, 1, 1)"));
 }
 
 TEST_F(ObjectPoolTest, AnAllyIsTypedWithoutARouteAndFacesNowhere) {
