@@ -18,7 +18,18 @@ ContentAsset& ContentAsset::Of(engine::Resources& resources) {
   asset->petScales.rawPetDataData = &asset->tables->pets;
   asset->sprites = SpriteCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "sprites.json"));
   asset->materials = MaterialCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "materials.json"));
+  asset->AddFlags();
   ContentAsset& kept = *asset;
   resources.AddAsset(kName, std::move(asset));
   return kept;
+}
+
+void ContentAsset::AddFlags() {
+  flagImage_ = std::make_unique<engine::Texture2D>(4, 4);
+  for (const RawFlag& row : tables->flags.rawFlags) {
+    auto sprite = engine::Sprite::Create(flagImage_.get(), engine::Rect(0, 0, 4, 4), engine::Vector2(0.5f, 0.5f));
+    sprite->SetName(row.Flag);
+    flags.FlagDictionary[RawFlagData::KeyOf(row.FlagName)] = sprite.get();
+    flagSprites_.push_back(std::move(sprite));
+  }
 }

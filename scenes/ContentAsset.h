@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Scripts/Data/Content/GameContent.h"
 #include "Scripts/Data/MaterialCollection.h"
@@ -9,6 +10,9 @@
 #include "Scripts/Data/PlayerDataConfig.h"
 #include "Scripts/Data/SpriteCollection.h"
 #include "engine/object/Object.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "screens/profile/FlagDataCollection.h"
 
 namespace engine {
 class Resources;
@@ -31,4 +35,12 @@ class ContentAsset : public engine::Object {
   PetScaleData petScales;
   std::unique_ptr<SpriteCollection> sprites;
   std::unique_ptr<MaterialCollection> materials;
+  FlagDataCollection flags;
+
+ private:
+  // Every flag of the flag table, each a named sprite over one placeholder image.
+  void AddFlags();
+
+  std::unique_ptr<engine::Texture2D> flagImage_;
+  std::vector<std::unique_ptr<engine::Sprite>> flagSprites_;
 };

@@ -111,6 +111,7 @@ void ManagerPrefabs::BuildGameManager(engine::GameObject& object) {
   manager->RawTrackMusicData = &tables.charts;
   manager->RawDancerInfoData = &tables.songs;
   manager->JobDatabase = &tables.jobDatabase;
+  manager->FlagDataCollection = &content.flags;
   manager->rawNameAI = &content.botNames;
   manager->rawChestRewardData = &tables.chestRewards;
   manager->rawTrashRewardData = &tables.trashRewards;

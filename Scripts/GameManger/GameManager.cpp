@@ -1,5 +1,7 @@
 #include "Scripts/GameManger/GameManager.h"
 
+#include <iterator>
+
 #include "core/Runtime/EventManager/EventManager.h"
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
@@ -45,6 +47,26 @@ std::string GameManager::GetRandomBotName() const {
     return names[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(names.size())))].Name;
   }
   return std::to_string(engine::Random::Range(kLowestBotNumber, kHighestBotNumber + 1));
+}
+
+std::pair<std::string, engine::Sprite*> GameManager::GetRandomBotFlag() const {
+  if (!FlagDataCollection || FlagDataCollection->FlagDictionary.empty()) {
+    engine::Log::Warning("FlagDictionary is empty!");
+    return {"", nullptr};
+  }
+  const auto& flags = FlagDataCollection->FlagDictionary;
+  auto picked = flags.begin();
+  std::advance(picked, engine::Random::Range(0, static_cast<int>(flags.size())));
+  return *picked;
+}
+
+engine::Sprite* GameManager::GetFlagSpriteById(const std::string& flagId) const {
+  if (FlagDataCollection) {
+    const auto found = FlagDataCollection->FlagDictionary.find(flagId);
+    if (found != FlagDataCollection->FlagDictionary.end() && found->second) return found->second;
+  }
+  engine::Log::Warning("No flag sprite found for ID: " + flagId);
+  return nullptr;
 }
 
 void GameManager::OnApplicationQuit() { SaveProfile(); }

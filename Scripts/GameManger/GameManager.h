@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "Scripts/Data/JobDatabase.h"
 #include "Scripts/Data/MaterialCollection.h"
@@ -38,6 +39,8 @@
 #include "core/Runtime/Singletons/Singleton.h"
 #include "core/Runtime/Singletons/SingletonAttribute.h"
 #include "engine/object/Handle.h"
+#include "engine/render/Sprite.h"
+#include "screens/profile/FlagDataCollection.h"
 #include "services/ads/AdsRevPaidEvent.h"
 
 // Owns the game's data: the balancing tables and catalogues, the template pool
@@ -77,6 +80,7 @@ class GameManager : public ZorvGame::Core::Runtime::Singleton::Singleton<GameMan
   Table<RawTrackMusicDataData> RawTrackMusicData;
   Table<RawDancerInfoDataData> RawDancerInfoData;
   Table<::JobDatabase> JobDatabase;
+  engine::Handle<::FlagDataCollection> FlagDataCollection;
   engine::Handle<NameAiCollectionData> rawNameAI;
   std::shared_ptr<::PlayerProfile> PlayerProfile;
   Table<::RawChestRewardData> rawChestRewardData;
@@ -92,6 +96,9 @@ class GameManager : public ZorvGame::Core::Runtime::Singleton::Singleton<GameMan
   void OnRevenePaidEvent(const Kelt::Ads::AdsRevPaidEvent& e);
 
   std::string GetRandomBotName() const;
+  // A random (flag key, sprite) of the flag collection; the empty key and no sprite when it has none.
+  std::pair<std::string, engine::Sprite*> GetRandomBotFlag() const;
+  engine::Sprite* GetFlagSpriteById(const std::string& flagId) const;
 
  protected:
   void OnApplicationQuit() override;

@@ -82,6 +82,26 @@ TEST_F(GameManagerTest, BotNamesComeFromTheListOrAreNumbers) {
   EXPECT_LE(drawn, 9998);
 }
 
+TEST_F(GameManagerTest, BotFlagsComeFromTheFlagCollection) {
+  GameManager* manager = Wake();
+  engine::Texture2D image(4, 4);
+  engine::Sprite andorra(&image, engine::Rect(0, 0, 4, 4), {0.5f, 0.5f});
+  engine::Sprite chad(&image, engine::Rect(0, 0, 4, 4), {0.5f, 0.5f});
+  FlagDataCollection flags;
+  flags.FlagDictionary = {{"Andorra", &andorra}, {"Chad", &chad}};
+  manager->FlagDataCollection = &flags;
+
+  random->QueueInts({1});
+  EXPECT_EQ(manager->GetRandomBotFlag(), std::make_pair(std::string("Chad"), &chad));
+  EXPECT_EQ(manager->GetFlagSpriteById("Andorra"), &andorra);
+  EXPECT_EQ(manager->GetFlagSpriteById("Atlantis"), nullptr);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "No flag sprite found for ID: Atlantis"));
+
+  flags.FlagDictionary.clear();
+  EXPECT_EQ(manager->GetRandomBotFlag(), std::make_pair(std::string(), static_cast<engine::Sprite*>(nullptr)));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "FlagDictionary is empty!"));
+}
+
 Kelt::Ads::AdsRevPaidEvent Revenue(Kelt::Ads::AdsType type, double revenue, std::string unit) {
   Kelt::Ads::AdsRevPaidEvent e;
   e.info = engine::AdInfo{unit, "REWARDED", "Unity", "creative-1", "shop", revenue};
