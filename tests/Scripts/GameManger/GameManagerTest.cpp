@@ -100,6 +100,13 @@ TEST_F(GameManagerTest, BotFlagsComeFromTheFlagCollection) {
   flags.FlagDictionary.clear();
   EXPECT_EQ(manager->GetRandomBotFlag(), std::make_pair(std::string(), static_cast<engine::Sprite*>(nullptr)));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "FlagDictionary is empty!"));
+
+  manager->FlagDataCollection = nullptr;
+  log.Clear();
+  EXPECT_EQ(manager->GetRandomBotFlag().second, nullptr);
+  EXPECT_EQ(manager->GetFlagSpriteById("Chad"), nullptr);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+            (std::vector<std::string>{"FlagDictionary is empty!", "No flag sprite found for ID: Chad"}));
 }
 
 Kelt::Ads::AdsRevPaidEvent Revenue(Kelt::Ads::AdsType type, double revenue, std::string unit) {

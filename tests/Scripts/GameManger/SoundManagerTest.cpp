@@ -192,4 +192,13 @@ TEST_F(SoundManagerTest, MissingSourcesAreWarnedAndSkipped) {
                                       "SoundManager has no sound_source"}));
 }
 
+TEST_F(SoundManagerTest, WithoutAMixerTheSwitchStillFlipsAndWarns) {
+  SoundManager* sound = Wake();
+  sound->mixer = nullptr;
+  EXPECT_EQ(sound->ChangeMixerMusic(), 1);
+  EXPECT_EQ(sound->ChangeMixerMusic(), 0);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "SoundManager has no mixer"));
+}
+
 }  // namespace
