@@ -18,6 +18,8 @@ ContentAsset& ContentAsset::Of(engine::Resources& resources) {
   asset->petScales.rawPetDataData = &asset->tables->pets;
   asset->sprites = SpriteCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "sprites.json"));
   asset->materials = MaterialCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "materials.json"));
+  asset->vibration = std::make_unique<VibrationData>(
+      VibrationData::FromJson(CatalogueFile::Read(directory / "catalogues" / "vibration.json")));
   asset->AddFlags();
   ContentAsset& kept = *asset;
   resources.AddAsset(kName, std::move(asset));

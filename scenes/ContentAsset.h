@@ -9,6 +9,7 @@
 #include "Scripts/Data/PetScaleData.h"
 #include "Scripts/Data/PlayerDataConfig.h"
 #include "Scripts/Data/SpriteCollection.h"
+#include "Scripts/Data/VibrationData.h"
 #include "engine/object/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -35,6 +36,7 @@ class ContentAsset : public engine::Object {
   PetScaleData petScales;
   std::unique_ptr<SpriteCollection> sprites;
   std::unique_ptr<MaterialCollection> materials;
+  std::unique_ptr<VibrationData> vibration;
   FlagDataCollection flags;
 
  private:

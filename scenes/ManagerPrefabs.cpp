@@ -101,6 +101,7 @@ void ManagerPrefabs::BuildGameManager(engine::GameObject& object) {
   manager->RawFaceData = &tables.faces;
   manager->RawChatData = &tables.chats;
   manager->MaterialCollection = content.materials.get();
+  manager->VibrationData = content.vibration.get();
   manager->RawRewardInterData = &tables.idleOfferRewards;
   manager->RawRewardRemoveData = &tables.advertLadderRewards;
   manager->Pool = resources.Load<ObjectPool>(PoolPrefabs::kCatalogueName);

@@ -36,6 +36,7 @@
 #include "Scripts/Data/Tables/RawShirtDataData.h"
 #include "Scripts/Data/Tables/RawTrackMusicDataData.h"
 #include "Scripts/Data/Tables/RawTrashRewardData.h"
+#include "Scripts/Data/VibrationData.h"
 #include "core/Runtime/Singletons/Singleton.h"
 #include "core/Runtime/Singletons/SingletonAttribute.h"
 #include "engine/object/Handle.h"
@@ -70,6 +71,7 @@ class GameManager : public ZorvGame::Core::Runtime::Singleton::Singleton<GameMan
   Table<RawFaceDataData> RawFaceData;
   Table<RawChatDataData> RawChatData;
   engine::Handle<::MaterialCollection> MaterialCollection;
+  engine::Handle<::VibrationData> VibrationData;
   Table<RawRewardInterDataData> RawRewardInterData;
   Table<RawRewardRemoveDataData> RawRewardRemoveData;
   engine::Handle<ObjectPool> Pool;
