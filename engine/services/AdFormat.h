@@ -18,7 +18,4 @@ inline const char* AdFormatName(AdFormat format) {
 
 inline bool IsFullScreen(AdFormat format) { return format != AdFormat::Banner && format != AdFormat::MRec; }
 
-// Where the service places a banner or a medium rectangle.
-enum class AdPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
-
 }  // namespace engine

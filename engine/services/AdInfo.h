@@ -14,14 +14,4 @@ struct AdInfo {
   double revenue = 0.0;
 };
 
-struct AdError {
-  int code = 0;
-  std::string message;
-};
-
-struct AdReward {
-  std::string label = "coins";
-  int amount = 1;
-};
-
 }  // namespace engine

@@ -95,7 +95,6 @@ void AdMediation::StartLoad(AdFormat format, const std::string& adUnitId) {
   Unit& unit = units_[adUnitId];
   unit.format = format;
   unit.state = UnitState::Loading;
-  ++unit.loads;
   timers_.After(1, plan.delaySeconds, [this, format, adUnitId, plan] {
     Unit& loaded = units_[adUnitId];
     if (plan.errorCode != 0) {

@@ -8,7 +8,10 @@
 #include "engine/loop/EngineSystem.h"
 #include "engine/random/SeededRandom.h"
 #include "engine/services/AdFormat.h"
+#include "engine/services/AdError.h"
 #include "engine/services/AdInfo.h"
+#include "engine/services/AdPosition.h"
+#include "engine/services/AdReward.h"
 #include "engine/services/AdUnitScript.h"
 #include "engine/services/AdViewState.h"
 #include "engine/services/ServiceSignal.h"
@@ -93,7 +96,6 @@ class AdMediation : public EngineSystem {
   struct Unit {
     UnitState state = UnitState::Idle;
     AdFormat format = AdFormat::Interstitial;
-    int loads = 0;
   };
 
   bool Started(const char* what, const std::string& adUnitId);

@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/services/AdFormat.h"
+#include "engine/services/AdPosition.h"
 
 namespace engine {
 

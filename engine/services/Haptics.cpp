@@ -6,10 +6,10 @@ namespace engine {
 
 Haptics& Haptics::Current() { return Engine::Current().System<Haptics>(); }
 
-void Haptics::PlayContinuous(float intensity, float sharpness, float duration, const std::string&) {
-  played_.push_back({"continuous", intensity, sharpness, duration});
+void Haptics::PlayContinuous(float intensity, float sharpness, float duration, const std::string& fallbackPreset) {
+  played_.push_back({"continuous", fallbackPreset, intensity, sharpness, duration});
 }
 
-void Haptics::PlayPreset(const std::string& preset) { played_.push_back({preset, 0.0f, 0.0f, 0.0f}); }
+void Haptics::PlayPreset(const std::string& preset) { played_.push_back({preset, "", 0.0f, 0.0f, 0.0f}); }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ class Haptics : public EngineSystem {
  public:
   struct Played {
     std::string pattern;  // "continuous" or the preset's name
+    std::string fallback;  // the preset played where continuous haptics are not supported
     float intensity;
     float sharpness;
     float duration;

@@ -54,22 +54,30 @@ void BindValue(SqliteStatement& statement, int index, const SettingsValue& value
   else statement.BindText(index, std::get<std::string>(value));
 }
 
-// The value of a row, or none when the row does not hold what its type says.
-std::optional<SettingsValue> RowValue(const SqliteStatement& rows) {
+// The value of a row; false when the row does not hold what its type says.
+bool ReadRow(const SqliteStatement& rows, SettingsValue& out) {
   const std::string type = rows.ColumnText(1);
   const int storage = rows.ColumnType(2);
   if (type == "int" && storage == SQLITE_INTEGER) {
     const std::int64_t v = rows.ColumnInt(2);
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
-    return SettingsValue(static_cast<int>(v));
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+    out.emplace<int>(static_cast<int>(v));
+    return true;
   }
-  if (type == "float" && storage == SQLITE_FLOAT) return SettingsValue(static_cast<float>(rows.ColumnDouble(2)));
+  if (type == "float" && storage == SQLITE_FLOAT) {
+    out.emplace<float>(static_cast<float>(rows.ColumnDouble(2)));
+    return true;
+  }
   if (type == "float" && storage == SQLITE_TEXT) {
-    if (auto nan = ParseNanText(rows.ColumnText(2))) return SettingsValue(*nan);
-    return std::nullopt;
+    const std::optional<float> nan = ParseNanText(rows.ColumnText(2));
+    if (nan) out.emplace<float>(*nan);
+    return nan.has_value();
   }
-  if (type == "string" && storage == SQLITE_TEXT) return SettingsValue(rows.ColumnText(2));
-  return std::nullopt;
+  if (type == "string" && storage == SQLITE_TEXT) {
+    out.emplace<std::string>(rows.ColumnText(2));
+    return true;
+  }
+  return false;
 }
 
 std::string TimeStamp() {
@@ -106,8 +114,14 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path, Options options)
     : path_(std::move(path)), options_(options) {
   std::string problem;
   if (TryOpen(problem)) return;
+  const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
   Close();
   values_.clear();
+  // A file another running game holds is sound: moving it would split the save.
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+    Log::ErrorF("Settings store {0} is in use by another program ({1}); progress is kept in memory only", path_, problem);
+    return;
+  }
   MoveAside(problem);
 }
 
@@ -172,7 +186,8 @@ bool SqliteSettingsStore::LoadRows(std::string& problem) {
   }
   while (rows.Step()) {
     const std::string key = rows.ColumnText(0);
-    if (std::optional<SettingsValue> value = RowValue(rows)) values_[key] = std::move(*value);
+    SettingsValue value;
+    if (ReadRow(rows, value)) values_[key] = std::move(value);
     else Log::WarningF("Settings store: the stored value of '{0}' is not a valid {1}; it reads as absent", key, rows.ColumnText(1));
   }
   if (!rows.Done()) {

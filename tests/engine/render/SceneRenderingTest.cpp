@@ -39,7 +39,8 @@ TEST_F(SceneRenderingTest, WorldToScreenAndScreenRaysAgree) {
   const engine::Ray ray = camera->ScreenPointToRay(screen);
   const Vector3 toTarget = (target - ray.origin).Normalized();
   EXPECT_NEAR(Vector3::Dot(ray.direction, toTarget), 1.0f, 1e-5f);
-  EXPECT_NEAR(Vector3::Distance(ray.origin, camera->transform()->position()), camera->nearClipPlane / std::cos(0.0f), 0.2f);
+  const Vector3 alongView = ray.origin - camera->transform()->position();
+  EXPECT_NEAR(Vector3::Dot(alongView, camera->transform()->forward()), camera->nearClipPlane, 1e-4f) << "starts on the near plane";
   const Vector3 back = camera->ScreenToWorldPoint(screen);
   EXPECT_NEAR(Vector3::Distance(back, target), 0.0f, 1e-3f);
 }

@@ -141,7 +141,7 @@ TEST_F(AdMediationTest, ARewardedAdvertPaysBeforeOrAfterItsCloseOrNotAtAll) {
 
 TEST_F(AdMediationTest, TheApplicationHearsPauseAndResumeAroundAFullScreenAdvert) {
   Started();
-  auto* probe = Spawn("game");
+  Spawn("game");
   Ready(AdFormat::Interstitial, "inter");
   Take();
   ads.ShowAd(AdFormat::Interstitial, "inter");
@@ -150,7 +150,6 @@ TEST_F(AdMediationTest, TheApplicationHearsPauseAndResumeAroundAFullScreenAdvert
   for (const std::string& call : Take())
     if (call == "game.Pause" || call == "game.Resume") pauses.push_back(call);
   EXPECT_EQ(pauses, (std::vector<std::string>{"game.Pause", "game.Resume"}));
-  (void)probe;
 }
 
 TEST_F(AdMediationTest, RepeatedCallbacksAndDisplayFailuresAreDeliveredAsScripted) {

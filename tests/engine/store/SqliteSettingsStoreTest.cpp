@@ -286,3 +286,30 @@ TEST_F(SqliteSettingsStoreTest, AFlushTracesEveryKeyItWritesAndShortensLongValue
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SqliteSettingsStoreTest, AFileAnotherProgramHoldsIsLeftAloneAndNothingIsSaved) {
+  {
+    auto store = Open();
+    store->SetInt("Gold", 10);
+    ASSERT_TRUE(store->Flush());
+  }
+  sqlite3* holder = nullptr;
+  sqlite3_open(path().c_str(), &holder);
+  sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE settings SET value = 11;", nullptr, nullptr, nullptr);
+  log.Clear();
+
+  auto store = Open({.busyTimeoutMs = 0});
+  EXPECT_FALSE(store->IsOpen());
+  EXPECT_TRUE(AsideFiles().empty());
+  EXPECT_THAT(log.Texts(LogLevel::Error),
+              ::testing::ElementsAre("Settings store " + path() + " is in use by another program (database is locked); progress is kept in memory only"));
+  store->SetInt("Gold", 12);
+  EXPECT_FALSE(store->Flush());
+  sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+  EXPECT_EQ(Open()->GetInt("Gold"), 10);
+}
+
+}  // namespace
