@@ -1,0 +1,3 @@
+#include "Scripts/AIBot/Ally.h"
+
+void Ally::SetAIType(AIType type, Route* /*route*/) { aiType = type; }

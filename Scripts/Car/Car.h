@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Scripts/Data/Enums/Cars.h"
+#include "core/Runtime/TickableManager/TickableBehaviour.h"
+#include "engine/object/Handle.h"
+
+// A car of the town; its kind says which pool it goes back to.
+class Car : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
+  ENGINE_BEHAVIOUR(Car, "Car")
+
+ public:
+  ::Cars carType = ::Cars::Car1;
+  bool isJoin = false;
+  // The highlight shown while the avatar stands in the car's zone.
+  engine::Handle<engine::Behaviour> outline;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "Scripts/AIBot/Ally.h"
+#include "core/Runtime/Singletons/Singleton.h"
+#include "core/Runtime/Singletons/SingletonAttribute.h"
+#include "engine/object/Handle.h"
+
+// The town scene's hub: the ally the player tapped and the allies hanging out
+// with the player.
+class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<GameController> {
+  ENGINE_BEHAVIOUR(GameController, "GameController")
+
+ public:
+  static constexpr ZorvGame::Core::Runtime::Singleton::SingletonAttribute singletonAttribute{"GameController", true};
+  static constexpr int maxHangingOutAllies = 3;
+
+  void Init() override;
+
+  void SetSelectedAlly(Ally* ally) { selectedAlly = ally; }
+  Ally* GetSelectedAlly() const { return selectedAlly.Get(); }
+
+  bool CanAddHangingOutAlly() const;
+  void AddHangingOutAlly(Ally* ally);
+  void RemoveHangingOutAlly(Ally* ally);
+  const std::vector<engine::Handle<Ally>>& GetHangingOutAllies() const { return hangingOutAllies; }
+
+ private:
+  engine::Handle<Ally> selectedAlly;
+  std::vector<engine::Handle<Ally>> hangingOutAllies;
+};

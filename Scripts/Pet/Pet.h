@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Runtime/TickableManager/TickableBehaviour.h"
+
+// A pet that follows the avatar.
+class Pet : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
+  ENGINE_BEHAVIOUR(Pet, "Pet")
+
+ public:
+  // Prepares a pet taken from its pool; the set-up comes with the pet's own behaviour.
+  void SetInfo() {}
+};

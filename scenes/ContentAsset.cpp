@@ -1,0 +1,37 @@
+#include "scenes/ContentAsset.h"
+
+#include "Scripts/Data/CatalogueFile.h"
+#include "Scripts/Data/Content/ContentLoader.h"
+#include "engine/scene/Resources.h"
+
+ContentAsset::ContentAsset() : engine::Object(kName) {}
+
+ContentAsset& ContentAsset::Of(engine::Resources& resources) {
+  if (ContentAsset* loaded = resources.Load<ContentAsset>(kName)) return *loaded;
+  const auto directory = ContentLoader::DefaultDirectory();
+  auto asset = std::make_unique<ContentAsset>();
+  asset->tables = ContentLoader::LoadAndReport(directory);
+  if (!asset->tables) asset->tables = std::make_unique<GameContent>();
+  asset->playerConfig = std::make_shared<PlayerDataConfig>(
+      PlayerDataConfig::FromJson(CatalogueFile::Read(directory / "catalogues" / "player_config.json")));
+  asset->botNames.nameAiCollections = NameAiCollectionData::FromNames(asset->tables->botNames).nameAiCollections;
+  asset->petScales.rawPetDataData = &asset->tables->pets;
+  asset->sprites = SpriteCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "sprites.json"));
+  asset->materials = MaterialCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "materials.json"));
+  asset->vibration = std::make_unique<VibrationData>(
+      VibrationData::FromJson(CatalogueFile::Read(directory / "catalogues" / "vibration.json")));
+  asset->AddFlags();
+  ContentAsset& kept = *asset;
+  resources.AddAsset(kName, std::move(asset));
+  return kept;
+}
+
+void ContentAsset::AddFlags() {
+  flagImage_ = std::make_unique<engine::Texture2D>(4, 4);
+  for (const RawFlag& row : tables->flags.rawFlags) {
+    auto sprite = engine::Sprite::Create(flagImage_.get(), engine::Rect(0, 0, 4, 4), engine::Vector2(0.5f, 0.5f));
+    sprite->SetName(row.Flag);
+    flags.FlagDictionary[RawFlagData::KeyOf(row.FlagName)] = sprite.get();
+    flagSprites_.push_back(std::move(sprite));
+  }
+}

@@ -1,0 +1,146 @@
+#include "scenes/ManagerPrefabs.h"
+
+#include <functional>
+#include <string>
+
+#include "Scripts/GameManger/GameController.h"
+#include "Scripts/GameManger/GameManager.h"
+#include "Scripts/GameManger/SoundManager.h"
+#include "core/Runtime/TickableManager/TickManager.h"
+#include "engine/object/World.h"
+#include "engine/scene/Resources.h"
+#include "scenes/ContentAsset.h"
+#include "scenes/PoolPrefabs.h"
+#include "services/analytics/TrackingManager.h"
+
+namespace {
+
+// The sounds are named clips with the lengths they were authored with.
+engine::AudioClip* Clip(engine::Resources& resources, const std::string& name, float seconds) {
+  if (auto* clip = resources.Load<engine::AudioClip>(name)) return clip;
+  auto clip = std::make_unique<engine::AudioClip>(name, seconds);
+  engine::AudioClip* kept = clip.get();
+  resources.AddAsset(name, std::move(clip));
+  return kept;
+}
+
+engine::AudioMixer* Mixer(engine::Resources& resources) {
+  if (auto* mixer = resources.Load<engine::AudioMixer>("AudioMixer")) return mixer;
+  auto mixer = std::make_unique<engine::AudioMixer>();
+  mixer->Expose("BGVolume");
+  mixer->Expose("MusicVolume");
+  engine::AudioMixer* kept = mixer.get();
+  resources.AddAsset("AudioMixer", std::move(mixer));
+  return kept;
+}
+
+using Builder = std::function<void(engine::GameObject&)>;
+
+template <typename Manager>
+std::string TemplateName() {
+  return std::string(Manager::singletonAttribute.Name);
+}
+
+template <typename Manager>
+void AddTemplate(engine::Resources& resources, const Builder& build) {
+  build(*resources.CreateTemplate(TemplateName<Manager>()));
+}
+
+template <typename Manager>
+void AddToScene(engine::World& world, const Builder& build) {
+  build(*world.CreateObject(TemplateName<Manager>()));
+}
+
+}  // namespace
+
+void ManagerPrefabs::Register(engine::Resources& resources) {
+  AddTemplate<ZorvGame::Tracking::TrackingManager>(resources, BuildTrackingManager);
+  AddTemplate<ZorvGame::Core::Runtime::TickManager::TickManager>(resources, BuildTickManager);
+  AddTemplate<GameManager>(resources, BuildGameManager);
+  AddTemplate<SoundManager>(resources, BuildSoundManager);
+  AddTemplate<GameController>(resources, BuildGameController);
+}
+
+void ManagerPrefabs::AddStartManagers(engine::World& world) {
+  AddToScene<ZorvGame::Tracking::TrackingManager>(world, BuildTrackingManager);
+  AddToScene<ZorvGame::Core::Runtime::TickManager::TickManager>(world, BuildTickManager);
+}
+
+void ManagerPrefabs::AddTownManagers(engine::World& world) {
+  AddToScene<GameManager>(world, BuildGameManager);
+  AddToScene<SoundManager>(world, BuildSoundManager);
+  AddToScene<GameController>(world, BuildGameController);
+}
+
+void ManagerPrefabs::BuildTrackingManager(engine::GameObject& object) {
+  object.AddComponent<ZorvGame::Tracking::TrackingManager>()->trackerTypes = {ZorvGame::Tracking::TrackerType::Firebase};
+}
+
+void ManagerPrefabs::BuildTickManager(engine::GameObject& object) {
+  object.AddComponent<ZorvGame::Core::Runtime::TickManager::TickManager>();
+}
+
+void ManagerPrefabs::BuildGameController(engine::GameObject& object) { object.AddComponent<GameController>(); }
+
+void ManagerPrefabs::BuildGameManager(engine::GameObject& object) {
+  engine::Resources& resources = engine::Resources::Current();
+  ContentAsset& content = ContentAsset::Of(resources);
+  GameContent& tables = *content.tables;
+  auto* manager = object.AddComponent<GameManager>();
+  manager->RawRifleData = &tables.rifles;
+  manager->RawAnimationData = &tables.animations;
+  manager->RawPetData = &tables.pets;
+  manager->RawCarData = &tables.cars;
+  manager->PlayerDataConfig = content.playerConfig;
+  manager->spriteCollection = content.sprites.get();
+  manager->PetScaleData = &content.petScales;
+  manager->RawBaloData = &tables.balos;
+  manager->RawHatData = &tables.hats;
+  manager->RawShirtData = &tables.shirts;
+  manager->RawPantData = &tables.pants;
+  manager->RawFaceData = &tables.faces;
+  manager->RawChatData = &tables.chats;
+  manager->MaterialCollection = content.materials.get();
+  manager->VibrationData = content.vibration.get();
+  manager->RawRewardInterData = &tables.idleOfferRewards;
+  manager->RawRewardRemoveData = &tables.advertLadderRewards;
+  manager->Pool = resources.Load<ObjectPool>(PoolPrefabs::kCatalogueName);
+  manager->RawPoliceMissonData = &tables.policeMissions;
+  manager->RawDriverMissonData = &tables.driverMissions;
+  manager->RawCashierMissonData = &tables.cashierMissions;
+  manager->RawDancerMissonData = &tables.dancerMissions;
+  manager->RawTrackMusicData = &tables.charts;
+  manager->RawDancerInfoData = &tables.songs;
+  manager->JobDatabase = &tables.jobDatabase;
+  manager->FlagDataCollection = &content.flags;
+  manager->rawNameAI = &content.botNames;
+  manager->rawChestRewardData = &tables.chestRewards;
+  manager->rawTrashRewardData = &tables.trashRewards;
+  manager->rawJobCashierData = &tables.products;
+  manager->rawChainQuestData = &tables.chainQuests;
+  manager->rawHouseData = &tables.houses;
+  manager->rawHouseUnlockData = &tables.houseUnlocks;
+}
+
+void ManagerPrefabs::BuildSoundManager(engine::GameObject& object) {
+  engine::Resources& resources = engine::Resources::Current();
+  auto* background = object.AddComponent<engine::AudioSource>();
+  background->SetClip(Clip(resources, "BGMenu", 96.0f));
+  background->loop = true;
+  background->playOnAwake = true;
+  auto* effects = object.AddComponent<engine::AudioSource>();
+  auto* sound = object.AddComponent<SoundManager>();
+  sound->BGMenu = Clip(resources, "BGMenu", 96.0f);
+  sound->BGGamePlay = {Clip(resources, "BGTownDay", 128.0f), Clip(resources, "BGTownNight", 112.0f)};
+  sound->DanceMusicClips = {Clip(resources, "DanceGroove", 74.0f), Clip(resources, "DanceBounce", 81.0f)};
+  sound->danceClips[MusicTrack::BreakIt] = Clip(resources, "BreakIt", 96.0f);
+  const std::pair<MusicSoundType, float> effectLengths[] = {
+      {MusicSoundType::click, 0.1f}, {MusicSoundType::success, 1.4f}, {MusicSoundType::fail, 1.1f},
+      {MusicSoundType::clean, 0.8f}, {MusicSoundType::chest, 1.6f},   {MusicSoundType::money, 0.9f},
+      {MusicSoundType::Jump, 0.3f}};
+  for (const auto& [type, seconds] : effectLengths)
+    sound->musicClips[type] = Clip(resources, "Sfx_" + EnumName(type), seconds);
+  sound->sound_source = background;
+  sound->music_source = effects;
+  sound->mixer = Mixer(resources);
+}

@@ -1,0 +1,89 @@
+#include "scenes/PoolPrefabs.h"
+
+#include <memory>
+
+#include "Scripts/Data/ObjectPool.h"
+#include "core/Runtime/FastPool/FastPoolManager.h"
+#include "engine/object/World.h"
+#include "engine/scene/Resources.h"
+
+namespace {
+
+template <typename T>
+T* Prefab(engine::Resources& resources, const std::string& name) {
+  return resources.CreateTemplate(name)->AddComponent<T>();
+}
+
+// One template per value of the enum, in value order, so the list is indexed by it.
+template <typename E, typename T>
+void PrefabPerValue(engine::Resources& resources, const std::string& prefix, std::vector<engine::Handle<T>>& list) {
+  for (const auto& entry : EnumTraits<E>::Entries())
+    list.emplace_back(Prefab<T>(resources, prefix + std::string(entry.name)));
+}
+
+NoteObject* Note(engine::Resources& resources, const std::string& name) {
+  NoteObject* note = Prefab<NoteObject>(resources, name);
+  note->noteBehaviour = note->gameObject()->AddComponent<NoteBehavior>();
+  return note;
+}
+
+}  // namespace
+
+void PoolPrefabs::Register(engine::Resources& resources) {
+  auto pool = std::make_unique<ObjectPool>();
+  AddCharacters(resources, *pool);
+  AddEffectsAndNotes(resources, *pool);
+  AddMiniEvents(resources, *pool);
+  AddPickUps(resources, *pool);
+  AddVehiclesAndGear(resources, *pool);
+  resources.AddAsset(kCatalogueName, std::move(pool));
+}
+
+void PoolPrefabs::AddPoolManager(engine::World& world) {
+  world.CreateObject("FastPoolManager")->AddComponent<ZorvGame::Core::Runtime::Pool::FastPoolManager>();
+}
+
+void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) {
+  pool.botPrefab = Prefab<BotCashier>(resources, "BotCashier");
+  pool.BotCustomer = Prefab<BotCustomer>(resources, "BotCustomer");
+  pool.botDancer = Prefab<BotDancer>(resources, "BotDancer");
+  PrefabPerValue<AIType>(resources, "Ally_", pool.allyPrefabs);
+  pool.thiefPrefabs = {Prefab<Thief>(resources, "Thief")};
+  PrefabPerValue<PetType>(resources, "Pet_", pool.pets);
+}
+
+void PoolPrefabs::AddEffectsAndNotes(engine::Resources& resources, ObjectPool& pool) {
+  pool.EffectDestination = Prefab<engine::ParticleSystem>(resources, "EffectDestination");
+  pool.EffectDestinationCashier = Prefab<engine::ParticleSystem>(resources, "EffectDestinationCashier");
+  pool.Destination = Prefab<engine::ParticleSystem>(resources, "Destination");
+  pool.EffectPickUp = Prefab<engine::ParticleSystem>(resources, "EffectPickUp");
+  pool.LeftArrow = Note(resources, "LeftArrow");
+  pool.RightArrow = Note(resources, "RightArrow");
+  pool.UpArrow = Note(resources, "UpArrow");
+  pool.DownArrow = Note(resources, "DownArrow");
+}
+
+void PoolPrefabs::AddMiniEvents(engine::Resources& resources, ObjectPool& pool) {
+  pool.trashs = {Prefab<Trash>(resources, "Trash")};
+  pool.chests = {Prefab<Chest>(resources, "Chest")};
+  pool.waterPrefab = Prefab<Water>(resources, "Water");
+  pool.snowPrefab = Prefab<Snow>(resources, "Snow");
+}
+
+void PoolPrefabs::AddPickUps(engine::Resources& resources, ObjectPool& pool) {
+  PrefabPerValue<GunType>(resources, "GunReward_", pool.gunRewardControllers);
+  PrefabPerValue<BaloType>(resources, "BaloReward_", pool.baloRewardControllers);
+  PrefabPerValue<FaceType>(resources, "FaceReward_", pool.FaceRewardControllers);
+  PrefabPerValue<PetType>(resources, "PetReward_", pool.petRewardControllers);
+}
+
+void PoolPrefabs::AddVehiclesAndGear(engine::Resources& resources, ObjectPool& pool) {
+  pool.projectilePrefabs = {Prefab<ProjectTile>(resources, "Projectile")};
+  pool.baloForbot = {Prefab<BaloReference>(resources, "BaloForBot")};
+  pool.faceForBot = {Prefab<FaceReference>(resources, "FaceForBot")};
+  for (const auto& entry : EnumTraits<Cars>::Entries()) {
+    Car* car = Prefab<Car>(resources, "Car_" + std::string(entry.name));
+    car->carType = entry.value;
+    pool.Cars.emplace_back(car);
+  }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/Runtime/EventManager/GameEvent.h"
+#include "engine/services/AdInfo.h"
+#include "services/ads/AdsType.h"
+
+namespace Kelt::Ads {
+
+// An advert impression was paid for.
+class AdsRevPaidEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+ public:
+  // The mediation service's record of the paid impression; absent when it sent none.
+  std::optional<engine::AdInfo> info;
+  AdsType adsType = AdsType::Banner;
+  std::string adUnitId;
+};
+
+}  // namespace Kelt::Ads

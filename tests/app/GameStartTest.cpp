@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store/SqliteSettingsStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Value = std::variant<int, float, std::string>;
+
+struct Key {
+  std::string name;
+  Value value;
+};
+
+std::string Zeros(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += i == 0 ? "0" : ",0";
+  return text;
+}
+
+// Every profile, house and statistics key a first start saves, in its default encoding.
+std::vector<Key> FirstSave() {
+  const std::string jobs =
+      R"({"keys":[0,1,2,3,4,5],"values":[{"Level":1,"Experience":0},{"Level":1,"Experience":0},)"
+      R"({"Level":1,"Experience":0},{"Level":1,"Experience":0},{"Level":1,"Experience":0},)"
+      R"({"Level":1,"Experience":0}]})";
+  return {{"Gold", 0},          {"Gem", 0},
+          {"Cup", 0},           {"Rank", 0},
+          {"id_g", 0},          {"id_p", 0},
+          {"AvatarType", 0},    {"HasSelectedAvatar", 0},
+          {"shirt_type", 0},    {"pant_type", 0},
+          {"hair_type", 0},     {"pet_type", 0},
+          {"car_type", 0},      {"s_s", Zeros(14)},
+          {"p_s", Zeros(14)},   {"h_s", Zeros(9)},
+          {"b_s", Zeros(21)},   {"face_s", Zeros(9)},
+          {"pet_s", Zeros(6)},  {"car_s", Zeros(14)},
+          {"equipped_balos", std::string()},
+          {"equipped_faces", std::string()},
+          {"contacts_Count", 0},
+          {"job_progress", jobs},
+          {"HasAcceptedQuest", 0},
+          {"HasClaimedQuest", 0},
+          {"LevelChainQuest", 0},
+          {"currentProgressChainQuest", 0},
+          {"NoAds", 0},         {"NOTIFY", 0},
+          {"HOME_ACTIVE_ITEMS", std::string()},
+          {"BuildFloor1House1", 0},
+          {"BuildFloor1House2", 0},
+          {"BuildFloor2House1", 0},
+          {"BuildFloor2House2", 0},
+          {"BuildFloor3House2", 0},
+          {"GarbageRemove", 0}, {"ChestOpened", 0},
+          {"JobDone", 0},       {"DistanceMove", 0.0f},
+          {"Time", 0.0f},       {"FlagType", 255},
+          {"ZodiacType", 255}};
+}
+
+// The game run on a data folder of its own.
+class GameStartTest : public ::testing::Test {
+ protected:
+  GameStartTest() : dir_(fs::temp_directory_path() / ("town-start-" + std::to_string(::getpid()) + "-" + Name())) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  ~GameStartTest() override { fs::remove_all(dir_); }
+
+  static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+  int Run(const std::string& trace) {
+    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seconds 5 --seed 3" +
+                                " --data " + Data() + " --trace " + Path(trace) + " 2>" + Path("stderr.txt");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Data() const { return (dir_ / "data").string(); }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string StorePath() const { return (dir_ / "data" / engine::SqliteSettingsStore::kFileName).string(); }
+  std::string Stderr() const {
+    std::ifstream in(dir_ / "stderr.txt");
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::vector<nlohmann::json> Trace(const std::string& name) const {
+    std::vector<nlohmann::json> records;
+    std::ifstream in(dir_ / name);
+    for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
+    return records;
+  }
+
+ private:
+  fs::path dir_;
+};
+
+void ExpectStored(const engine::SettingsStore& store, const Key& key) {
+  SCOPED_TRACE(key.name);
+  ASSERT_TRUE(store.HasKey(key.name));
+  if (const int* i = std::get_if<int>(&key.value)) {
+    EXPECT_EQ(store.GetInt(key.name, *i + 1), *i);
+  } else if (const float* f = std::get_if<float>(&key.value)) {
+    EXPECT_EQ(store.GetFloat(key.name, *f + 1), *f);
+  } else {
+    const std::string& text = std::get<std::string>(key.value);
+    EXPECT_EQ(store.GetString(key.name, text + "?"), text);
+  }
+}
+
+TEST_F(GameStartTest, AFirstStartSavesEveryProfileKeyInItsDefaultEncoding) {
+  ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
+  engine::SqliteSettingsStore store(StorePath());
+  for (const Key& key : FirstSave()) ExpectStored(store, key);
+  EXPECT_TRUE(store.HasKey("HOME_ITEMS"));
+  EXPECT_TRUE(store.HasKey("HOME_LAST_UNLOCK"));
+}
+
+TEST_F(GameStartTest, ASecondRunStartsFromWhatTheFirstSaved) {
+  ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
+  {
+    engine::SqliteSettingsStore store(StorePath());
+    store.SetInt("Gold", 1234);
+    store.SetInt("HasSelectedAvatar", 1);
+    store.SetString("b_s", "1" + Zeros(21).substr(1));
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Run("second.jsonl"), 0) << Stderr();
+  engine::SqliteSettingsStore store(StorePath());
+  EXPECT_EQ(store.GetInt("Gold"), 1234);
+  EXPECT_EQ(store.GetInt("HasSelectedAvatar"), 1);
+  EXPECT_EQ(store.GetString("b_s"), "1" + Zeros(21).substr(1));
+}
+
+TEST_F(GameStartTest, TheManagersStartInTheirFixedOrder) {
+  ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
+  std::vector<std::string> started;
+  for (const auto& record : Trace("first.jsonl"))
+    if (record["kind"] == "manager") started.push_back(record["name"].get<std::string>());
+  EXPECT_EQ(started, (std::vector<std::string>{"ZorvGame.Tracking.TrackingManager", "GameManager", "SoundManager", "GameController"}));
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include <string>
+
+#include "Scripts/GameManger/GameController.h"
+#include "Scripts/GameManger/GameManager.h"
+#include "Scripts/GameManger/SoundManager.h"
+#include "core/Runtime/FastPool/FastPoolManager.h"
+#include "core/Runtime/TickableManager/TickManager.h"
+#include "engine/log/Log.h"
+#include "engine/store/MemorySettingsStore.h"
+#include "scenes/PoolPrefabs.h"
+#include "scenes/SceneCatalog.h"
+#include "services/analytics/TrackingManager.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::LogLevel;
+
+// The game's two scenes, from the loading scene to the town, on a fresh store.
+class GameStartScenesTest : public enginetest::EngineTest {
+ protected:
+  GameStartScenesTest() {
+    engine::SettingsStore::SetCurrent(&store);
+    SceneCatalog::RegisterAll(engine);
+    engine.LoadSceneNow(SceneCatalog::kLoadingScene);
+  }
+  ~GameStartScenesTest() override {
+    engine::Log::SetEnabled(true);
+    engine::SettingsStore::SetCurrent(nullptr);
+  }
+
+  engine::MemorySettingsStore store;
+};
+
+TEST_F(GameStartScenesTest, TheLoadingSceneStartsItsManagersAndLoadsTheTown) {
+  EXPECT_NE(ZorvGame::Tracking::TrackingManager::Instance(), nullptr);
+  EXPECT_NE(ZorvGame::Core::Runtime::TickManager::TickManager::Instance(), nullptr);
+  EXPECT_EQ(ZorvGame::Tracking::TrackingManager::Trackers().size(), 1u);
+  Frames(2);
+  EXPECT_EQ(engine.scenes().activeSceneIndex(), SceneCatalog::kTownScene);
+  EXPECT_NE(ZorvGame::Tracking::TrackingManager::Instance(), nullptr);
+  EXPECT_NE(ZorvGame::Core::Runtime::TickManager::TickManager::Instance(), nullptr);
+  EXPECT_NE(GameController::Instance(), nullptr);
+  EXPECT_NE(SoundManager::Instance(), nullptr);
+  EXPECT_NE(ZorvGame::Core::Runtime::Pool::FastPoolManager::Instance(), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Lines().front().text;
+}
+
+TEST_F(GameStartScenesTest, TheGameManagerHasEveryTableCatalogueAndItsProfile) {
+  Frames(2);
+  GameManager* game = GameManager::Instance();
+  ASSERT_NE(game, nullptr);
+  EXPECT_TRUE(game->RawRifleData && game->RawAnimationData && game->RawPetData && game->RawCarData);
+  EXPECT_TRUE(game->PlayerDataConfig && game->spriteCollection && game->PetScaleData);
+  EXPECT_TRUE(game->RawBaloData && game->RawHatData && game->RawShirtData && game->RawPantData && game->RawFaceData);
+  EXPECT_TRUE(game->RawChatData && game->MaterialCollection && game->VibrationData);
+  EXPECT_TRUE(game->RawRewardInterData && game->RawRewardRemoveData && game->Pool);
+  EXPECT_TRUE(game->RawPoliceMissonData && game->RawDriverMissonData && game->RawCashierMissonData &&
+              game->RawDancerMissonData && game->RawTrackMusicData && game->RawDancerInfoData);
+  EXPECT_TRUE(game->JobDatabase && game->FlagDataCollection && game->rawNameAI && game->PlayerProfile);
+  EXPECT_TRUE(game->rawChestRewardData && game->rawTrashRewardData && game->rawJobCashierData &&
+              game->rawChainQuestData && game->rawHouseData && game->rawHouseUnlockData);
+  EXPECT_FALSE(game->rawNameAI->nameAiCollections.empty());
+  EXPECT_FALSE(game->FlagDataCollection->FlagDictionary.empty());
+}
+
+TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {
+  for (const char* name : {"TrackingManager", "UpdateManager", "GameManager", "SoundManager", "GameController"})
+    EXPECT_NE(engine.resources().LoadTemplate(name), nullptr) << name;
+}
+
+TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
+  Frames(2);
+  ObjectPool* pool = GameManager::Instance()->Pool.Get();
+  ASSERT_NE(pool, nullptr);
+  const engine::Vector3 at{1, 0, 1};
+  EXPECT_NE(pool->InstantiateBot(at, {}), nullptr);
+  EXPECT_NE(pool->InstantiateBotDriver(at, {}), nullptr);
+  EXPECT_NE(pool->InstantiateBotDancer(at, {}), nullptr);
+  EXPECT_NE(pool->InstantiateEffectPickUP(at, {}), nullptr);
+  EXPECT_NE(pool->InstantiateDownArrow(at, {}), nullptr);
+  EXPECT_NE(pool->InstantiateTrash(at, {}), nullptr);
+  EXPECT_NE(pool->InstantiateChest(at, {}), nullptr);
+  EXPECT_NE(pool->InstantiateThief(at, {}), nullptr);
+  EXPECT_NE(pool->InstantiateWater(at, {}), nullptr);
+  EXPECT_NE(pool->InstantiateSnow(at, {}), nullptr);
+  EXPECT_NE(pool->InstantiatePet(PetType::WickedEmpyreanDragon, at), nullptr);
+  EXPECT_NE(pool->InstantiateAlly(AIType::Stay, at), nullptr);
+  EXPECT_NE(pool->InstantiateGunReward(static_cast<GunType>(EnumTraits<GunType>::Count() - 1), at), nullptr);
+  EXPECT_NE(pool->InstantiateBalo(at), nullptr);
+  EXPECT_NE(pool->InstantiateFace(at), nullptr);
+  Car* car = pool->InstantiateCar(Cars::Car14, at, {});
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->carType, Cars::Car14);
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+}  // namespace
