@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Scripts/AIBot/Ally.h"
-#include "engine/log/Trace.h"
 
-void GameController::Init() { engine::Trace::Emit("manager", {{"name", StaticType().FullName()}}); }
+// Nothing to start until the avatar joins.
+void GameController::Init() {}
 
 bool GameController::CanAddHangingOutAlly() const {
   return static_cast<int>(hangingOutAllies.size()) < maxHangingOutAllies;

@@ -4,7 +4,6 @@
 
 #include "core/Runtime/EventManager/EventManager.h"
 #include "engine/log/Log.h"
-#include "engine/log/Trace.h"
 #include "engine/loop/Application.h"
 #include "engine/random/Random.h"
 #include "engine/services/Attribution.h"
@@ -19,7 +18,6 @@ constexpr int kHighestBotNumber = 9998;
 }  // namespace
 
 void GameManager::Init() {
-  engine::Trace::Emit("manager", {{"name", StaticType().FullName()}});
   engine::Application::SetTargetFrameRate(kTargetFrameRate);
   PlayerProfile = std::make_shared<::PlayerProfile>(rawHouseData.Get(), JobDatabase.Get());
   PlayerProfile->Load();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/log/Log.h"
-#include "engine/log/Trace.h"
 #include "engine/random/Random.h"
 
 namespace {
@@ -17,7 +16,6 @@ engine::AudioSource* Require(const engine::Handle<engine::AudioSource>& source, 
 }  // namespace
 
 void SoundManager::Init() {
-  engine::Trace::Emit("manager", {{"name", StaticType().FullName()}});
   if (danceMusicSource) return;
   engine::AudioSource* source = gameObject()->AddComponent<engine::AudioSource>();
   source->playOnAwake = false;

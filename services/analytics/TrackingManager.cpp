@@ -1,14 +1,12 @@
 #include "services/analytics/TrackingManager.h"
 
 #include "engine/log/Log.h"
-#include "engine/log/Trace.h"
 #include "services/analytics/FirebaseTracker.h"
 
 namespace ZorvGame::Tracking {
 
 void TrackingManager::Init() {
   engine::Log::SetEnabled(false);
-  engine::Trace::Emit("manager", {{"name", StaticType().FullName()}});
   trackers.clear();
   trackers.reserve(trackerTypes.size());
   builder = this;

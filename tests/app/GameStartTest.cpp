@@ -145,7 +145,8 @@ TEST_F(GameStartTest, TheManagersStartInTheirFixedOrder) {
   std::vector<std::string> started;
   for (const auto& record : Trace("first.jsonl"))
     if (record["kind"] == "manager") started.push_back(record["name"].get<std::string>());
-  EXPECT_EQ(started, (std::vector<std::string>{"ZorvGame.Tracking.TrackingManager", "GameManager", "SoundManager", "GameController"}));
+  EXPECT_EQ(started, (std::vector<std::string>{"ZorvGame.Tracking.TrackingManager", "ZorvGame.Core.Runtime.TickManager.TickManager",
+                                               "GameManager", "SoundManager", "GameController"}));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class SerializedSingleton : public engine::Behaviour {
   virtual void Init() = 0;
 
   void Awake() override {
-    if (SingletonInstance<T>::Claim(static_cast<T&>(*this))) Init();
+    if (SingletonInstance<T>::Claim(static_cast<T&>(*this))) SingletonInstance<T>::Start(static_cast<T&>(*this));
   }
 
  protected:

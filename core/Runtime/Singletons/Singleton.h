@@ -18,7 +18,7 @@ class Singleton : public engine::Behaviour {
 
   // A manager that needs its own wake work calls this first.
   void Awake() override {
-    if (SingletonInstance<T>::Claim(static_cast<T&>(*this))) Init();
+    if (SingletonInstance<T>::Claim(static_cast<T&>(*this))) SingletonInstance<T>::Start(static_cast<T&>(*this));
   }
 
  protected:

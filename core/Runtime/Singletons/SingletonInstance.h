@@ -5,6 +5,7 @@
 
 #include "core/Runtime/Singletons/SingletonAttribute.h"
 #include "engine/log/Log.h"
+#include "engine/log/Trace.h"
 #include "engine/loop/Engine.h"
 #include "engine/object/Handle.h"
 #include "engine/object/World.h"
@@ -29,6 +30,12 @@ class SingletonInstance {
     if (Get() == &copy) return true;
     engine::Destroy(copy.gameObject());
     return false;
+  }
+
+  // Runs the kept manager's one-time start, which the trace records in start order.
+  static void Start(T& manager) {
+    engine::Trace::Emit("manager", {{"name", T::StaticType().FullName()}});
+    manager.Init();
   }
 
   static void Resolve() {
