@@ -48,3 +48,6 @@ class Component : public Object {
 };
 
 }  // namespace engine
+
+// The lookups above are defined with GameObject; every user of a component gets them.
+#include "engine/object/GameObject.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,11 @@ class GameObject : public Object {
   friend class World;
 
   GameObject(World& world, std::string name, bool isTemplate);
+  // Calls visit on each live component of this object and then its children
+  // (or its parents) until visit says it found what it looked for.
+  using Visitor = std::function<bool(Component&)>;
+  bool VisitDown(bool includeInactive, const Visitor& visit) const;
+  void VisitUp(const Visitor& visit) const;
   void Attach(std::unique_ptr<Component> component);
 
   World* world_;
@@ -95,28 +101,26 @@ class GameObject : public Object {
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy_) return nullptr;
-  if (T* own = GetComponent<T>()) return own;
-  for (Transform* child : transform_->children())
-    if (T* found = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return found;
-  return nullptr;
+  T* found = nullptr;
+  VisitDown(includeInactive, [&found](Component& c) { return (found = dynamic_cast<T*>(&c)) != nullptr; });
+  return found;
 }
 
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> result;
-  if (!includeInactive && !activeInHierarchy_) return result;
-  for (T* own : GetComponents<T>()) result.push_back(own);
-  for (Transform* child : transform_->children())
-    for (T* found : child->gameObject()->GetComponentsInChildren<T>(includeInactive)) result.push_back(found);
+  VisitDown(includeInactive, [&result](Component& c) {
+    if (T* match = dynamic_cast<T*>(&c)) result.push_back(match);
+    return false;
+  });
   return result;
 }
 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
-  for (const Transform* t = transform_; t; t = t->parent())
-    if (T* found = t->gameObject()->GetComponent<T>()) return found;
-  return nullptr;
+  T* found = nullptr;
+  VisitUp([&found](Component& c) { return (found = dynamic_cast<T*>(&c)) != nullptr; });
+  return found;
 }
 
 template <typename T>
