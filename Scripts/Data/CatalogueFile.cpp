@@ -1,19 +1,13 @@
 #include "Scripts/Data/CatalogueFile.h"
 
-#include <fstream>
-
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 
 nlohmann::json CatalogueFile::Read(const std::filesystem::path& path) {
-  std::ifstream file(path);
+  const engine::JsonResult<engine::Json::Value> file = engine::Json::ReadFile(path);
   if (!file) {
-    engine::Log::ErrorF("{0}: cannot be opened", path.string());
+    engine::Log::ErrorF("{0}: {1}", path.string(), file.error);
     return nullptr;
   }
-  nlohmann::json json = nlohmann::json::parse(file, nullptr, false);
-  if (json.is_discarded()) {
-    engine::Log::ErrorF("{0}: not valid JSON", path.string());
-    return nullptr;
-  }
-  return json;
+  return nlohmann::json(*file.value);
 }

@@ -1,5 +1,8 @@
 #include "engine/json/Json.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace engine {
 
 JsonResult<Json::Value> Json::Parse(std::string_view text) {
@@ -8,6 +11,16 @@ JsonResult<Json::Value> Json::Parse(std::string_view text) {
   } catch (const nlohmann::json::exception& e) {
     return JsonResult<Value>::Fail(e.what());
   }
+}
+
+JsonResult<Json::Value> Json::ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return JsonResult<Value>::Fail("cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  JsonResult<Value> parsed = Parse(text.str());
+  if (!parsed) parsed.error = "is not JSON: " + parsed.error;
+  return parsed;
 }
 
 std::string Json::Dump(const Value& value) { return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ class Json {
   using Value = nlohmann::ordered_json;
 
   static JsonResult<Value> Parse(std::string_view text);
+  // A whole file; the error is "cannot be read" or "is not JSON: " and why.
+  static JsonResult<Value> ReadFile(const std::filesystem::path& path);
   // Compact, no whitespace; text that is not UTF-8 is written with U+FFFD.
   static std::string Dump(const Value& value);
 

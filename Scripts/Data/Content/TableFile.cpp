@@ -1,22 +1,11 @@
 #include "Scripts/Data/Content/TableFile.h"
 
-#include <fstream>
-#include <sstream>
+#include "engine/json/Json.h"
 
 std::optional<TableFile::Json> TableFile::Open(const std::filesystem::path& directory, ProblemList& problems) {
-  std::ifstream in(directory / problems.File(), std::ios::binary);
-  if (!in) {
-    problems.AddFile("cannot be read");
-    return std::nullopt;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  try {
-    return Json::parse(text.str());
-  } catch (const Json::parse_error& error) {
-    problems.AddFile(std::string("is not JSON: ") + error.what());
-    return std::nullopt;
-  }
+  engine::JsonResult<Json> file = engine::Json::ReadFile(directory / problems.File());
+  if (!file) problems.AddFile(file.error);
+  return std::move(file.value);
 }
 
 const TableFile::Json* TableFile::List(const Json& root, const std::string& listName, ProblemList& problems) {
