@@ -97,19 +97,11 @@ void Engine::Post(Object& owner, std::function<void()> fn) {
   posted_.push_back({Handle<Object>(&owner), true, std::move(fn)});
 }
 
-// An owner counts as gone from the moment its destruction is asked for.
-bool Engine::OwnerGone(const Handle<Object>& owner) {
-  const Object* object = owner.Get();
-  if (!object || object->IsPendingDestroy()) return true;
-  const auto* component = dynamic_cast<const Component*>(object);
-  return component && component->gameObject()->IsPendingDestroy();
-}
-
 void Engine::RunPosted() {
   std::vector<Posted> due;
   due.swap(posted_);
   for (Posted& posted : due) {
-    if (posted.owned && OwnerGone(posted.owner)) continue;
+    if (posted.owned && (!posted.owner || posted.owner->IsBeingDestroyed())) continue;
     Guarded("A queued callback", posted.fn);
   }
 }

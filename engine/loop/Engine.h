@@ -88,7 +88,6 @@ class Engine {
   };
 
   void AdvanceTime();
-  static bool OwnerGone(const Handle<Object>& owner);
   void RunPosted();
   void RunFixedSteps();
   void LoadPendingScene();

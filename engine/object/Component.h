@@ -28,6 +28,7 @@ class Component : public Object {
   template <typename T>
   T* GetComponentInParent() const;
   bool CompareTag(const std::string& tag) const;
+  bool IsBeingDestroyed() const override;
 
   virtual const ComponentType& Type() const = 0;
   virtual std::unique_ptr<Component> Clone() const = 0;

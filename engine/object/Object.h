@@ -23,6 +23,9 @@ class Object {
 
   // Destroy was asked for; the object goes at the end of the frame.
   bool IsPendingDestroy() const { return pendingDestroy_; }
+  // Destroy was asked for this object or for the scene object it belongs to:
+  // from then on it hears nothing, as if it were gone.
+  virtual bool IsBeingDestroyed() const { return pendingDestroy_; }
 
   const std::shared_ptr<Life>& LifeBlock() const { return life_; }
 

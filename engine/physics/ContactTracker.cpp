@@ -64,7 +64,7 @@ void ContactTracker::Clear() {
 }
 
 bool ContactTracker::Leaving(const Collider& collider) {
-  return collider.IsPendingDestroy() || !collider.gameObject() || collider.gameObject()->IsPendingDestroy();
+  return collider.IsBeingDestroyed();
 }
 
 void ContactTracker::Send(const Event& event) {

@@ -59,12 +59,7 @@ Tween& Tween::OnKill(Callback callback) {
 
 float Tween::FullLength() const { return delay_ + duration_ * static_cast<float>(loops_ < 0 ? 1 : loops_); }
 
-bool Tween::IsAlive(const Object* object) {
-  if (!object || object->IsPendingDestroy()) return false;
-  if (const auto* component = dynamic_cast<const Component*>(object))
-    return component->gameObject() && !component->gameObject()->IsPendingDestroy();
-  return true;
-}
+bool Tween::IsAlive(const Object* object) { return object && !object->IsBeingDestroyed(); }
 
 bool Tween::PartsAlive() const { return !hasTarget_ || IsAlive(target_.Get()); }
 

@@ -85,7 +85,7 @@ class UiEvent {
     if (entry.removed) return false;
     if (!entry.owned) return true;
     const Object* owner = entry.owner.Get();
-    return owner && !owner->IsPendingDestroy();
+    return owner && !owner->IsBeingDestroyed();
   }
 
   ListenerId Add(Handle<Object> owner, bool owned, bool persistent, std::function<void(Object*, Args...)> call) {

@@ -9,7 +9,7 @@ namespace {
 constexpr int kDefaultPreload = 5;
 
 bool IsLive(const FastPoolManager* manager) {
-  return manager && !manager->IsPendingDestroy() && !manager->gameObject()->IsPendingDestroy();
+  return manager && !manager->IsBeingDestroyed();
 }
 
 void ReportNullObject() { engine::Log::Error("Trying to get pool for null object"); }

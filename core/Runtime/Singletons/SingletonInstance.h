@@ -56,7 +56,7 @@ class SingletonInstance {
   }
 
   static bool IsAlive(const T* manager) {
-    return manager && !manager->IsPendingDestroy() && !manager->gameObject()->IsPendingDestroy();
+    return manager && !manager->IsBeingDestroyed();
   }
 
   static std::string FullName() { return T::StaticType().FullName(); }
