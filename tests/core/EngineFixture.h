@@ -4,25 +4,18 @@
 
 #include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
-#include "engine/loop/Engine.h"
-#include "engine/loop/ManualClock.h"
+#include "support/ManualEngineTest.h"
 
 // An engine on a manual clock, stepped frame by frame, with the log captured.
-class EngineFixture : public ::testing::Test {
+class EngineFixture : public ManualEngineTest {
  protected:
-  engine::ManualClock clock;
-  engine::Engine engine{clock};
   engine::LogCapture log;
 
   // Captured lines are what the tests read; the console stays quiet.
   EngineFixture() { engine::Log::SetEnabled(false); }
   ~EngineFixture() override { engine::Log::SetEnabled(true); }
 
-  engine::World& world() { return engine.world(); }
-  void Step(double seconds = 0.02) {
-    clock.Advance(seconds);
-    engine.Step();
-  }
+  void Step(double seconds = 0.02) { StepFor(seconds); }
   std::vector<std::string> Warnings() const { return log.Texts(engine::LogLevel::Warning); }
   std::vector<std::string> Errors() const { return log.Texts(engine::LogLevel::Error); }
 };

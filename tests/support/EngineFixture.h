@@ -9,6 +9,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/ManualClock.h"
+#include "support/ManualEngineTest.h"
 
 namespace enginetest {
 
@@ -47,18 +48,14 @@ class Probe : public engine::Behaviour {
 };
 
 // A fresh engine on a manual clock; frames are stepped by hand.
-class EngineTest : public ::testing::Test {
+class EngineTest : public ManualEngineTest {
  protected:
   EngineTest() { Calls().clear(); }
 
-  void Frame(double seconds = 1.0 / 60.0) {
-    clock.Advance(seconds);
-    engine.Step();
-  }
+  void Frame(double seconds = 1.0 / 60.0) { StepFor(seconds); }
   void Frames(int count, double seconds = 1.0 / 60.0) {
     for (int i = 0; i < count; ++i) Frame(seconds);
   }
-  engine::World& world() { return engine.world(); }
 
   // Built inside a batch, so the label is set before Awake.
   template <typename T = Probe>
@@ -77,8 +74,6 @@ class EngineTest : public ::testing::Test {
     return calls;
   }
 
-  engine::ManualClock clock;
-  engine::Engine engine{clock};
   engine::LogCapture log;
 };
 

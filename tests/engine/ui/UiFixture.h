@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "engine/loop/Engine.h"
-#include "engine/loop/ManualClock.h"
 #include "engine/math/Rect.h"
 #include "engine/object/World.h"
 #include "engine/ui/Button.h"
@@ -13,17 +11,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "support/ManualEngineTest.h"
 
 namespace engine {
 
 // An engine on the manual clock with helpers that build canvases and widgets
 // placed by their screen rectangles.
-class UiFixture : public ::testing::Test {
+class UiFixture : public ManualEngineTest {
  protected:
-  void Frame(double seconds = 0.25) {
-    clock.Advance(seconds);
-    engine.Step();
-  }
+  void Frame(double seconds = 0.25) { StepFor(seconds); }
 
   GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
     GameObject* object = world().CreateObject(name);
@@ -55,11 +51,7 @@ class UiFixture : public ::testing::Test {
     pointers().Release(pointer, at);
   }
 
-  World& world() { return engine.world(); }
   PointerSystem& pointers() { return engine.System<PointerSystem>(); }
-
-  ManualClock clock;
-  Engine engine{clock};
 };
 
 }  // namespace engine
