@@ -1,5 +1,8 @@
 // A raise to 1, 16 and 256 listeners on the game's bus, against a plain
-// vector of std::function and against Boost.Signals2 calling the same methods.
+// vector of std::function and against Boost.Signals2. The bus is handed an
+// object and one of its methods at run time, so both baselines are given the
+// same pair. The lambda baseline names the method at compile time: the floor
+// no registration at run time can reach, shown for scale.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,7 +21,7 @@ namespace {
 using ZorvGame::Core::Runtime::EventManager::EventManager;
 using ZorvGame::Core::Runtime::EventManager::GameEvent;
 
-struct GoldChanged : GameEvent {
+struct GoldChanged final : GameEvent {
   int gold = 0;
 };
 
@@ -46,20 +49,29 @@ void Ours(benchmark::State& state) {
   bus.RemoveAllListener();
 }
 
-void BaselinePlain(benchmark::State& state) {
+template <typename MakeCall>
+void RaiseOnFunctionVector(benchmark::State& state, MakeCall makeCall) {
   auto listeners = MakeListeners(state);
   std::vector<std::function<void(const GoldChanged&)>> chain;
-  for (auto& listener : listeners) chain.push_back([l = listener.get()](const GoldChanged& e) { l->OnGold(e); });
+  for (auto& listener : listeners) chain.push_back(makeCall(listener.get()));
   GoldChanged e;
   e.gold = 1;
   for (auto _ : state)
     for (const auto& call : chain) call(e);
 }
 
+void BaselinePlain(benchmark::State& state) {
+  RaiseOnFunctionVector(state, [](Listener* l) { return std::bind_front(&Listener::OnGold, l); });
+}
+
+void BaselineLambda(benchmark::State& state) {
+  RaiseOnFunctionVector(state, [](Listener* l) { return [l](const GoldChanged& e) { l->OnGold(e); }; });
+}
+
 void BaselineSignals2(benchmark::State& state) {
   auto listeners = MakeListeners(state);
   boost::signals2::signal<void(const GoldChanged&)> signal;
-  for (auto& listener : listeners) signal.connect([l = listener.get()](const GoldChanged& e) { l->OnGold(e); });
+  for (auto& listener : listeners) signal.connect(std::bind_front(&Listener::OnGold, listener.get()));
   GoldChanged e;
   e.gold = 1;
   for (auto _ : state) signal(e);
@@ -67,6 +79,11 @@ void BaselineSignals2(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Ours)->Name("EventRaise/ours")->Arg(1)->Arg(16)->Arg(256);
-BENCHMARK(BaselinePlain)->Name("EventRaise/baseline_plain")->Arg(1)->Arg(16)->Arg(256);
-BENCHMARK(BaselineSignals2)->Name("EventRaise/baseline_signals2")->Arg(1)->Arg(16)->Arg(256);
+// A raise takes nanoseconds, so one run is at the mercy of whatever else the
+// machine does; the median of several is what is compared.
+void Sizes(benchmark::internal::Benchmark* benchmark) { benchmark->Arg(1)->Arg(16)->Arg(256)->Repetitions(5); }
+
+BENCHMARK(Ours)->Name("EventRaise/ours")->Apply(Sizes);
+BENCHMARK(BaselinePlain)->Name("EventRaise/baseline_plain")->Apply(Sizes);
+BENCHMARK(BaselineLambda)->Name("EventRaise/baseline_lambda")->Apply(Sizes);
+BENCHMARK(BaselineSignals2)->Name("EventRaise/baseline_signals2")->Apply(Sizes);

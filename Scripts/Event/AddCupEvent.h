@@ -3,4 +3,4 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // Cups were added, right after CupChangeEvent.
-class AddCupEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {};
+class AddCupEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {};

@@ -5,7 +5,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A house piece was built.
-class BuildHomeEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class BuildHomeEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   BuildHomeEvent(::HouseType hType, ::RoomType roomType, int id) : hType(hType), roomType(roomType), id(id) {}
 

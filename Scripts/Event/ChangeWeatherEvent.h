@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // The player picked a weather on the clock panel.
-class ChangeWeatherEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class ChangeWeatherEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   explicit ChangeWeatherEvent(::WeatherType type) : type(type) {}
 

@@ -3,4 +3,4 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // Gold changed: build pads re-check what the player can afford.
-class CoinCheckBuildHouseEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {};
+class CoinCheckBuildHouseEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {};

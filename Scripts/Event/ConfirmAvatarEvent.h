@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // The avatar choice was confirmed.
-class ConfirmAvatarEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class ConfirmAvatarEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::AvatarType AvatarType{};
 };

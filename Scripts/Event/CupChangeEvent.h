@@ -3,7 +3,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // The cup total changed.
-class CupChangeEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class CupChangeEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   explicit CupChangeEvent(int cup) : Cup(cup) {}
 

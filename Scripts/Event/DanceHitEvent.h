@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // One rhythm note was judged.
-class DanceHitEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class DanceHitEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   explicit DanceHitEvent(::DanceHitType hitType) : hitType(hitType) {}
 

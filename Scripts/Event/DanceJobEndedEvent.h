@@ -3,4 +3,4 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A dance mission ended or was cancelled.
-class DanceJobEndedEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {};
+class DanceJobEndedEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {};

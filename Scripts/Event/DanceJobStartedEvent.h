@@ -3,4 +3,4 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A dance show started.
-class DanceJobStartedEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {};
+class DanceJobStartedEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {};

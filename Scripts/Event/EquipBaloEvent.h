@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // Follows each SelectBaloEvent of a shop item.
-class EquipBaloEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class EquipBaloEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::BaloType BaloType{};
 };

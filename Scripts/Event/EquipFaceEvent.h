@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // Follows each SelectFaceEvent of a shop item.
-class EquipFaceEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class EquipFaceEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::FaceType FaceType{};
 };

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // Follows each SelectHatEvent of a shop item.
-class EquipHatEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class EquipHatEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::HatType HatType{};
 };

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // Follows each SelectPantEvent of a shop item.
-class EquipPantEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class EquipPantEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::PantsType PantsType{};
 };

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // Follows each SelectShirtEvent of a shop item.
-class EquipShirtEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class EquipShirtEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::ShirtType ShirtType{};
 };

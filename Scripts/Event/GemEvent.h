@@ -3,7 +3,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // The gem total changed.
-class GemEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class GemEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   explicit GemEvent(int gem) : Gem(gem) {}
 

@@ -3,7 +3,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // The gold total changed.
-class GoldEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class GoldEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   explicit GoldEvent(int gold) : Gold(gold) {}
 

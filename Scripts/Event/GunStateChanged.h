@@ -3,7 +3,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // The ammunition of the held gun changed.
-class GunStateChanged : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class GunStateChanged final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   GunStateChanged(int currentAmmo, int maxAmmo) : CurrentAmmo(currentAmmo), MaxAmmo(maxAmmo) {}
 

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A mission succeeded and pays its salary and experience.
-class JobCompletionEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class JobCompletionEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   JobCompletionEvent(::JobType jobType, int salary, int experience)
       : jobType(jobType), salary(salary), experience(experience) {}

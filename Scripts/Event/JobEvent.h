@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A job was chosen; None means no job.
-class JobEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class JobEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   explicit JobEvent(::JobType type) : type(type) {}
 

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // The player's car entered a taxi mission trigger.
-class OnPlayerEnteredTrigger : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class OnPlayerEnteredTrigger final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::MissionTriggerType MissionTriggerType{};
 };

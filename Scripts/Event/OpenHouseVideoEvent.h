@@ -3,4 +3,4 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // The advert unlock of a house completed.
-class OpenHouseVideoEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {};
+class OpenHouseVideoEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {};

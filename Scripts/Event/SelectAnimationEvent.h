@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // Drives the player's animation (not to be confused with SelectAnimtionEvent).
-class SelectAnimationEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectAnimationEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::AnimationType AnimationType{};
 };

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // An animation was equipped in the shop; only the shop items hear it.
-class SelectAnimtionEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectAnimtionEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::AnimationType AnimationType{};
 };

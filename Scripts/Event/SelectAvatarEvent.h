@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // An avatar was tapped on the avatar choice.
-class SelectAvatarEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectAvatarEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::AvatarType AvatarType{};
 };

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A backpack was equipped or unequipped.
-class SelectBaloEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectBaloEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::BaloType BaloType{};
 };

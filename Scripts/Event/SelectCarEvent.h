@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A car was equipped.
-class SelectCarEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectCarEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::Cars carType{};
 };

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A face accessory was put on or taken off.
-class SelectFaceEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectFaceEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::FaceType FaceType{};
 };

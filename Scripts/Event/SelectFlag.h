@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A flag was picked on the profile screen.
-class SelectFlag : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectFlag final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   explicit SelectFlag(::FlagType type) : type(type) {}
 

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A gun was equipped.
-class SelectGunEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectGunEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::GunType GunType{};
 };

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A hat or hair was put on; Default when taken off.
-class SelectHatEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectHatEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::HatType HatType{};
 };

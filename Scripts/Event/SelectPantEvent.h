@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // Pants were put on; Default when taken off.
-class SelectPantEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectPantEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::PantsType PantType{};
 };

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A pet was equipped; Default when unequipped.
-class SelectPetEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectPetEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::PetType PetType{};
 };

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A shirt was put on; Default when taken off.
-class SelectShirtEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectShirtEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::ShirtType ShirtType{};
 };

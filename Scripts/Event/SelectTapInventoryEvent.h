@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // An inventory tab was selected.
-class SelectTapInventoryEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectTapInventoryEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::InventoryType TapSelectType{};
 };

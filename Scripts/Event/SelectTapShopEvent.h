@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A skin shop tab was selected.
-class SelectTapShopEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectTapShopEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::ShopTabType TapSelectType{};
 };

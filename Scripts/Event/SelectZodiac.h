@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A zodiac sign was picked on the profile screen.
-class SelectZodiac : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class SelectZodiac final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   explicit SelectZodiac(::ZodiacType type) : type(type) {}
 

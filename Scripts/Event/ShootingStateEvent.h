@@ -3,7 +3,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // The player started or stopped shooting.
-class ShootingStateEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class ShootingStateEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   bool IsShooting = false;
 };

@@ -4,7 +4,7 @@
 #include "core/Runtime/EventManager/GameEvent.h"
 
 // A profile screen tab was selected.
-class TabSelectProfile : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class TabSelectProfile final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   explicit TabSelectProfile(::TabProfile tab) : tab(tab) {}
 

@@ -1,5 +1,6 @@
 #include "bench/common/RatioReporter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -21,6 +22,7 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     std::string key;
     std::string side;
     while (std::getline(in, part, '/')) {
+      if (part.rfind("repeats:", 0) == 0) continue;
       if (side.empty() && (part == "ours" || part.rfind("baseline", 0) == 0)) {
         side = part;
         continue;
@@ -33,21 +35,35 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
                                                    : run.time_unit == benchmark::kMillisecond ? 1e6
                                                                                               : 1e9);
     if (side == "ours") {
-      ours_[key] = Side{side, ns};
-      order_.push_back(key);
+      if (!ours_.contains(key)) order_.push_back(key);
+      ours_[key].nanoseconds.push_back(ns);
     } else {
-      baselines_[key].push_back(Side{side, ns});
+      SideOf(baselines_[key], side).nanoseconds.push_back(ns);
     }
   }
 }
 
+double RatioReporter::Side::Median() const {
+  std::vector<double> sorted = nanoseconds;
+  std::sort(sorted.begin(), sorted.end());
+  const std::size_t middle = sorted.size() / 2;
+  return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+RatioReporter::Side& RatioReporter::SideOf(std::vector<Side>& sides, const std::string& label) {
+  const auto found = std::find_if(sides.begin(), sides.end(), [&label](const Side& side) { return side.label == label; });
+  if (found != sides.end()) return *found;
+  return sides.emplace_back(Side{label, {}});
+}
+
 void RatioReporter::Finalize() {
   for (const std::string& key : order_) {
-    const Side& ours = ours_[key];
+    const double ours = ours_[key].Median();
     for (const Side& baseline : baselines_[key]) {
       const std::string name = baseline.label == "baseline" ? key : key + " vs " + baseline.label.substr(9);
-      std::printf("%s: %.2f (ours %s vs baseline %s)\n", name.c_str(), ours.nanoseconds / baseline.nanoseconds,
-                  Format(ours.nanoseconds).c_str(), Format(baseline.nanoseconds).c_str());
+      const double theirs = baseline.Median();
+      std::printf("%s: %.2f (ours %s vs baseline %s)\n", name.c_str(), ours / theirs, Format(ours).c_str(),
+                  Format(theirs).c_str());
     }
   }
   std::fflush(stdout);

@@ -6,7 +6,7 @@
 
 namespace ZorvGame::UI {
 
-class UIBackgroundHideEvent : public Core::Runtime::EventManager::GameEvent {
+class UIBackgroundHideEvent final : public Core::Runtime::EventManager::GameEvent {
  public:
   engine::Handle<engine::ScreenAnimation> uiElement;
   bool instantAction = false;

@@ -6,7 +6,7 @@
 
 namespace ZorvGame::UI {
 
-class UIBackgroundShowEvent : public Core::Runtime::EventManager::GameEvent {
+class UIBackgroundShowEvent final : public Core::Runtime::EventManager::GameEvent {
  public:
   engine::Handle<engine::ScreenAnimation> uiElement;
   bool instantAction = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,10 @@ class Object {
 
   const std::shared_ptr<Life>& LifeBlock() const { return life_; }
 
+  // How many objects have been freed so far: a cache of raw pointers to
+  // objects only needs to look at their lives again once this has moved.
+  static std::uint64_t FreedCount() { return freedCount_; }
+
  protected:
   Object();
   explicit Object(std::string name);
@@ -38,6 +43,8 @@ class Object {
 
  private:
   friend class World;
+
+  static inline std::uint64_t freedCount_ = 0;
 
   int instanceId_;
   std::string name_;

@@ -10,7 +10,7 @@
 namespace Kelt::Ads {
 
 // An advert impression was paid for.
-class AdsRevPaidEvent : public ZorvGame::Core::Runtime::EventManager::GameEvent {
+class AdsRevPaidEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   // The mediation service's record of the paid impression; absent when it sent none.
   std::optional<engine::AdInfo> info;

@@ -6,13 +6,6 @@
 
 namespace ZorvGame::Core::Runtime::EventManager {
 
-namespace {
-std::unordered_map<std::type_index, std::size_t>& ClassIndices() {
-  static std::unordered_map<std::type_index, std::size_t> indices;
-  return indices;
-}
-}  // namespace
-
 EventManager& EventManager::Instance() {
   static EventManager bus;
   return bus;
@@ -24,74 +17,70 @@ std::size_t EventManager::KeyHash::operator()(const Key& key) const {
   return hash;
 }
 
-std::size_t EventManager::RegisterClass(const std::type_info& type) {
-  auto& indices = ClassIndices();
-  return indices.try_emplace(std::type_index(type), indices.size()).first->second;
+EventManager::Chain& EventManager::EnsureChain(const std::type_info& type) {
+  auto& chain = chains_[std::type_index(type)];
+  if (!chain) chain = std::make_unique<Chain>();
+  return *chain;
 }
 
 EventManager::Chain* EventManager::ChainOf(const std::type_info& type) const {
-  const auto& indices = ClassIndices();
-  const auto found = indices.find(std::type_index(type));
-  return found == indices.end() ? nullptr : ChainAt(found->second);
+  const auto found = chains_.find(std::type_index(type));
+  return found == chains_.end() ? nullptr : found->second.get();
 }
 
-EventManager::Chain& EventManager::EnsureChain(std::size_t classIndex) {
-  if (chains_.size() <= classIndex) chains_.resize(classIndex + 1);
-  if (!chains_[classIndex]) chains_[classIndex] = std::make_unique<Chain>();
-  return *chains_[classIndex];
-}
-
-void EventManager::Add(std::size_t classIndex, Listener listener) {
+void EventManager::Add(Chain& chain, Listener listener) {
   const auto found = lookup_.find(listener.key);
   if (found != lookup_.end()) {
     // Another object may have been made where a destroyed one was.
     if (!found->second.owner.Gone()) return;
-    Remove(found->second.classIndex, listener.key);
+    Remove(listener.key);
   }
-  lookup_.emplace(listener.key, Registration{classIndex, listener.owner});
-  EnsureChain(classIndex).listeners.push_back(std::move(listener));
+  lookup_.emplace(listener.key, Registration{&chain, listener.owner});
+  chain.listeners.push_back(std::move(listener));
 }
 
-void EventManager::Remove(std::size_t classIndex, const Key& key) {
-  if (lookup_.erase(key) == 0) return;
-  Chain* chain = ChainAt(classIndex);
-  if (!chain) return;
-  auto& listeners = chain->listeners;
-  const auto it = std::find_if(listeners.begin(), listeners.end(), [&key](const Listener& listener) {
-    return listener.removedAfter == Listener::kLive && listener.key == key;
+void EventManager::Remove(const Key& key) {
+  const auto found = lookup_.find(key);
+  if (found == lookup_.end()) return;
+  Chain& chain = *found->second.chain;
+  lookup_.erase(found);
+  const auto it = std::find_if(chain.listeners.begin(), chain.listeners.end(), [&key](const Listener& listener) {
+    return listener.markedAt == Listener::kLive && listener.key == key;
   });
-  if (it != listeners.end()) Retire(*chain, static_cast<std::size_t>(it - listeners.begin()), raises_);
+  if (it == chain.listeners.end()) return;
+  Retire(chain, *it);
+  if (!chain.raising) Compact(chain);
 }
 
-// A raise in progress walks the chain as it stood when it began, so an entry
-// is only marked there and erased once no raise of the chain is running.
-void EventManager::Retire(Chain& chain, std::size_t index, std::uint64_t lastRaise) {
-  if (chain.raising == 0) {
-    chain.listeners.erase(chain.listeners.begin() + static_cast<std::ptrdiff_t>(index));
-    return;
+void EventManager::Retire(Chain& chain, Listener& listener) {
+  listener.markedAt = ++chain.marks;
+  ++chain.marked;
+}
+
+void EventManager::RaiseNested(Chain& chain, const GameEvent& event) { CallListeners<true>(chain, event); }
+
+void EventManager::DropListenersOfFreedOwners(Chain& chain) {
+  chain.sweptAt = engine::Object::FreedCount();
+  for (Listener& listener : chain.listeners) {
+    if (!listener.owner.Gone()) continue;
+    lookup_.erase(listener.key);
+    Retire(chain, listener);
   }
-  chain.listeners[index].removedAfter = lastRaise;
-  ++chain.removed;
+  Compact(chain);
 }
 
 void EventManager::Compact(Chain& chain) {
-  std::erase_if(chain.listeners, [](const Listener& listener) { return listener.removedAfter != Listener::kLive; });
-  chain.removed = 0;
+  if (chain.marked == 0) return;
+  std::erase_if(chain.listeners, [](const Listener& listener) { return listener.markedAt != Listener::kLive; });
+  chain.marked = 0;
 }
 
 void EventManager::RemoveAllListener() {
   lookup_.clear();
-  for (auto& chain : chains_) {
-    if (!chain) continue;
-    if (chain->raising == 0) {
-      chain->listeners.clear();
-      continue;
-    }
-    for (Listener& listener : chain->listeners) {
-      if (listener.removedAfter != Listener::kLive) continue;
-      listener.removedAfter = raises_;
-      ++chain->removed;
-    }
+  for (auto& [type, chain] : chains_) {
+    for (Listener& listener : chain->listeners)
+      if (listener.markedAt == Listener::kLive) Retire(*chain, listener);
+    if (!chain->raising) Compact(*chain);
   }
 }
 

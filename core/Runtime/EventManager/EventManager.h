@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <typeindex>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -32,19 +33,20 @@ class EventManager {
   template <typename C, std::derived_from<GameEvent> T>
   void AddListener(C* object, void (C::*method)(const T&)) {
     if (!object || !method) return;
-    Add(ClassIndexOf<T>(), Listener::For(object, method));
+    Add(ChainFor<T>(), Listener::For(object, method));
   }
 
   template <typename C, std::derived_from<GameEvent> T>
   void RemoveListener(C* object, void (C::*method)(const T&)) {
     if (!object || !method) return;
-    Remove(ClassIndexOf<T>(), Listener::KeyOf(object, method));
+    Remove(Listener::KeyOf(object, method));
   }
 
   template <std::derived_from<GameEvent> E>
   void Raise(const E& event) {
-    const std::type_info& actual = typeid(event);
-    Chain* chain = actual == typeid(E) ? ChainAt(ClassIndexOf<E>()) : ChainOf(actual);
+    Chain* chain = nullptr;
+    if constexpr (std::is_final_v<E>) chain = knownChain_<E>;
+    else chain = typeid(event) == typeid(E) ? knownChain_<E> : ChainOf(typeid(event));
     if (chain) Dispatch(*chain, event);
   }
 
@@ -80,8 +82,8 @@ class EventManager {
     Key key;
     Invoker invoke = nullptr;
     Owner owner;
-    // The last raise that still calls it once removed; kLive while registered.
-    std::uint64_t removedAfter = kLive;
+    // Which mark of its chain retired it; kLive while registered.
+    std::uint64_t markedAt = kLive;
 
     template <typename C, typename T>
     static Key KeyOf(C* object, void (C::*method)(const T&)) {
@@ -110,75 +112,94 @@ class EventManager {
     }
   };
 
+  // The listeners of one event class. While a raise of it runs, retired
+  // entries are only marked, since the raise walks the list as it stood when
+  // it began; they are erased once no raise of the chain is running.
   struct Chain {
     std::vector<Listener> listeners;
-    std::size_t removed = 0;
-    int raising = 0;
+    std::uint64_t marks = 0;
+    std::size_t marked = 0;
+    // engine::Object::FreedCount() when listeners of freed owners were last
+    // dropped: at the start of an outermost raise.
+    std::uint64_t sweptAt = 0;
+    bool raising = false;
   };
 
   struct Registration {
-    std::size_t classIndex;
+    Chain* chain;
     Owner owner;
   };
 
-  class RaiseScope;
+  class OutermostRaise;
 
   EventManager() = default;
 
+  // There is one bus, so each event class can keep its chain where a raise
+  // of that class finds it without a lookup.
   template <typename T>
-  static std::size_t ClassIndexOf() {
-    static const std::size_t index = RegisterClass(typeid(T));
-    return index;
-  }
-  static std::size_t RegisterClass(const std::type_info& type);
+  static inline Chain* knownChain_ = nullptr;
 
-  Chain* ChainAt(std::size_t classIndex) const {
-    return classIndex < chains_.size() ? chains_[classIndex].get() : nullptr;
+  template <typename T>
+  Chain& ChainFor() {
+    if (!knownChain_<T>) knownChain_<T> = &EnsureChain(typeid(T));
+    return *knownChain_<T>;
   }
+  Chain& EnsureChain(const std::type_info& type);
   Chain* ChainOf(const std::type_info& type) const;
-  Chain& EnsureChain(std::size_t classIndex);
 
-  void Add(std::size_t classIndex, Listener listener);
-  void Remove(std::size_t classIndex, const Key& key);
-  void Retire(Chain& chain, std::size_t index, std::uint64_t lastRaise);
+  void Add(Chain& chain, Listener listener);
+  void Remove(const Key& key);
+  static void Retire(Chain& chain, Listener& listener);
+  void DropListenersOfFreedOwners(Chain& chain);
   void Dispatch(Chain& chain, const GameEvent& event);
+  void RaiseNested(Chain& chain, const GameEvent& event);
+  template <bool kNested>
+  static void CallListeners(Chain& chain, const GameEvent& event);
   static void Compact(Chain& chain);
 
-  std::vector<std::unique_ptr<Chain>> chains_;
+  std::unordered_map<std::type_index, std::unique_ptr<Chain>> chains_;
   std::unordered_map<Key, Registration, KeyHash> lookup_;
-  std::uint64_t raises_ = 0;
 };
 
-// Counts the raises of a chain in progress; the chain is tidied once the
-// outermost of them is over, however it ends.
-class EventManager::RaiseScope {
+// Marks a chain as being raised for as long as its outermost raise runs; the
+// chain is tidied once that is over, however it ends.
+class EventManager::OutermostRaise {
  public:
-  explicit RaiseScope(Chain& chain) : chain_(chain) { ++chain_.raising; }
-  ~RaiseScope() {
-    if (--chain_.raising == 0 && chain_.removed > 0) Compact(chain_);
+  explicit OutermostRaise(Chain& chain) : chain_(chain) { chain_.raising = true; }
+  ~OutermostRaise() {
+    chain_.raising = false;
+    if (chain_.marked > 0) Compact(chain_);
   }
-  RaiseScope(const RaiseScope&) = delete;
-  RaiseScope& operator=(const RaiseScope&) = delete;
+  OutermostRaise(const OutermostRaise&) = delete;
+  OutermostRaise& operator=(const OutermostRaise&) = delete;
 
  private:
   Chain& chain_;
 };
 
 inline void EventManager::Dispatch(Chain& chain, const GameEvent& event) {
+  if (chain.raising) {
+    RaiseNested(chain, event);
+    return;
+  }
+  if (chain.sweptAt != engine::Object::FreedCount()) DropListenersOfFreedOwners(chain);
+  if (chain.listeners.empty()) return;
+  OutermostRaise scope(chain);
+  CallListeners<false>(chain, event);
+}
+
+// Outside a raise nothing stays marked, so only a nested raise has entries
+// retired before it began to pass over.
+template <bool kNested>
+void EventManager::CallListeners(Chain& chain, const GameEvent& event) {
   const std::size_t count = chain.listeners.size();
-  if (count == 0) return;
-  const std::uint64_t raise = ++raises_;
-  RaiseScope scope(chain);
+  const std::uint64_t marksBefore = chain.marks;
   for (std::size_t i = 0; i < count; ++i) {
     const Listener& listener = chain.listeners[i];
-    if (listener.removedAfter < raise) continue;
-    if (listener.owner.Gone()) {
-      if (listener.removedAfter == Listener::kLive) {
-        lookup_.erase(listener.key);
-        Retire(chain, i, 0);
-      }
-      continue;
-    }
+    if (kNested && listener.markedAt <= marksBefore) continue;
+    // Objects are freed between frames; one freed during the raise makes the
+    // rest of it look at every owner.
+    if (engine::Object::FreedCount() != chain.sweptAt && listener.owner.Gone()) continue;
     // The call may add listeners and move the list; take what it needs first.
     const Invoker invoke = listener.invoke;
     void* const object = const_cast<void*>(listener.key.object);

@@ -47,6 +47,13 @@ class EarComponent : public engine::Behaviour {
   void OnPing(const PingEvent&) { Calls().push_back(gameObject()->Name()); }
 };
 
+// An engine object owned by plain code, so it can be freed at any moment.
+class AssetEar : public engine::Object {
+ public:
+  AssetEar() : Object("asset") {}
+  void OnPing(const PingEvent&) { Calls().push_back(Name()); }
+};
+
 class EventManagerTest : public EngineFixture {
  protected:
   EventManager& bus = EventManager::Instance();
@@ -240,6 +247,17 @@ TEST_F(EventManagerTest, AListenerOfADestroyedComponentIsDroppedOnceTheFrameEnds
   EXPECT_EQ(bus.DelegateLookupCount(), 1);
   Ping();
   EXPECT_THAT(Calls(), ElementsAre("gone", "kept", "component gone", "kept"));
+}
+
+TEST_F(EventManagerTest, AListenerFreedDuringARaiseIsNotCalledInIt) {
+  auto asset = std::make_unique<AssetEar>();
+  a.onPing = [&asset] { asset.reset(); };
+  bus.AddListener(&a, &Ear::OnPing);
+  bus.AddListener(asset.get(), &AssetEar::OnPing);
+  bus.AddListener(&b, &Ear::OnPing);
+  Ping(1);
+  EXPECT_THAT(Calls(), ElementsAre("a:1", "b:1"));
+  EXPECT_EQ(bus.DelegateLookupCount(), 2);
 }
 
 TEST_F(EventManagerTest, AnObjectMadeWhereAFreedListenerWasCanRegisterAgain) {
