@@ -2,14 +2,14 @@
 
 namespace engine {
 
-int MemorySettingsStore::GetInt(const std::string& key, int defaultValue) const { return Read(key, defaultValue); }
+int MemorySettingsStore::GetInt(const std::string& key, int defaultValue) const { return ReadSettingsValue(values_, key, defaultValue); }
 
 float MemorySettingsStore::GetFloat(const std::string& key, float defaultValue) const {
-  return Read(key, defaultValue);
+  return ReadSettingsValue(values_, key, defaultValue);
 }
 
 std::string MemorySettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-  return Read(key, defaultValue);
+  return ReadSettingsValue(values_, key, defaultValue);
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "engine/store/SettingsStore.h"
@@ -28,18 +27,10 @@ class MemorySettingsStore : public SettingsStore {
   }
 
   int FlushCount() const { return flushes_; }
-  const std::map<std::string, Value>& Values() const { return values_; }
+  const SettingsValues& Values() const { return values_; }
 
  private:
-  template <typename T>
-  T Read(const std::string& key, const T& defaultValue) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const T* value = std::get_if<T>(&it->second);
-    return value ? *value : defaultValue;
-  }
-
-  std::map<std::string, Value> values_;
+  SettingsValues values_;
   int flushes_ = 0;
 };
 

@@ -223,14 +223,14 @@ void SqliteSettingsStore::MoveAside(const std::string& problem) {
   }
 }
 
-int SqliteSettingsStore::GetInt(const std::string& key, int defaultValue) const { return Read(key, defaultValue); }
+int SqliteSettingsStore::GetInt(const std::string& key, int defaultValue) const { return ReadSettingsValue(values_, key, defaultValue); }
 
 float SqliteSettingsStore::GetFloat(const std::string& key, float defaultValue) const {
-  return Read(key, defaultValue);
+  return ReadSettingsValue(values_, key, defaultValue);
 }
 
 std::string SqliteSettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-  return Read(key, defaultValue);
+  return ReadSettingsValue(values_, key, defaultValue);
 }
 
 void SqliteSettingsStore::Set(const std::string& key, SettingsValue value) {

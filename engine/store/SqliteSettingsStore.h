@@ -56,14 +56,6 @@ class SqliteSettingsStore : public SettingsStore {
   std::size_t PendingChanges() const { return pending_.size() + (clearAll_ ? 1 : 0); }
 
  private:
-  template <typename T>
-  T Read(const std::string& key, const T& defaultValue) const {
-    const auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    const T* value = std::get_if<T>(&it->second);
-    return value ? *value : defaultValue;
-  }
-
   void Set(const std::string& key, SettingsValue value);
   bool TryOpen(std::string& problem);
   bool LoadRows(std::string& problem);
@@ -85,7 +77,7 @@ class SqliteSettingsStore : public SettingsStore {
   std::map<std::size_t, SqliteStatement> writeBatches_;
   SqliteStatement erase_;
   SqliteStatement eraseAll_;
-  std::map<std::string, SettingsValue> values_;
+  SettingsValues values_;
   // Changes since the last successful flush: a value, or none for a delete.
   std::map<std::string, std::optional<SettingsValue>> pending_;
   bool clearAll_ = false;
