@@ -168,6 +168,7 @@ class EventManager::OutermostRaise {
   explicit OutermostRaise(Chain& chain) : chain_(chain) { chain_.raising = true; }
   ~OutermostRaise() {
     chain_.raising = false;
+    // Checked here too so a raise that retired nothing makes no call.
     if (chain_.marked > 0) Compact(chain_);
   }
   OutermostRaise(const OutermostRaise&) = delete;
