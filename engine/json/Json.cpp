@@ -1,11 +1,40 @@
 #include "engine/json/Json.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 namespace engine {
+namespace {
+// The deepest nesting of arrays and objects in text, counted outside strings;
+// stops counting once past the limit.
+int NestingDepth(std::string_view text, int limit) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) break;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+}  // namespace
 
 JsonResult<Json::Value> Json::Parse(std::string_view text) {
+  if (NestingDepth(text, kMaxDepth) > kMaxDepth) {
+    return JsonResult<Value>::Fail("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+  }
   try {
     return JsonResult<Value>::Ok(Value::parse(text.begin(), text.end()));
   } catch (const nlohmann::json::exception& e) {

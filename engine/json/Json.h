@@ -26,6 +26,11 @@ class Json {
  public:
   using Value = nlohmann::ordered_json;
 
+  // Arrays and objects nested deeper than this are refused before parsing: the
+  // game's own texts need a handful of levels, and a stored or authored text
+  // nested thousands deep would overflow the stack of whatever walks it.
+  static constexpr int kMaxDepth = 64;
+
   static JsonResult<Value> Parse(std::string_view text);
   // A whole file; the error is "cannot be read" or "is not JSON: " and why.
   static JsonResult<Value> ReadFile(const std::filesystem::path& path);

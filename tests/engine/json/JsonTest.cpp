@@ -107,9 +107,22 @@ TEST(JsonTest, BadTextIsAnErrorValue) {
   EXPECT_EQ(Json::FromJson<Mixed>(R"({"name":5})").error, "JSON field 'name' is not a string");
 }
 
+std::string Nested(int depth, const std::string& inside = "") {
+  return std::string(static_cast<std::size_t>(depth), '[') + inside + std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(JsonTest, TextNestedPastTheLimitIsRefusedBeforeParsing) {
+  EXPECT_TRUE(Json::Parse(Nested(Json::kMaxDepth)));
+  EXPECT_EQ(Json::Parse(Nested(Json::kMaxDepth + 1)).error, "nested deeper than 64 levels");
+  EXPECT_EQ(Json::Parse("{\"a\":" + Nested(Json::kMaxDepth) + "}").error, "nested deeper than 64 levels");
+  // Brackets inside strings, escaped quotes included, are text, not nesting.
+  EXPECT_TRUE(Json::Parse("[\"" + std::string(200, '[') + "\\\"{{\"]"));
+}
+
 TEST(JsonTest, DeepNestingAndBadUtf8NeverCrash) {
-  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string deep = Nested(100000);
   EXPECT_FALSE(Json::FromJson<Table>(deep));
+  EXPECT_FALSE(Json::Parse(Nested(100000, "\"x\"")));
   const Mixed broken{std::string("bad \xc3 utf8"), 0, false, 0, {}};
   EXPECT_EQ(Json::ToJson(broken), "{\"name\":\"bad \xef\xbf\xbd utf8\",\"speed\":0.0,\"on\":false,\"small\":0,\"tags\":[]}");
 }
