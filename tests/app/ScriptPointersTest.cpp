@@ -14,6 +14,7 @@
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenAnimation.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -88,6 +89,23 @@ TEST_F(ScriptedScreen, TappingAMissingOrHiddenWidgetFailsNamingTheLine) {
   play->gameObject()->AddComponent<engine::ScreenAnimation>()->Hide(true, false);
   EXPECT_EQ(Run("0 tap PlayButton\n", 0.5), "script line 1: no active, visible widget named 'PlayButton': 0 tap PlayButton");
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScriptedScreen, TapPassesThroughLabelsDrawnInTheWorld) {
+  engine::GameObject *nameTag = engine.world().CreateObject("NameTag");
+  nameTag->AddComponent<engine::RectTransform>()->Stretch();
+  auto *tagCanvas = nameTag->AddComponent<engine::Canvas>();
+  tagCanvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+  tagCanvas->sortingOrder = 5;
+  engine::GameObject *name =
+      engine.world().CreateObject("AllyName", nameTag->transform());
+  name->AddComponent<engine::RectTransform>()->Stretch();
+  name->AddComponent<engine::Text>()->text = "Sam";
+  EXPECT_EQ(Run("0 tap PlayButton\n", 0.5), "");
+  EXPECT_EQ(clicks, 1) << "the label over the screen did not take the tap";
+  EXPECT_EQ(Run("0 tap AllyName\n", 0.5),
+            "script line 1: no active, visible widget named 'AllyName': 0 tap "
+            "AllyName");
 }
 
 TEST_F(ScriptedScreen, JoystickHoldsTheStickUntilChanged) {
