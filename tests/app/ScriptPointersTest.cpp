@@ -9,6 +9,7 @@
 #include "engine/loop/ManualClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerSystem.h"
@@ -81,6 +82,21 @@ TEST_F(ScriptedScreen, PressHoldsUntilRelease) {
   EXPECT_TRUE(engine.System<engine::PointerSystem>().IsAnyPointerOverUI());
   EXPECT_EQ(Run("0 release PlayButton\n", 0.3), "");
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ScriptedScreen, PressAndReleaseHoldAHoldButton) {
+  auto *lane = Widget("LaneLeft", {400, 100, 200, 400})
+                   ->AddComponent<engine::HoldButton>();
+  int downs = 0;
+  int ups = 0;
+  lane->onPointerDown.AddListener([&downs] { ++downs; });
+  lane->onPointerUp.AddListener([&ups] { ++ups; });
+  EXPECT_EQ(Run("0 press LaneLeft\n", 0.5), "");
+  EXPECT_TRUE(lane->isPressed());
+  EXPECT_EQ(Run("0 release LaneLeft\n", 0.3), "");
+  EXPECT_FALSE(lane->isPressed());
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ups, 1);
 }
 
 TEST_F(ScriptedScreen, TappingAMissingOrHiddenWidgetFailsNamingTheLine) {
