@@ -53,5 +53,56 @@ TEST_F(JoystickTest, ThePointForADirectionReadsThatDirection) {
   EXPECT_NEAR(stick->Vertical(), -0.8f, 1e-4f);
 }
 
+TEST_F(JoystickTest, TellsHowFarItsFingerMovedInEachFrameWhileHeld) {
+  struct Step {
+    const char *name;
+    void (*input)(Input &);
+    Vector2 expected;
+  };
+  const Step steps[] = {
+      {"pressed",
+       [](Input &in) {
+         in.TouchDown(4, {250, 250});
+       },
+       {}},
+      {"moved less than a drag",
+       [](Input &in) {
+         in.TouchMove(4, {253, 250});
+       },
+       {3, 0}},
+      {"moved twice in a frame",
+       [](Input &in) {
+         in.TouchMove(4, {270, 240});
+         in.TouchMove(4, {280, 245});
+       },
+       {27, -5}},
+      {"another finger moves",
+       [](Input &in) {
+         in.TouchDown(5, {900, 900});
+         in.TouchMove(5, {950, 900});
+       },
+       {}},
+      {"stood still", [](Input &) {}, {}},
+      {"moved",
+       [](Input &in) {
+         in.TouchMove(4, {260, 245});
+       },
+       {-20, 0}},
+      {"lifted after a move",
+       [](Input &in) {
+         in.TouchMove(4, {200, 245});
+         in.TouchUp(4);
+       },
+       {}},
+      {"lifted", [](Input &) {}, {}},
+  };
+  for (const Step &step : steps) {
+    SCOPED_TRACE(step.name);
+    step.input(engine.input());
+    Frame();
+    EXPECT_EQ(stick->FrameDelta(), step.expected);
+  }
+}
+
 }  // namespace
 }  // namespace engine
