@@ -20,7 +20,7 @@ Touch Input::GetTouch(int index) {
 }
 
 std::optional<Touch> Input::GetTouchById(int fingerId) {
-  const Touch *touch = Current().FindTouch(fingerId);
+  const Touch* touch = Current().FindTouch(fingerId);
   return touch ? std::optional<Touch>(*touch) : std::nullopt;
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 // vertex, and three vertex indices per triangle, wound so that the cross
 // product of (b - a) and (c - a) points out of the surface.
 class Mesh {
-public:
+ public:
   std::vector<Vector3> vertices;
   std::vector<Vector3> normals;
   std::vector<Color> colors;
@@ -21,13 +21,11 @@ public:
 
   int vertexCount() const { return static_cast<int>(vertices.size()); }
   int triangleCount() const { return static_cast<int>(indices.size() / 3); }
-  // The smallest box holding every vertex; an empty mesh has an empty box at
-  // the origin.
+  // The smallest box holding every vertex; an empty mesh has an empty box at the origin.
   Bounds bounds() const;
 
   // Appends a vertex and gives its index.
-  std::uint32_t AddVertex(Vector3 position, Vector3 normal,
-                          Color color = Color::White());
+  std::uint32_t AddVertex(Vector3 position, Vector3 normal, Color color = Color::White());
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
   // Every vertex takes this colour.
   void SetColor(Color color);
@@ -36,4 +34,4 @@ public:
   void Scale(Vector3 factor);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 // wide as the smaller of size x and z (then stretched to both), and it is
 // never shorter than that width.
 class MeshPrimitives {
-public:
+ public:
   // Around the y axis, and from pole to pole of a sphere or capsule.
   static constexpr int kSegments = 24;
   static constexpr int kRings = 12;
@@ -22,9 +22,8 @@ public:
   // An empty mesh, with a warning, when a side it needs is zero or less.
   static Mesh Create(PrimitiveType type, Vector3 size);
 
-private:
-  // A circle around the y axis; its vertices' normals lean out by radial and up
-  // by up.
+ private:
+  // A circle around the y axis; its vertices' normals lean out by radial and up by up.
   struct Ring {
     float radius;
     float y;
@@ -38,11 +37,10 @@ private:
   static Mesh Cone();
   static Mesh Sphere();
   static Mesh Capsule(float height);
-  static void AddQuad(Mesh &mesh, Vector3 centre, Vector3 right, Vector3 up);
+  static void AddQuad(Mesh& mesh, Vector3 centre, Vector3 right, Vector3 up);
   // Joins each ring to the next, top to bottom, with segment-wide strips.
-  static void AddRevolved(Mesh &mesh, const std::vector<Ring> &rings);
-  static std::vector<Ring> Arc(float centreY, float radius, int firstRing,
-                               int lastRing);
+  static void AddRevolved(Mesh& mesh, const std::vector<Ring>& rings);
+  static std::vector<Ring> Arc(float centreY, float radius, int firstRing, int lastRing);
 };
 
-} // namespace engine
+}  // namespace engine

@@ -16,10 +16,10 @@ class MeshRenderer : public Renderer {
   MeshRenderer() = default;
 
   // Null until a mesh is set.
-  const Mesh *mesh() const { return mesh_.get(); }
+  const Mesh* mesh() const { return mesh_.get(); }
   void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
 
-private:
+ private:
   std::shared_ptr<const Mesh> mesh_;
 };
 

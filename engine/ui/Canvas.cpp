@@ -11,8 +11,8 @@ void Canvas::Awake() {
 }
 
 bool Canvas::IsWorldSpace() const {
-  for (const Transform *t = transform(); t; t = t->parent())
-    if (const auto *canvas = t->gameObject()->GetComponent<Canvas>();
+  for (const Transform* t = transform(); t; t = t->parent())
+    if (const auto* canvas = t->gameObject()->GetComponent<Canvas>();
         canvas && canvas->renderMode == RenderMode::WorldSpace)
       return true;
   return false;

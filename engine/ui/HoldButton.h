@@ -13,23 +13,21 @@ namespace engine {
 // pressed from the first finger that goes down on it until the last of those
 // fingers lifts, wherever that finger has slid to; turning it off while held
 // lets it go at once. Each hold gives one down event and one up event.
-class HoldButton : public Behaviour,
-                   public IPointerDownHandler,
-                   public IPointerUpHandler {
+class HoldButton : public Behaviour, public IPointerDownHandler, public IPointerUpHandler {
   ENGINE_BEHAVIOUR(HoldButton, "Engine.UI.HoldButton")
 
-public:
+ public:
   UiEvent<> onPointerDown;
   UiEvent<> onPointerUp;
 
   bool isPressed() const { return !fingers_.empty(); }
 
-  void OnPointerDown(PointerEventData &pointer) override;
-  void OnPointerUp(PointerEventData &pointer) override;
+  void OnPointerDown(PointerEventData& pointer) override;
+  void OnPointerUp(PointerEventData& pointer) override;
   void OnDisable() override;
 
-private:
-  std::set<int> fingers_; // the pointers holding it
+ private:
+  std::set<int> fingers_;  // the pointers holding it
 };
 
-} // namespace engine
+}  // namespace engine

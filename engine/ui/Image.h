@@ -7,8 +7,7 @@
 namespace engine {
 
 // A sprite drawn in its rectangle, filled to fillAmount (0..1). The sprite is
-// an asset owned elsewhere (a catalogue, a portrait); a freed one reads as
-// none.
+// an asset owned elsewhere (a catalogue, a portrait); a freed one reads as none.
 class Image : public Graphic {
   ENGINE_BEHAVIOUR(Image, "Engine.UI.Image")
 

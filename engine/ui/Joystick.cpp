@@ -32,8 +32,7 @@ void Joystick::Follow(Vector2 position) {
 }
 
 Vector2 Joystick::FrameDelta() const {
-  if (!held_)
-    return {};
+  if (!held_) return {};
   const std::optional<Touch> finger = Input::GetTouchById(fingerId_);
   return finger ? finger->deltaPosition : Vector2{};
 }
@@ -44,7 +43,7 @@ void Joystick::Release() {
   if (handle) handle->anchoredPosition = {};
 }
 
-void Joystick::OnPointerDown(PointerEventData &pointer) {
+void Joystick::OnPointerDown(PointerEventData& pointer) {
   held_ = true;
   fingerId_ = pointer.pointerId;
   Follow(pointer.position);

@@ -43,7 +43,7 @@ class Joystick : public Behaviour, public IPointerDownHandler, public IDragHandl
 
   Vector2 input_;
   bool held_ = false;
-  int fingerId_ = 0; // the touch holding the stick, while held_
+  int fingerId_ = 0;  // the touch holding the stick, while held_
 };
 
 }  // namespace engine

@@ -9,11 +9,11 @@
 namespace engine {
 
 namespace {
-bool OnWorldCanvas(const GameObject &object) {
-  const Canvas *canvas = object.GetComponentInParent<Canvas>();
+bool OnWorldCanvas(const GameObject& object) {
+  const Canvas* canvas = object.GetComponentInParent<Canvas>();
   return canvas && canvas->IsWorldSpace();
 }
-} // namespace
+}  // namespace
 
 bool UiQuery::IsShown(const GameObject& object) {
   if (!object.activeInHierarchy() || object.IsPendingDestroy()) return false;
@@ -27,8 +27,7 @@ bool UiQuery::IsShown(const GameObject& object) {
 
 RectTransform* UiQuery::FindShownWidget(const World& world, std::string_view name) {
   for (RectTransform* rect : world.FindAll<RectTransform>())
-    if (rect->gameObject()->Name() == name && IsShown(*rect->gameObject()) &&
-        !OnWorldCanvas(*rect->gameObject()))
+    if (rect->gameObject()->Name() == name && IsShown(*rect->gameObject()) && !OnWorldCanvas(*rect->gameObject()))
       return rect;
   return nullptr;
 }

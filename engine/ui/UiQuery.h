@@ -15,8 +15,7 @@ class UiQuery {
   // inside a hidden screen panel.
   static bool IsShown(const GameObject& object);
   // The first widget (in creation order) named name that is shown on a screen
-  // canvas, or none: a label drawn in the world is not a widget a finger
-  // reaches.
+  // canvas, or none: a label drawn in the world is not a widget a finger reaches.
   static RectTransform* FindShownWidget(const World& world, std::string_view name);
 };
 

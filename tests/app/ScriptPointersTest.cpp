@@ -85,8 +85,7 @@ TEST_F(ScriptedScreen, PressHoldsUntilRelease) {
 }
 
 TEST_F(ScriptedScreen, PressAndReleaseHoldAHoldButton) {
-  auto *lane = Widget("LaneLeft", {400, 100, 200, 400})
-                   ->AddComponent<engine::HoldButton>();
+  auto* lane = Widget("LaneLeft", {400, 100, 200, 400})->AddComponent<engine::HoldButton>();
   int downs = 0;
   int ups = 0;
   lane->onPointerDown.AddListener([&downs] { ++downs; });
@@ -108,20 +107,17 @@ TEST_F(ScriptedScreen, TappingAMissingOrHiddenWidgetFailsNamingTheLine) {
 }
 
 TEST_F(ScriptedScreen, TapPassesThroughLabelsDrawnInTheWorld) {
-  engine::GameObject *nameTag = engine.world().CreateObject("NameTag");
+  engine::GameObject* nameTag = engine.world().CreateObject("NameTag");
   nameTag->AddComponent<engine::RectTransform>()->Stretch();
-  auto *tagCanvas = nameTag->AddComponent<engine::Canvas>();
+  auto* tagCanvas = nameTag->AddComponent<engine::Canvas>();
   tagCanvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
   tagCanvas->sortingOrder = 5;
-  engine::GameObject *name =
-      engine.world().CreateObject("AllyName", nameTag->transform());
+  engine::GameObject* name = engine.world().CreateObject("AllyName", nameTag->transform());
   name->AddComponent<engine::RectTransform>()->Stretch();
   name->AddComponent<engine::Text>()->text = "Sam";
   EXPECT_EQ(Run("0 tap PlayButton\n", 0.5), "");
   EXPECT_EQ(clicks, 1) << "the label over the screen did not take the tap";
-  EXPECT_EQ(Run("0 tap AllyName\n", 0.5),
-            "script line 1: no active, visible widget named 'AllyName': 0 tap "
-            "AllyName");
+  EXPECT_EQ(Run("0 tap AllyName\n", 0.5), "script line 1: no active, visible widget named 'AllyName': 0 tap AllyName");
 }
 
 TEST_F(ScriptedScreen, JoystickHoldsTheStickUntilChanged) {

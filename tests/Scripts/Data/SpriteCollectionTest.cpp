@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Data/CatalogueFile.h"
-#include "core/ui/BaseUI.h" // screens and catalogues meet in one file: one sprite class serves both
+#include "core/ui/BaseUI.h"  // screens and catalogues meet in one file: one sprite class serves both
 #include "engine/log/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "support/ManualEngineTest.h"
@@ -66,11 +66,9 @@ TEST(SpriteCollectionTest, UnknownValueNameIsLeftOutWithAWarning) {
 
 using SpriteCollectionImageTest = ManualEngineTest;
 
-TEST_F(SpriteCollectionImageTest,
-       AnImageShowsACatalogueSpriteUntilTheCatalogueGoes) {
+TEST_F(SpriteCollectionImageTest, AnImageShowsACatalogueSpriteUntilTheCatalogueGoes) {
   auto icons = SpriteCollection::FromJson({{"zodiacs", {{"Leo", "icon_leo"}}}});
-  auto *image =
-      world().CreateObject("ZodiacIcon")->AddComponent<engine::Image>();
+  auto* image = world().CreateObject("ZodiacIcon")->AddComponent<engine::Image>();
   image->sprite = icons->GetZodiacSprite(ZodiacType::Leo);
   ASSERT_NE(image->sprite.Get(), nullptr);
   EXPECT_EQ(image->sprite->Name(), "icon_leo");

@@ -10,7 +10,7 @@ namespace {
 using InputTest = ManualEngineTest;
 
 TEST_F(InputTest, ATouchIsFoundByItsFingerWhateverItsPlaceInTheList) {
-  Input &input = engine.input();
+  Input& input = engine.input();
   input.TouchDown(8, {10, 10});
   input.TouchDown(3, {500, 20});
   StepFor(0.1);
@@ -30,5 +30,5 @@ TEST_F(InputTest, ATouchIsFoundByItsFingerWhateverItsPlaceInTheList) {
   EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

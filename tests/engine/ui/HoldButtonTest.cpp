@@ -10,15 +10,14 @@ namespace {
 
 // A lane button on the screen with its events written down in order.
 class HoldButtonTest : public UiFixture {
-protected:
+ protected:
   void SetUp() override {
-    lane = MakeWidget("LaneLeft", MakeCanvas("dance", 0), {0, 0, 200, 400})
-               ->AddComponent<HoldButton>();
+    lane = MakeWidget("LaneLeft", MakeCanvas("dance", 0), {0, 0, 200, 400})->AddComponent<HoldButton>();
     lane->onPointerDown.AddListener([this] { heard.push_back("down"); });
     lane->onPointerUp.AddListener([this] { heard.push_back("up"); });
   }
 
-  HoldButton *lane = nullptr;
+  HoldButton* lane = nullptr;
   std::vector<std::string> heard;
 };
 
@@ -51,26 +50,21 @@ TEST_F(HoldButtonTest, HeldUntilTheLastOfTwoFingersLifts) {
   EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
 }
 
-TEST_F(HoldButtonTest,
-       TurningItOffWhileHeldLetsGoOnceEvenIfTheFingerLiftsAfterItIsBack) {
+TEST_F(HoldButtonTest, TurningItOffWhileHeldLetsGoOnceEvenIfTheFingerLiftsAfterItIsBack) {
   struct Case {
-    const char *name;
-    bool wholeObject; // the object deactivated, or only the button disabled
+    const char* name;
+    bool wholeObject;  // the object deactivated, or only the button disabled
   };
-  for (const Case &c : {Case{"object", true}, Case{"button", false}}) {
+  for (const Case& c : {Case{"object", true}, Case{"button", false}}) {
     SCOPED_TRACE(c.name);
     heard.clear();
     pointers().Press(0, {100, 100});
-    if (c.wholeObject)
-      lane->gameObject()->SetActive(false);
-    else
-      lane->SetEnabled(false);
+    if (c.wholeObject) lane->gameObject()->SetActive(false);
+    else lane->SetEnabled(false);
     EXPECT_FALSE(lane->isPressed());
     EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
-    if (c.wholeObject)
-      lane->gameObject()->SetActive(true);
-    else
-      lane->SetEnabled(true);
+    if (c.wholeObject) lane->gameObject()->SetActive(true);
+    else lane->SetEnabled(true);
     pointers().Release(0, {100, 100});
     EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
     pointers().Press(0, {100, 100});
@@ -92,5 +86,5 @@ TEST_F(HoldButtonTest, TheFramesTouchesHoldIt) {
   EXPECT_EQ(heard, (std::vector<std::string>{"down", "up"}));
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/ui/Joystick.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -54,54 +55,37 @@ TEST_F(JoystickTest, ThePointForADirectionReadsThatDirection) {
 }
 
 TEST_F(JoystickTest, TellsHowFarItsFingerMovedInEachFrameWhileHeld) {
+  Input& input = engine.input();
+  input.TouchDown(4, centre);
+  Frame();
+  EXPECT_EQ(stick->FrameDelta(), Vector2{}) << "pressed";
   struct Step {
-    const char *name;
-    void (*input)(Input &);
+    const char* name;
+    std::vector<Vector2> moves;  // of the holding finger, in the frame
     Vector2 expected;
   };
   const Step steps[] = {
-      {"pressed",
-       [](Input &in) {
-         in.TouchDown(4, {250, 250});
-       },
-       {}},
-      {"moved less than a drag",
-       [](Input &in) {
-         in.TouchMove(4, {253, 250});
-       },
-       {3, 0}},
-      {"moved twice in a frame",
-       [](Input &in) {
-         in.TouchMove(4, {270, 240});
-         in.TouchMove(4, {280, 245});
-       },
-       {27, -5}},
-      {"another finger moves",
-       [](Input &in) {
-         in.TouchDown(5, {900, 900});
-         in.TouchMove(5, {950, 900});
-       },
-       {}},
-      {"stood still", [](Input &) {}, {}},
-      {"moved",
-       [](Input &in) {
-         in.TouchMove(4, {260, 245});
-       },
-       {-20, 0}},
-      {"lifted after a move",
-       [](Input &in) {
-         in.TouchMove(4, {200, 245});
-         in.TouchUp(4);
-       },
-       {}},
-      {"lifted", [](Input &) {}, {}},
+      {"moved less than a drag", {{253, 250}}, {3, 0}},
+      {"moved twice in a frame", {{270, 240}, {280, 245}}, {27, -5}},
+      {"stood still", {}, {}},
+      {"moved back", {{260, 245}}, {-20, 0}},
   };
-  for (const Step &step : steps) {
+  for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
-    step.input(engine.input());
+    for (Vector2 move : step.moves) input.TouchMove(4, move);
     Frame();
     EXPECT_EQ(stick->FrameDelta(), step.expected);
   }
+  input.TouchDown(5, {900, 900});
+  input.TouchMove(5, {950, 900});
+  Frame();
+  EXPECT_EQ(stick->FrameDelta(), Vector2{}) << "another finger moved";
+  input.TouchMove(4, {200, 245});
+  input.TouchUp(4);
+  Frame();
+  EXPECT_EQ(stick->FrameDelta(), Vector2{}) << "lifted after a move";
+  Frame();
+  EXPECT_EQ(stick->FrameDelta(), Vector2{}) << "lifted";
 }
 
 }  // namespace

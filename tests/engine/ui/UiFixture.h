@@ -29,8 +29,8 @@ class UiFixture : public ManualEngineTest {
   }
 
   // A canvas drawn in the town, as labels over heads are.
-  GameObject *MakeWorldCanvas(const std::string &name, int sortingOrder) {
-    GameObject *object = MakeCanvas(name, sortingOrder);
+  GameObject* MakeWorldCanvas(const std::string& name, int sortingOrder) {
+    GameObject* object = MakeCanvas(name, sortingOrder);
     object->GetComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
     return object;
   }
