@@ -79,12 +79,31 @@ int TownApp::Run() {
   const double start = clock.Now();
   const auto runTime = [&] { return clock.Now() - start; };
 
+  std::optional<Script> script;
+  if (!options_.scriptFile.empty()) {
+    std::string error;
+    script =
+        Script::Load(options_.scriptFile, ScriptCommands::Defaults(), error);
+    if (!script) {
+      std::cerr << "town: " << error << '\n';
+      return kBadInput;
+    }
+  }
+
+  // A waiting line watches the trace, so it is taken even without a file.
   TraceWriter trace;
-  if (!options_.traceFile.empty() &&
-      !trace.Open(options_.traceFile, [&] { return std::make_pair(engine.time().frameCount, runTime()); })) {
+  const bool tracing =
+      !options_.traceFile.empty() || (script && script->Uses("wait"));
+  if (tracing && !trace.Open(options_.traceFile, [&] {
+        return std::make_pair(engine.time().frameCount, runTime());
+      })) {
     std::cerr << "town: cannot write the trace " << options_.traceFile << '\n';
     return kError;
   }
+  ScriptContext context{engine, {}, 0.0};
+  trace.AddListener([&context](const nlohmann::ordered_json &record) {
+    context.Offer(record);
+  });
 
   store.Open(options_.dataDir);
 
@@ -94,20 +113,9 @@ int TownApp::Run() {
     return kError;
   }
 
-  std::optional<Script> script;
-  if (!options_.scriptFile.empty()) {
-    std::string error;
-    script = Script::Load(options_.scriptFile, ScriptCommands::Defaults(), error);
-    if (!script) {
-      std::cerr << "town: " << error << '\n';
-      return kBadInput;
-    }
-  }
-
   SceneCatalog::RegisterAll(engine);
   engine.LoadSceneNow(SceneCatalog::kLoadingScene);
 
-  ScriptContext context{engine, {}, 0.0};
   int exitCode = kOk;
   while (!stopRequested) {
     const double now = runTime();
