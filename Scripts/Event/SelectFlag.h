@@ -9,4 +9,8 @@ class SelectFlag final : public ZorvGame::Core::Runtime::EventManager::GameEvent
   explicit SelectFlag(::FlagType type) : type(type) {}
 
   ::FlagType type{};
+
+  void WriteFields(engine::Trace::Fields &fields) const override {
+    fields["type"] = EnumName(type);
+  }
 };

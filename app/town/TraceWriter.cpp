@@ -1,10 +1,21 @@
 #include "app/town/TraceWriter.h"
 
+#include "core/Runtime/EventManager/EventManager.h"
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
 
+using ZorvGame::Core::Runtime::EventManager::EventManager;
+using ZorvGame::Core::Runtime::EventManager::GameEvent;
+
+namespace {
+void TraceEvent(const GameEvent &event) {
+  engine::Trace::Emit("event", event.TraceFields());
+}
+} // namespace
+
 TraceWriter::~TraceWriter() {
   if (logSink_) engine::Log::RemoveSink(logSink_);
+  EventManager::SetRaiseObserver(nullptr);
   engine::Trace::SetWriter(nullptr);
 }
 
@@ -19,6 +30,7 @@ bool TraceWriter::Open(const std::string& path, Stamp stamp) {
   logSink_ = engine::Log::AddSink([](engine::LogLevel level, std::string_view text) {
     engine::Trace::Emit("log", {{"level", engine::LogLevelName(level)}, {"text", text}});
   });
+  EventManager::SetRaiseObserver(&TraceEvent);
   return true;
 }
 
