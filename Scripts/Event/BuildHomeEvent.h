@@ -13,7 +13,7 @@ class BuildHomeEvent final : public ZorvGame::Core::Runtime::EventManager::GameE
   ::RoomType roomType{};
   int id = 0;
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
+  void WriteFields(engine::Trace::Fields& fields) const override {
     fields["hType"] = EnumName(hType);
     fields["roomType"] = EnumName(roomType);
     fields["id"] = id;

@@ -10,7 +10,5 @@ class ChangeWeatherEvent final : public ZorvGame::Core::Runtime::EventManager::G
 
   ::WeatherType type{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["type"] = EnumName(type);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["type"] = EnumName(type); }
 };

@@ -8,7 +8,5 @@ class ConfirmAvatarEvent final : public ZorvGame::Core::Runtime::EventManager::G
  public:
   ::AvatarType AvatarType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["AvatarType"] = EnumName(AvatarType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["AvatarType"] = EnumName(AvatarType); }
 };

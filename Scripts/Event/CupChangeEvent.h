@@ -9,7 +9,5 @@ class CupChangeEvent final : public ZorvGame::Core::Runtime::EventManager::GameE
 
   int Cup = 0;
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["Cup"] = Cup;
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["Cup"] = Cup; }
 };

@@ -10,7 +10,5 @@ class DanceHitEvent final : public ZorvGame::Core::Runtime::EventManager::GameEv
 
   ::DanceHitType hitType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["hitType"] = EnumName(hitType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["hitType"] = EnumName(hitType); }
 };

@@ -8,7 +8,5 @@ class EquipBaloEvent final : public ZorvGame::Core::Runtime::EventManager::GameE
  public:
   ::BaloType BaloType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["BaloType"] = EnumName(BaloType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["BaloType"] = EnumName(BaloType); }
 };

@@ -8,7 +8,5 @@ class EquipFaceEvent final : public ZorvGame::Core::Runtime::EventManager::GameE
  public:
   ::FaceType FaceType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["FaceType"] = EnumName(FaceType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["FaceType"] = EnumName(FaceType); }
 };

@@ -8,7 +8,5 @@ class EquipHatEvent final : public ZorvGame::Core::Runtime::EventManager::GameEv
  public:
   ::HatType HatType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["HatType"] = EnumName(HatType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["HatType"] = EnumName(HatType); }
 };

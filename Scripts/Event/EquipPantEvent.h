@@ -8,7 +8,5 @@ class EquipPantEvent final : public ZorvGame::Core::Runtime::EventManager::GameE
  public:
   ::PantsType PantsType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["PantsType"] = EnumName(PantsType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["PantsType"] = EnumName(PantsType); }
 };

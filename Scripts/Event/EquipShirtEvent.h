@@ -8,7 +8,5 @@ class EquipShirtEvent final : public ZorvGame::Core::Runtime::EventManager::Game
  public:
   ::ShirtType ShirtType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["ShirtType"] = EnumName(ShirtType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["ShirtType"] = EnumName(ShirtType); }
 };

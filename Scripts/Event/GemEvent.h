@@ -9,7 +9,5 @@ class GemEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
 
   int Gem = 0;
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["Gem"] = Gem;
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["Gem"] = Gem; }
 };

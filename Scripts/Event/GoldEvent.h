@@ -9,7 +9,5 @@ class GoldEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent 
 
   int Gold = 0;
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["Gold"] = Gold;
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["Gold"] = Gold; }
 };

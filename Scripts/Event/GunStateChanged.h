@@ -10,7 +10,7 @@ class GunStateChanged final : public ZorvGame::Core::Runtime::EventManager::Game
   int CurrentAmmo = 0;
   int MaxAmmo = 0;
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
+  void WriteFields(engine::Trace::Fields& fields) const override {
     fields["CurrentAmmo"] = CurrentAmmo;
     fields["MaxAmmo"] = MaxAmmo;
   }

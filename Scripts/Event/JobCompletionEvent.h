@@ -13,7 +13,7 @@ class JobCompletionEvent final : public ZorvGame::Core::Runtime::EventManager::G
   int salary = 0;
   int experience = 0;
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
+  void WriteFields(engine::Trace::Fields& fields) const override {
     fields["jobType"] = EnumName(jobType);
     fields["salary"] = salary;
     fields["experience"] = experience;

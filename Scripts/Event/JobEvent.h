@@ -10,7 +10,5 @@ class JobEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
 
   ::JobType type{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["type"] = EnumName(type);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["type"] = EnumName(type); }
 };

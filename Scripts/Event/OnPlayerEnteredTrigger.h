@@ -8,7 +8,7 @@ class OnPlayerEnteredTrigger final : public ZorvGame::Core::Runtime::EventManage
  public:
   ::MissionTriggerType MissionTriggerType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
+  void WriteFields(engine::Trace::Fields& fields) const override {
     fields["MissionTriggerType"] = EnumName(MissionTriggerType);
   }
 };

@@ -8,7 +8,5 @@ class SelectAnimationEvent final : public ZorvGame::Core::Runtime::EventManager:
  public:
   ::AnimationType AnimationType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["AnimationType"] = EnumName(AnimationType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["AnimationType"] = EnumName(AnimationType); }
 };

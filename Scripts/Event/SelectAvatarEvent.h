@@ -8,7 +8,5 @@ class SelectAvatarEvent final : public ZorvGame::Core::Runtime::EventManager::Ga
  public:
   ::AvatarType AvatarType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["AvatarType"] = EnumName(AvatarType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["AvatarType"] = EnumName(AvatarType); }
 };

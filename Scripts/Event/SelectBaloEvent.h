@@ -8,7 +8,5 @@ class SelectBaloEvent final : public ZorvGame::Core::Runtime::EventManager::Game
  public:
   ::BaloType BaloType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["BaloType"] = EnumName(BaloType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["BaloType"] = EnumName(BaloType); }
 };

@@ -8,7 +8,5 @@ class SelectCarEvent final : public ZorvGame::Core::Runtime::EventManager::GameE
  public:
   ::Cars carType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["carType"] = EnumName(carType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["carType"] = EnumName(carType); }
 };

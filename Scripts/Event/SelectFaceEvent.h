@@ -8,7 +8,5 @@ class SelectFaceEvent final : public ZorvGame::Core::Runtime::EventManager::Game
  public:
   ::FaceType FaceType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["FaceType"] = EnumName(FaceType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["FaceType"] = EnumName(FaceType); }
 };

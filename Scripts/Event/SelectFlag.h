@@ -10,7 +10,5 @@ class SelectFlag final : public ZorvGame::Core::Runtime::EventManager::GameEvent
 
   ::FlagType type{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["type"] = EnumName(type);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["type"] = EnumName(type); }
 };

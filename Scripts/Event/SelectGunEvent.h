@@ -8,7 +8,5 @@ class SelectGunEvent final : public ZorvGame::Core::Runtime::EventManager::GameE
  public:
   ::GunType GunType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["GunType"] = EnumName(GunType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["GunType"] = EnumName(GunType); }
 };

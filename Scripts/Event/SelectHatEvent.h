@@ -8,7 +8,5 @@ class SelectHatEvent final : public ZorvGame::Core::Runtime::EventManager::GameE
  public:
   ::HatType HatType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["HatType"] = EnumName(HatType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["HatType"] = EnumName(HatType); }
 };

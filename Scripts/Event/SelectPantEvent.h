@@ -8,7 +8,5 @@ class SelectPantEvent final : public ZorvGame::Core::Runtime::EventManager::Game
  public:
   ::PantsType PantType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["PantType"] = EnumName(PantType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["PantType"] = EnumName(PantType); }
 };

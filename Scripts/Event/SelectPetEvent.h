@@ -8,7 +8,5 @@ class SelectPetEvent final : public ZorvGame::Core::Runtime::EventManager::GameE
  public:
   ::PetType PetType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["PetType"] = EnumName(PetType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["PetType"] = EnumName(PetType); }
 };

@@ -8,7 +8,5 @@ class SelectShirtEvent final : public ZorvGame::Core::Runtime::EventManager::Gam
  public:
   ::ShirtType ShirtType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["ShirtType"] = EnumName(ShirtType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["ShirtType"] = EnumName(ShirtType); }
 };

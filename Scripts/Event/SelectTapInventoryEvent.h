@@ -8,7 +8,5 @@ class SelectTapInventoryEvent final : public ZorvGame::Core::Runtime::EventManag
  public:
   ::InventoryType TapSelectType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["TapSelectType"] = EnumName(TapSelectType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["TapSelectType"] = EnumName(TapSelectType); }
 };

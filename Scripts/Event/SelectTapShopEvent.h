@@ -8,7 +8,5 @@ class SelectTapShopEvent final : public ZorvGame::Core::Runtime::EventManager::G
  public:
   ::ShopTabType TapSelectType{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["TapSelectType"] = EnumName(TapSelectType);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["TapSelectType"] = EnumName(TapSelectType); }
 };

@@ -10,7 +10,5 @@ class SelectZodiac final : public ZorvGame::Core::Runtime::EventManager::GameEve
 
   ::ZodiacType type{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["type"] = EnumName(type);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["type"] = EnumName(type); }
 };

@@ -7,7 +7,5 @@ class ShootingStateEvent final : public ZorvGame::Core::Runtime::EventManager::G
  public:
   bool IsShooting = false;
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["IsShooting"] = IsShooting;
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["IsShooting"] = IsShooting; }
 };

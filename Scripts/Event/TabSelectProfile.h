@@ -10,7 +10,5 @@ class TabSelectProfile final : public ZorvGame::Core::Runtime::EventManager::Gam
 
   ::TabProfile tab{};
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["tab"] = EnumName(tab);
-  }
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["tab"] = EnumName(tab); }
 };

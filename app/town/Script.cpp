@@ -19,14 +19,12 @@ std::string LineError(int number, const std::string& problem, const std::string&
 }
 
 // The next line, ended by LF, CRLF or a lone CR (as old editors save).
-bool NextLine(std::istream &in, std::string &line) {
+bool NextLine(std::istream& in, std::string& line) {
   line.clear();
   for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
-    if (c == '\n')
-      return true;
+    if (c == '\n') return true;
     if (c == '\r') {
-      if (in.peek() == '\n')
-        in.get();
+      if (in.peek() == '\n') in.get();
       return true;
     }
     line.push_back(static_cast<char>(c));
@@ -34,11 +32,10 @@ bool NextLine(std::istream &in, std::string &line) {
   return !line.empty();
 }
 
-void SkipByteOrderMark(std::istream &in) {
+void SkipByteOrderMark(std::istream& in) {
   constexpr char kMark[] = "\xEF\xBB\xBF";
   for (const char expected : std::string_view(kMark)) {
-    if (in.peek() != static_cast<unsigned char>(expected))
-      return;
+    if (in.peek() != static_cast<unsigned char>(expected)) return;
     in.get();
   }
 }
@@ -53,21 +50,18 @@ std::optional<Script> Script::Parse(std::istream& in, const ScriptCommands& comm
   while (NextLine(in, raw)) {
     ++number;
     if (raw.size() > kMaxLineBytes) {
-      error = "script line " + std::to_string(number) + " is longer than " +
-              std::to_string(kMaxLineBytes) + " bytes";
+      error = "script line " + std::to_string(number) + " is longer than " + std::to_string(kMaxLineBytes) + " bytes";
       return std::nullopt;
     }
     std::string text = raw.substr(0, raw.find('#'));
     std::vector<std::string> words = SplitWords(text);
     if (words.empty()) continue;
     const bool afterPrevious = words.front().starts_with('+');
-    const std::optional<double> time = ScriptNumbers::ParseSeconds(
-        words.front().substr(afterPrevious ? 1 : 0));
+    const std::optional<double> time = ScriptNumbers::ParseSeconds(words.front().substr(afterPrevious ? 1 : 0));
     if (!time) {
       error = LineError(number,
-                        afterPrevious
-                            ? "'+' must be followed by seconds of zero or more"
-                            : "the time must be seconds of zero or more",
+                        afterPrevious ? "'+' must be followed by seconds of zero or more"
+                                      : "the time must be seconds of zero or more",
                         raw);
       return std::nullopt;
     }
@@ -82,10 +76,8 @@ std::optional<Script> Script::Parse(std::istream& in, const ScriptCommands& comm
       error = LineError(number, problem, raw);
       return std::nullopt;
     }
-    if (!afterPrevious)
-      lastTime = *time;
-    script.lines_.push_back(
-        {*time, afterPrevious, number, raw, words.front(), std::move(*action)});
+    if (!afterPrevious) lastTime = *time;
+    script.lines_.push_back({*time, afterPrevious, number, raw, words.front(), std::move(*action)});
   }
   return script;
 }
@@ -101,22 +93,20 @@ std::optional<Script> Script::Load(const std::string& path, const ScriptCommands
 
 bool Script::RunDue(double runTime, ScriptContext& context, std::string& error) {
   while (next_ < lines_.size() && DueTime(lines_[next_]) <= runTime) {
-    const Line &line = lines_[next_];
+    const Line& line = lines_[next_];
     std::string problem;
     const ScriptStep step = line.action(context, problem);
     if (step == ScriptStep::kFailed) {
       error = LineError(line.number, problem, line.text);
       return false;
     }
-    if (step == ScriptStep::kHold)
-      return true;
+    if (step == ScriptStep::kHold) return true;
     lastRan_ = runTime;
     ++next_;
   }
   return true;
 }
 
-bool Script::Uses(const std::string &command) const {
-  return std::any_of(lines_.begin(), lines_.end(),
-                     [&](const Line &line) { return line.command == command; });
+bool Script::Uses(const std::string& command) const {
+  return std::any_of(lines_.begin(), lines_.end(), [&](const Line& line) { return line.command == command; });
 }

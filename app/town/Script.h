@@ -13,16 +13,16 @@
 // time order, '#' starting a comment.
 class Script {
  public:
-   // Longer lines are refused: no hand-written command comes near it.
-   static constexpr std::size_t kMaxLineBytes = 4096;
+  // Longer lines are refused: no hand-written command comes near it.
+  static constexpr std::size_t kMaxLineBytes = 4096;
 
-   struct Line {
-     double time = 0.0;
-     bool afterPrevious = false; // time counts from when the previous line ran
-     int number = 0;
-     std::string text;
-     std::string command;
-     ScriptAction action;
+  struct Line {
+    double time = 0.0;
+    bool afterPrevious = false;  // time counts from when the previous line ran
+    int number = 0;
+    std::string text;
+    std::string command;
+    ScriptAction action;
   };
 
   // Fills error with the line's number and problem on the first bad line.
@@ -34,12 +34,10 @@ class Script {
   bool RunDue(double runTime, ScriptContext& context, std::string& error);
   bool Finished() const { return next_ >= lines_.size(); }
   const std::vector<Line>& Lines() const { return lines_; }
-  bool Uses(const std::string &command) const;
+  bool Uses(const std::string& command) const;
 
-private:
-  double DueTime(const Line &line) const {
-    return line.afterPrevious ? lastRan_ + line.time : line.time;
-  }
+ private:
+  double DueTime(const Line& line) const { return line.afterPrevious ? lastRan_ + line.time : line.time; }
 
   std::vector<Line> lines_;
   std::size_t next_ = 0;

@@ -23,19 +23,16 @@ struct ScriptContext {
   bool awaitedSeen = false;
 
   // The run hands every trace record here.
-  void Offer(const nlohmann::ordered_json &record) {
-    if (awaited && !awaitedSeen && awaited->Matches(record))
-      awaitedSeen = true;
+  void Offer(const nlohmann::ordered_json& record) {
+    if (awaited && !awaitedSeen && awaited->Matches(record)) awaitedSeen = true;
   }
 };
 
 // What a line did: done, still holding (asked again next frame), or failed.
 enum class ScriptStep { kDone, kHold, kFailed };
 
-// A parsed line, run when its time comes; a failure (with a problem) fails the
-// run.
-using ScriptAction =
-    std::function<ScriptStep(ScriptContext &, std::string &problem)>;
+// A parsed line, run when its time comes; a failure (with a problem) fails the run.
+using ScriptAction = std::function<ScriptStep(ScriptContext&, std::string& problem)>;
 
 // The script's commands by their first word. Each parser checks its arguments
 // when the script is read, so a bad line fails before the run starts.

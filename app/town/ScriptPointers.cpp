@@ -26,24 +26,21 @@ bool ScriptPointers::Tap(engine::Engine& engine, const std::string& name, std::s
   return true;
 }
 
-void ScriptPointers::TapAt(engine::Engine &engine, engine::Vector2 point) {
+void ScriptPointers::TapAt(engine::Engine& engine, engine::Vector2 point) {
   const int id = NextId();
   engine::Input& input = engine.input();
   input.TouchDown(id, point);
   engine.Post([&input, id] { input.TouchUp(id); });
 }
 
-bool ScriptPointers::TapObject(engine::Engine &engine, const std::string &name,
-                               std::string &problem) {
-  const engine::GameObject *object = engine.world().Find(name);
-  const engine::Camera *camera = engine::Camera::main();
+bool ScriptPointers::TapObject(engine::Engine& engine, const std::string& name, std::string& problem) {
+  const engine::GameObject* object = engine.world().Find(name);
+  const engine::Camera* camera = engine::Camera::main();
   if (!object || !camera) {
-    problem = object ? "no main camera to see '" + name + "'"
-                     : "no active object named '" + name + "'";
+    problem = object ? "no main camera to see '" + name + "'" : "no active object named '" + name + "'";
     return false;
   }
-  const engine::Vector3 point =
-      camera->WorldToScreenPoint(object->transform()->position());
+  const engine::Vector3 point = camera->WorldToScreenPoint(object->transform()->position());
   const bool onScreen = point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f &&
                         point.x < static_cast<float>(camera->pixelWidth()) &&
                         point.y < static_cast<float>(camera->pixelHeight());

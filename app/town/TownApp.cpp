@@ -82,8 +82,7 @@ int TownApp::Run() {
   std::optional<Script> script;
   if (!options_.scriptFile.empty()) {
     std::string error;
-    script =
-        Script::Load(options_.scriptFile, ScriptCommands::Defaults(), error);
+    script = Script::Load(options_.scriptFile, ScriptCommands::Defaults(), error);
     if (!script) {
       std::cerr << "town: " << error << '\n';
       return kBadInput;
@@ -92,18 +91,13 @@ int TownApp::Run() {
 
   // A waiting line watches the trace, so it is taken even without a file.
   TraceWriter trace;
-  const bool tracing =
-      !options_.traceFile.empty() || (script && script->Uses("wait"));
-  if (tracing && !trace.Open(options_.traceFile, [&] {
-        return std::make_pair(engine.time().frameCount, runTime());
-      })) {
+  const bool tracing = !options_.traceFile.empty() || (script && script->Uses("wait"));
+  if (tracing && !trace.Open(options_.traceFile, [&] { return std::make_pair(engine.time().frameCount, runTime()); })) {
     std::cerr << "town: cannot write the trace " << options_.traceFile << '\n';
     return kError;
   }
   ScriptContext context{engine, {}, 0.0};
-  trace.AddListener([&context](const nlohmann::ordered_json &record) {
-    context.Offer(record);
-  });
+  trace.AddListener([&context](const nlohmann::ordered_json& record) { context.Offer(record); });
 
   store.Open(options_.dataDir);
 

@@ -2,8 +2,7 @@
 
 #include "app/town/ScriptNumbers.h"
 
-std::optional<TraceMatch>
-TraceMatch::Parse(const std::vector<std::string> &words, std::string &problem) {
+std::optional<TraceMatch> TraceMatch::Parse(const std::vector<std::string>& words, std::string& problem) {
   if (words.empty()) {
     problem = "a trace kind must follow 'wait'";
     return std::nullopt;
@@ -21,32 +20,27 @@ TraceMatch::Parse(const std::vector<std::string> &words, std::string &problem) {
   return match;
 }
 
-bool TraceMatch::Matches(const nlohmann::ordered_json &record) const {
+bool TraceMatch::Matches(const nlohmann::ordered_json& record) const {
   const auto kind = record.find("kind");
-  if (kind == record.end() || !Equal(*kind, kind_))
-    return false;
-  for (const auto &[name, text] : fields_) {
+  if (kind == record.end() || !Equal(*kind, kind_)) return false;
+  for (const auto& [name, text] : fields_) {
     const auto field = record.find(name);
-    if (field == record.end() || !Equal(*field, text))
-      return false;
+    if (field == record.end() || !Equal(*field, text)) return false;
   }
   return true;
 }
 
-bool TraceMatch::Equal(const nlohmann::ordered_json &value,
-                       const std::string &text) {
-  if (value.is_string())
-    return value.get_ref<const std::string &>() == text;
+bool TraceMatch::Equal(const nlohmann::ordered_json& value, const std::string& text) {
+  if (value.is_string()) return value.get_ref<const std::string&>() == text;
   if (value.is_number()) {
     const std::optional<double> number = ScriptNumbers::ParseFloat(text);
     return number && *number == value.get<double>();
   }
-  return value.dump() == text; // booleans, null, lists as written
+  return value.dump() == text;  // booleans, null, lists as written
 }
 
 std::string TraceMatch::ToString() const {
   std::string text = kind_;
-  for (const auto &[name, value] : fields_)
-    text += " " + name + "=" + value;
+  for (const auto& [name, value] : fields_) text += " " + name + "=" + value;
   return text;
 }

@@ -8,10 +8,8 @@ using ZorvGame::Core::Runtime::EventManager::EventManager;
 using ZorvGame::Core::Runtime::EventManager::GameEvent;
 
 namespace {
-void TraceEvent(const GameEvent &event) {
-  engine::Trace::Emit("event", event.TraceFields());
-}
-} // namespace
+void TraceEvent(const GameEvent& event) { engine::Trace::Emit("event", event.TraceFields()); }
+}  // namespace
 
 TraceWriter::~TraceWriter() {
   if (logSink_) engine::Log::RemoveSink(logSink_);
@@ -22,8 +20,7 @@ TraceWriter::~TraceWriter() {
 bool TraceWriter::Open(const std::string& path, Stamp stamp) {
   if (!path.empty()) {
     out_.open(path, std::ios::out | std::ios::trunc);
-    if (!out_)
-      return false;
+    if (!out_) return false;
   }
   stamp_ = std::move(stamp);
   engine::Trace::SetWriter([this](std::string_view kind, const nlohmann::ordered_json& fields) { Write(kind, fields); });
@@ -41,10 +38,8 @@ void TraceWriter::Write(std::string_view kind, const nlohmann::ordered_json& fie
   record["time"] = time;
   record["kind"] = kind;
   for (const auto& [key, value] : fields.items()) record[key] = value;
-  for (const Listener &listener : listeners_)
-    listener(record);
-  if (!out_.is_open())
-    return;
+  for (const Listener& listener : listeners_) listener(record);
+  if (!out_.is_open()) return;
   out_ << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   out_.flush();
 }

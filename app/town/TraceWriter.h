@@ -13,19 +13,16 @@
 class TraceWriter {
  public:
   using Stamp = std::function<std::pair<std::uint64_t, double>()>;
-  using Listener = std::function<void(const nlohmann::ordered_json &record)>;
+  using Listener = std::function<void(const nlohmann::ordered_json& record)>;
 
   TraceWriter() = default;
   ~TraceWriter();
   TraceWriter(const TraceWriter&) = delete;
   TraceWriter& operator=(const TraceWriter&) = delete;
 
-  // Starts tracing, into path unless it is empty; false when the file cannot be
-  // written.
+  // Starts tracing, into path unless it is empty; false when the file cannot be written.
   bool Open(const std::string& path, Stamp stamp);
-  void AddListener(Listener listener) {
-    listeners_.push_back(std::move(listener));
-  }
+  void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
 
  private:
   void Write(std::string_view kind, const nlohmann::ordered_json& fields);

@@ -12,11 +12,8 @@ class UIBackgroundHideEvent final : public Core::Runtime::EventManager::GameEven
   engine::Handle<engine::ScreenAnimation> uiElement;
   bool instantAction = false;
 
-  void WriteFields(engine::Trace::Fields &fields) const override {
-    fields["uiElement"] =
-        uiElement.Get()
-            ? nlohmann::ordered_json(uiElement->gameObject()->Name())
-            : nullptr;
+  void WriteFields(engine::Trace::Fields& fields) const override {
+    fields["uiElement"] = uiElement.Get() ? nlohmann::ordered_json(uiElement->gameObject()->Name()) : nullptr;
     fields["instantAction"] = instantAction;
   }
 };

@@ -39,25 +39,21 @@ engine::Routine UIPanel::ShowAfterDelay() {
 
 void UIPanel::Show(bool instantAction) {
   const bool wasVisible = isVisible();
-  if (!wasVisible)
-    TakeBackground(instantAction);
+  if (!wasVisible) TakeBackground(instantAction);
   engine::ScreenAnimation::Show(instantAction);
   TraceChange(wasVisible);
 }
 
 void UIPanel::Hide(bool instantAction, bool shouldDisable) {
   const bool wasVisible = isVisible();
-  if (wasVisible)
-    GiveBackBackground(instantAction);
+  if (wasVisible) GiveBackBackground(instantAction);
   engine::ScreenAnimation::Hide(instantAction, shouldDisable);
   TraceChange(wasVisible);
 }
 
 void UIPanel::TraceChange(bool wasVisible) const {
-  if (isVisible() == wasVisible || !engine::Trace::IsOn())
-    return;
-  engine::Trace::Emit("screen",
-                      {{"name", gameObject()->Name()}, {"shown", isVisible()}});
+  if (isVisible() == wasVisible || !engine::Trace::IsOn()) return;
+  engine::Trace::Emit("screen", {{"name", gameObject()->Name()}, {"shown", isVisible()}});
 }
 
 // A panel switched off while visible would leave its background dimming the

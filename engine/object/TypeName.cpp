@@ -6,18 +6,18 @@
 
 namespace engine {
 
-std::string TypeName::Of(const std::type_info &type) {
+std::string TypeName::Of(const std::type_info& type) {
   int status = 0;
-  char *demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
   std::string name = status == 0 && demangled ? demangled : type.name();
   std::free(demangled);
   return name;
 }
 
-std::string TypeName::Short(const std::type_info &type) {
+std::string TypeName::Short(const std::type_info& type) {
   const std::string name = Of(type);
   const std::size_t colons = name.rfind("::");
   return colons == std::string::npos ? name : name.substr(colons + 2);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -25,11 +25,11 @@ class Device {
   // density); false with a reason when it cannot.
   bool Set(const std::string& assignment, std::string& problem);
   // Whether Set would take the assignment, without setting anything.
-  static bool Check(const std::string &assignment, std::string &problem);
+  static bool Check(const std::string& assignment, std::string& problem);
   void Reset() { *this = Device(); }
 
-private:
-  bool Assign(const std::string &assignment, std::string &problem, bool apply);
+ private:
+  bool Assign(const std::string& assignment, std::string& problem, bool apply);
 };
 
 }  // namespace engine

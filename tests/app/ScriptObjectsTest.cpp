@@ -20,17 +20,15 @@
 
 namespace {
 
-// Runs script lines at once against a small world, with the trace kept in
-// memory.
+// Runs script lines at once against a small world, with the trace kept in memory.
 class ScriptOnWorld : public enginetest::EngineTest {
-protected:
+ protected:
   ScriptOnWorld() {
-    engine::Trace::SetWriter(
-        [this](std::string_view kind, const engine::Trace::Fields &fields) {
-          nlohmann::ordered_json record = fields;
-          record["kind"] = kind;
-          trace.push_back(record);
-        });
+    engine::Trace::SetWriter([this](std::string_view kind, const engine::Trace::Fields& fields) {
+      nlohmann::ordered_json record = fields;
+      record["kind"] = kind;
+      trace.push_back(record);
+    });
   }
   ~ScriptOnWorld() override {
     engine::Trace::SetWriter(nullptr);
@@ -38,13 +36,11 @@ protected:
   }
 
   // The error of the script, or "".
-  std::string Run(const std::string &text) {
+  std::string Run(const std::string& text) {
     std::istringstream in(text);
     std::string error;
-    std::optional<Script> script =
-        Script::Parse(in, ScriptCommands::Defaults(), error);
-    if (script && !script->RunDue(0.0, context, error))
-      return error;
+    std::optional<Script> script = Script::Parse(in, ScriptCommands::Defaults(), error);
+    if (script && !script->RunDue(0.0, context, error)) return error;
     Frame();
     return error;
   }
@@ -54,34 +50,32 @@ protected:
 };
 
 class ScriptOnScreen : public ScriptOnWorld {
-protected:
+ protected:
   ScriptOnScreen() {
     canvas = world().CreateObject("hud");
     canvas->AddComponent<engine::RectTransform>()->Stretch();
     canvas->AddComponent<engine::Canvas>();
-    engine::GameObject *nameField = Widget("NameField");
+    engine::GameObject* nameField = Widget("NameField");
     label = nameField->AddComponent<engine::Text>();
     field = nameField->AddComponent<engine::InputField>();
     field->textComponent = label;
-    field->onEndEdit.AddListener(
-        [this](const std::string &text) { ended.push_back(text); });
+    field->onEndEdit.AddListener([this](const std::string& text) { ended.push_back(text); });
     bar = Widget("ProgressBar")->AddComponent<engine::Image>();
     bar->SetFillAmount(0.25f);
   }
 
-  engine::GameObject *Widget(const std::string &name) {
-    engine::GameObject *object =
-        world().CreateObject(name, canvas->transform());
-    auto *rect = object->AddComponent<engine::RectTransform>();
+  engine::GameObject* Widget(const std::string& name) {
+    engine::GameObject* object = world().CreateObject(name, canvas->transform());
+    auto* rect = object->AddComponent<engine::RectTransform>();
     rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
     rect->sizeDelta = {200, 100};
     return object;
   }
 
-  engine::GameObject *canvas = nullptr;
-  engine::Text *label = nullptr;
-  engine::InputField *field = nullptr;
-  engine::Image *bar = nullptr;
+  engine::GameObject* canvas = nullptr;
+  engine::Text* label = nullptr;
+  engine::InputField* field = nullptr;
+  engine::Image* bar = nullptr;
   std::vector<std::string> ended;
 };
 
@@ -99,9 +93,8 @@ TEST_F(ScriptOnScreen, ProbeWritesAWidgetsStateAsOneTraceLine) {
   bar->gameObject()->transform()->SetPosition({10, 20, 0});
   EXPECT_EQ(Run("0 probe NameField\n0 probe ProgressBar\n"), "");
   ASSERT_EQ(trace.size(), 2u);
-  EXPECT_EQ(
-      trace[0].dump(),
-      R"({"name":"NameField","position":[0.0,0.0,0.0],"active":true,"visible":true,"text":"Bo","kind":"probe"})");
+  EXPECT_EQ(trace[0].dump(),
+            R"({"name":"NameField","position":[0.0,0.0,0.0],"active":true,"visible":true,"text":"Bo","kind":"probe"})");
   EXPECT_EQ(
       trace[1].dump(),
       R"({"name":"ProgressBar","position":[10.0,20.0,0.0],"active":true,"visible":true,"fill":0.25,"kind":"probe"})");
@@ -113,14 +106,12 @@ TEST_F(ScriptOnScreen, ProbeFindsAnInactiveObjectAndSaysItIsNotShown) {
   ASSERT_EQ(trace.size(), 1u);
   EXPECT_EQ(trace[0]["active"], false);
   EXPECT_EQ(trace[0]["visible"], false);
-  EXPECT_EQ(Run("0 probe Nothing\n"),
-            "script line 1: no object named 'Nothing': 0 probe Nothing");
+  EXPECT_EQ(Run("0 probe Nothing\n"), "script line 1: no object named 'Nothing': 0 probe Nothing");
 }
 
 TEST_F(ScriptOnWorld, DeviceChangesWhatThePhoneReportsMidRun) {
   EXPECT_EQ(Run("0 device network=none\n0 device region=DE\n"), "");
-  EXPECT_EQ(engine::Device::Current().reachability,
-            engine::Device::Reachability::NotReachable);
+  EXPECT_EQ(engine::Device::Current().reachability, engine::Device::Reachability::NotReachable);
   EXPECT_EQ(engine::Device::Current().regionName, "DE");
 }
 
@@ -128,34 +119,32 @@ TEST_F(ScriptOnWorld, AProbeOfAPlainObjectHasNoWidgetFields) {
   world().CreateObject("Crate")->transform()->SetPosition({1.5f, 0, -2});
   EXPECT_EQ(Run("0 probe Crate\n"), "");
   ASSERT_EQ(trace.size(), 1u);
-  EXPECT_EQ(
-      trace[0].dump(),
-      R"({"name":"Crate","position":[1.5,0.0,-2.0],"active":true,"kind":"probe"})");
+  EXPECT_EQ(trace[0].dump(), R"({"name":"Crate","position":[1.5,0.0,-2.0],"active":true,"kind":"probe"})");
 }
 
 // A camera at z -10 looking along +Z at a box with a collider.
 class TapObjectScene : public ScriptOnWorld {
-protected:
+ protected:
   TapObjectScene() {
     engine.input().screen().SetSize(1280, 720);
-    engine::GameObject *eye = world().CreateObject("Camera");
+    engine::GameObject* eye = world().CreateObject("Camera");
     eye->SetTag("MainCamera");
     eye->transform()->SetPosition({0, 0, -10});
     camera = eye->AddComponent<engine::Camera>();
   }
 
-  engine::GameObject *PlaceBox(engine::Vector3 at) {
-    engine::GameObject *box = world().CreateObject("Box");
+  engine::GameObject* PlaceBox(engine::Vector3 at) {
+    engine::GameObject* box = world().CreateObject("Box");
     box->transform()->SetPosition(at);
     box->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
     return box;
   }
 
-  engine::Camera *camera = nullptr;
+  engine::Camera* camera = nullptr;
 };
 
 TEST_F(TapObjectScene, TapsWhereTheMainCameraShowsTheObject) {
-  const engine::GameObject *box = PlaceBox({2, 1, 0});
+  const engine::GameObject* box = PlaceBox({2, 1, 0});
   EXPECT_EQ(Run("0 tap-object Box\n"), "");
   ASSERT_EQ(engine::Input::touchCount(), 1);
   EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Began);
@@ -164,34 +153,27 @@ TEST_F(TapObjectScene, TapsWhereTheMainCameraShowsTheObject) {
   EXPECT_NEAR(at.x, expected.x, 1e-3f);
   EXPECT_NEAR(at.y, expected.y, 1e-3f);
   engine::RaycastHit hit;
-  ASSERT_TRUE(
-      engine::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0}), hit));
+  ASSERT_TRUE(engine::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0}), hit));
   EXPECT_EQ(hit.collider->gameObject(), box);
   Frame();
   ASSERT_EQ(engine::Input::touchCount(), 1);
-  EXPECT_EQ(engine::Input::GetTouch(0).phase,
-            engine::TouchPhase::Ended); // lifted the frame after
+  EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);  // lifted the frame after
 }
 
 TEST_F(TapObjectScene, AnObjectOffScreenOrBehindTheCameraFailsTheLine) {
   for (const engine::Vector3 at :
-       {engine::Vector3{0, 0, -20}, engine::Vector3{100, 0, 0},
-        engine::Vector3{0, -50, 5}}) {
+       {engine::Vector3{0, 0, -20}, engine::Vector3{100, 0, 0}, engine::Vector3{0, -50, 5}}) {
     SCOPED_TRACE(at.x + at.y + at.z);
-    engine::GameObject *box = PlaceBox(at);
-    EXPECT_EQ(Run("0 tap-object Box\n"),
-              "script line 1: 'Box' is not on screen: 0 tap-object Box");
+    engine::GameObject* box = PlaceBox(at);
+    EXPECT_EQ(Run("0 tap-object Box\n"), "script line 1: 'Box' is not on screen: 0 tap-object Box");
     EXPECT_EQ(engine::Input::touchCount(), 0);
     engine::Destroy(box);
     Frame();
   }
-  EXPECT_EQ(
-      Run("0 tap-object Nowhere\n"),
-      "script line 1: no active object named 'Nowhere': 0 tap-object Nowhere");
+  EXPECT_EQ(Run("0 tap-object Nowhere\n"), "script line 1: no active object named 'Nowhere': 0 tap-object Nowhere");
   PlaceBox({0, 0, 0});
   camera->gameObject()->SetActive(false);
-  EXPECT_EQ(Run("0 tap-object Box\n"),
-            "script line 1: no main camera to see 'Box': 0 tap-object Box");
+  EXPECT_EQ(Run("0 tap-object Box\n"), "script line 1: no main camera to see 'Box': 0 tap-object Box");
 }
 
-} // namespace
+}  // namespace

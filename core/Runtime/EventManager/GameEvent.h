@@ -14,9 +14,8 @@ class GameEvent {
  public:
   virtual ~GameEvent() = default;
 
-  // The event's fields in declaration order, enums by value name, for the
-  // trace.
-  virtual void WriteFields(engine::Trace::Fields & /*fields*/) const {}
+  // The event's fields in declaration order, enums by value name, for the trace.
+  virtual void WriteFields(engine::Trace::Fields& /*fields*/) const {}
 
   // The event's trace record: its class name, then its fields.
   engine::Trace::Fields TraceFields() const {

@@ -57,8 +57,7 @@ bool FastPool::Init(engine::Transform* root) {
     warm->SetActive(false);
   }
   for (int i = 0; i < PreloadCount; ++i)
-    Return(MakeClone(engine::Vector3::Zero(), engine::Quaternion::Identity(),
-                     nullptr));
+    Return(MakeClone(engine::Vector3::Zero(), engine::Quaternion::Identity(), nullptr));
   isValid_ = true;
   return true;
 }
@@ -104,15 +103,12 @@ void FastPool::Place(engine::GameObject& object, engine::Vector3 position, engin
 
 engine::GameObject* FastPool::FastInstantiate(engine::Vector3 position, engine::Quaternion rotation,
                                               engine::Transform* parent) {
-  engine::GameObject *taken = Take(position, rotation, parent);
-  if (taken)
-    TraceUse("take");
+  engine::GameObject* taken = Take(position, rotation, parent);
+  if (taken) TraceUse("take");
   return taken;
 }
 
-engine::GameObject *FastPool::Take(engine::Vector3 position,
-                                   engine::Quaternion rotation,
-                                   engine::Transform *parent) {
+engine::GameObject* FastPool::Take(engine::Vector3 position, engine::Quaternion rotation, engine::Transform* parent) {
   if (engine::GameObject* cached = TakeFromCache()) {
     Place(*cached, position, rotation, parent);
     cached->SetActive(true);
@@ -133,17 +129,14 @@ engine::GameObject* FastPool::FastInstantiate(engine::Transform* parent) {
 }
 
 void FastPool::FastDestroy(engine::GameObject* object) {
-  if (Return(object))
-    TraceUse("return");
+  if (Return(object)) TraceUse("return");
 }
 
 void FastPool::TraceUse(std::string_view action) const {
-  if (engine::Trace::IsOn())
-    engine::Trace::Emit("pool",
-                        {{"template", templateName_}, {"action", action}});
+  if (engine::Trace::IsOn()) engine::Trace::Emit("pool", {{"template", templateName_}, {"action", action}});
 }
 
-bool FastPool::Return(engine::GameObject *object) {
+bool FastPool::Return(engine::GameObject* object) {
   if (IsGone(object)) {
     engine::Log::Warning("Attempt to destroy a null object");
     return false;

@@ -74,12 +74,10 @@ class FastPool {
 
   static bool IsGone(const engine::GameObject* object);
   engine::GameObject* MakeClone(engine::Vector3 position, engine::Quaternion rotation, engine::Transform* parent);
-  engine::GameObject *Take(engine::Vector3 position,
-                           engine::Quaternion rotation,
-                           engine::Transform *parent);
+  engine::GameObject* Take(engine::Vector3 position, engine::Quaternion rotation, engine::Transform* parent);
   engine::GameObject* TakeFromCache();
   // False when the object cannot go back (said in the log).
-  bool Return(engine::GameObject *object);
+  bool Return(engine::GameObject* object);
   // A `pool` trace line for a take or a return by the game.
   void TraceUse(std::string_view action) const;
   void Place(engine::GameObject& object, engine::Vector3 position, engine::Quaternion rotation,

@@ -126,20 +126,18 @@ struct Written {
   std::string actual;
 };
 
-template <typename E> Written Case(const char *expected, const E &event) {
+template <typename E>
+Written Case(const char* expected, const E& event) {
   return {expected, event.TraceFields().dump()};
 }
 
 TEST(GameEvents, EachWritesItsClassNameThenItsFieldsInOrderWithEnumsByName) {
   const std::vector<Written> cases = {
       Case(R"({"name":"AddCupEvent"})", AddCupEvent{}),
-      Case(
-          R"({"name":"BuildHomeEvent","hType":"House2","roomType":"Floor_1_Kitchen","id":7})",
-          BuildHomeEvent(::HouseType::House2, ::RoomType::Floor_1_Kitchen, 7)),
-      Case(R"({"name":"ChangeWeatherEvent","type":"Rain"})",
-           ChangeWeatherEvent(::WeatherType::Rain)),
-      Case(R"({"name":"CoinCheckBuildHouseEvent"})",
-           CoinCheckBuildHouseEvent{}),
+      Case(R"({"name":"BuildHomeEvent","hType":"House2","roomType":"Floor_1_Kitchen","id":7})",
+           BuildHomeEvent(::HouseType::House2, ::RoomType::Floor_1_Kitchen, 7)),
+      Case(R"({"name":"ChangeWeatherEvent","type":"Rain"})", ChangeWeatherEvent(::WeatherType::Rain)),
+      Case(R"({"name":"CoinCheckBuildHouseEvent"})", CoinCheckBuildHouseEvent{}),
       Case(R"({"name":"ConfirmAvatarEvent","AvatarType":"Female"})",
            [] {
              ConfirmAvatarEvent e;
@@ -147,8 +145,7 @@ TEST(GameEvents, EachWritesItsClassNameThenItsFieldsInOrderWithEnumsByName) {
              return e;
            }()),
       Case(R"({"name":"CupChangeEvent","Cup":7})", CupChangeEvent(7)),
-      Case(R"({"name":"DanceHitEvent","hitType":"Bad"})",
-           DanceHitEvent(::DanceHitType::Bad)),
+      Case(R"({"name":"DanceHitEvent","hitType":"Bad"})", DanceHitEvent(::DanceHitType::Bad)),
       Case(R"({"name":"DanceJobEndedEvent"})", DanceJobEndedEvent{}),
       Case(R"({"name":"DanceJobStartedEvent"})", DanceJobStartedEvent{}),
       Case(R"({"name":"EquipBaloEvent","BaloType":"Baby"})",
@@ -183,20 +180,16 @@ TEST(GameEvents, EachWritesItsClassNameThenItsFieldsInOrderWithEnumsByName) {
            }()),
       Case(R"({"name":"GemEvent","Gem":7})", GemEvent(7)),
       Case(R"({"name":"GoldEvent","Gold":7})", GoldEvent(7)),
-      Case(R"({"name":"GunStateChanged","CurrentAmmo":7,"MaxAmmo":8})",
-           GunStateChanged(7, 8)),
-      Case(
-          R"({"name":"JobCompletionEvent","jobType":"Police","salary":7,"experience":8})",
-          JobCompletionEvent(::JobType::Police, 7, 8)),
-      Case(R"({"name":"JobEvent","type":"Police"})",
-           JobEvent(::JobType::Police)),
-      Case(
-          R"({"name":"OnPlayerEnteredTrigger","MissionTriggerType":"Destination"})",
-          [] {
-            OnPlayerEnteredTrigger e;
-            e.MissionTriggerType = ::MissionTriggerType::Destination;
-            return e;
-          }()),
+      Case(R"({"name":"GunStateChanged","CurrentAmmo":7,"MaxAmmo":8})", GunStateChanged(7, 8)),
+      Case(R"({"name":"JobCompletionEvent","jobType":"Police","salary":7,"experience":8})",
+           JobCompletionEvent(::JobType::Police, 7, 8)),
+      Case(R"({"name":"JobEvent","type":"Police"})", JobEvent(::JobType::Police)),
+      Case(R"({"name":"OnPlayerEnteredTrigger","MissionTriggerType":"Destination"})",
+           [] {
+             OnPlayerEnteredTrigger e;
+             e.MissionTriggerType = ::MissionTriggerType::Destination;
+             return e;
+           }()),
       Case(R"({"name":"OpenHouseVideoEvent"})", OpenHouseVideoEvent{}),
       Case(R"({"name":"SelectAnimationEvent","AnimationType":"Sneak"})",
            [] {
@@ -234,8 +227,7 @@ TEST(GameEvents, EachWritesItsClassNameThenItsFieldsInOrderWithEnumsByName) {
              e.FaceType = ::FaceType::BulgingEyes;
              return e;
            }()),
-      Case(R"({"name":"SelectFlag","type":"United_Arab_Emirates"})",
-           SelectFlag(::FlagType::United_Arab_Emirates)),
+      Case(R"({"name":"SelectFlag","type":"United_Arab_Emirates"})", SelectFlag(::FlagType::United_Arab_Emirates)),
       Case(R"({"name":"SelectGunEvent","GunType":"Gun2"})",
            [] {
              SelectGunEvent e;
@@ -278,46 +270,40 @@ TEST(GameEvents, EachWritesItsClassNameThenItsFieldsInOrderWithEnumsByName) {
              e.TapSelectType = ::ShopTabType::Pant;
              return e;
            }()),
-      Case(R"({"name":"SelectZodiac","type":"Taurus"})",
-           SelectZodiac(::ZodiacType::Taurus)),
+      Case(R"({"name":"SelectZodiac","type":"Taurus"})", SelectZodiac(::ZodiacType::Taurus)),
       Case(R"({"name":"ShootingStateEvent","IsShooting":true})",
            [] {
              ShootingStateEvent e;
              e.IsShooting = true;
              return e;
            }()),
-      Case(R"({"name":"TabSelectProfile","tab":"Flag"})",
-           TabSelectProfile(::TabProfile::Flag)),
-      Case(
-          R"({"name":"AdsRevPaidEvent","info":null,"adsType":"Rewarded","adUnitId":"unit-1"})",
-          [] {
-            Kelt::Ads::AdsRevPaidEvent e;
-            e.adsType = Kelt::Ads::AdsType::Rewarded;
-            e.adUnitId = "unit-1";
-            return e;
-          }()),
-      Case(
-          R"({"name":"AdsRevPaidEvent","info":{"adUnitId":"u","format":"BANNER","networkName":"net",)"
-          R"("creativeIdentifier":"c","placement":"Banner","revenue":0.25},"adsType":"Banner","adUnitId":"u"})",
-          [] {
-            Kelt::Ads::AdsRevPaidEvent e;
-            e.info = engine::AdInfo{"u", "BANNER", "net", "c", "Banner", 0.25};
-            e.adUnitId = "u";
-            return e;
-          }()),
-      Case(
-          R"({"name":"UIBackgroundShowEvent","uiElement":null,"instantAction":true})",
-          [] {
-            ZorvGame::UI::UIBackgroundShowEvent e;
-            e.instantAction = true;
-            return e;
-          }()),
-      Case(
-          R"({"name":"UIBackgroundHideEvent","uiElement":null,"instantAction":false})",
-          ZorvGame::UI::UIBackgroundHideEvent{}),
+      Case(R"({"name":"TabSelectProfile","tab":"Flag"})", TabSelectProfile(::TabProfile::Flag)),
+      Case(R"({"name":"AdsRevPaidEvent","info":null,"adsType":"Rewarded","adUnitId":"unit-1"})",
+           [] {
+             Kelt::Ads::AdsRevPaidEvent e;
+             e.adsType = Kelt::Ads::AdsType::Rewarded;
+             e.adUnitId = "unit-1";
+             return e;
+           }()),
+      Case(R"({"name":"AdsRevPaidEvent","info":{"adUnitId":"u","format":"BANNER","networkName":"net",)"
+           R"("creativeIdentifier":"c","placement":"Banner","revenue":0.25},"adsType":"Banner","adUnitId":"u"})",
+           [] {
+             Kelt::Ads::AdsRevPaidEvent e;
+             e.info = engine::AdInfo{"u", "BANNER", "net", "c", "Banner", 0.25};
+             e.adUnitId = "u";
+             return e;
+           }()),
+      Case(R"({"name":"UIBackgroundShowEvent","uiElement":null,"instantAction":true})",
+           [] {
+             ZorvGame::UI::UIBackgroundShowEvent e;
+             e.instantAction = true;
+             return e;
+           }()),
+      Case(R"({"name":"UIBackgroundHideEvent","uiElement":null,"instantAction":false})",
+           ZorvGame::UI::UIBackgroundHideEvent{}),
   };
   ASSERT_EQ(cases.size(), 42u);
-  for (const Written &c : cases) {
+  for (const Written& c : cases) {
     SCOPED_TRACE(c.expected);
     EXPECT_EQ(c.actual, c.expected);
   }

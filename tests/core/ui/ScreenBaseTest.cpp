@@ -219,29 +219,24 @@ TEST_F(ScreenBaseTest, APanelStartsVisibleHiddenOrAnimatingAsItIsSetUp) {
 
 TEST_F(ScreenBaseTest, EachChangeOfAPanelsVisibilityIsOneScreenTraceLine) {
   std::vector<std::string> lines;
-  engine::Trace::SetWriter(
-      [&lines](std::string_view kind, const engine::Trace::Fields &fields) {
-        if (kind == "screen")
-          lines.push_back(fields.dump());
-      });
+  engine::Trace::SetWriter([&lines](std::string_view kind, const engine::Trace::Fields& fields) {
+    if (kind == "screen") lines.push_back(fields.dump());
+  });
   MakePanel("Visible", 10, true, false)->startHidden = false;
-  UIPanel *hidden = MakePanel("Hidden", 20, true, false);
-  UIPanel *animated = MakePanel("Animated", 30, true, false);
+  UIPanel* hidden = MakePanel("Hidden", 20, true, false);
+  UIPanel* animated = MakePanel("Animated", 30, true, false);
   animated->animateAtStart = true;
   animated->inDelay = 0.5f;
   Step();
-  auto *screen = hidden->GetComponent<Screen>();
+  auto* screen = hidden->GetComponent<Screen>();
   screen->Show();
   screen->Show();
-  for (int i = 0; i < 3; ++i)
-    Step(0.2);
+  for (int i = 0; i < 3; ++i) Step(0.2);
   screen->Hide();
   screen->Hide();
   engine::Trace::SetWriter(nullptr);
-  EXPECT_THAT(lines, ElementsAre(R"({"name":"Hidden","shown":false})",
-                                 R"({"name":"Animated","shown":false})",
-                                 R"({"name":"Hidden","shown":true})",
-                                 R"({"name":"Animated","shown":true})",
+  EXPECT_THAT(lines, ElementsAre(R"({"name":"Hidden","shown":false})", R"({"name":"Animated","shown":false})",
+                                 R"({"name":"Hidden","shown":true})", R"({"name":"Animated","shown":true})",
                                  R"({"name":"Hidden","shown":false})"));
 }
 

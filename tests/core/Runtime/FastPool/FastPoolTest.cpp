@@ -84,22 +84,17 @@ TEST_F(FastPoolTest, TheFirstGetPoolMakesAWarmSourceAndFivePreloadedClones) {
   EXPECT_EQ(pool->Cached(), 4);
 }
 
-TEST_F(FastPoolTest,
-       EachTakeAndReturnByTheGameIsOnePoolTraceLineNamedByTheTemplate) {
+TEST_F(FastPoolTest, EachTakeAndReturnByTheGameIsOnePoolTraceLineNamedByTheTemplate) {
   std::vector<std::string> lines;
-  engine::Trace::SetWriter(
-      [&lines](std::string_view kind, const engine::Trace::Fields &fields) {
-        if (kind == "pool")
-          lines.push_back(fields.dump());
-      });
-  FastPool *pool = FastPoolManager::GetPool(
-      ally, true); // warm, five preloaded: none of it traced
-  GameObject *first = Take(pool);
+  engine::Trace::SetWriter([&lines](std::string_view kind, const engine::Trace::Fields& fields) {
+    if (kind == "pool") lines.push_back(fields.dump());
+  });
+  FastPool* pool = FastPoolManager::GetPool(ally, true);  // warm, five preloaded: none of it traced
+  GameObject* first = Take(pool);
   pool->FastDestroy(first);
-  pool->FastDestroy(first); // already back: warned, not traced
+  pool->FastDestroy(first);  // already back: warned, not traced
   engine::Trace::SetWriter(nullptr);
-  EXPECT_THAT(lines, ElementsAre(R"({"template":"Ally","action":"take"})",
-                                 R"({"template":"Ally","action":"return"})"));
+  EXPECT_THAT(lines, ElementsAre(R"({"template":"Ally","action":"take"})", R"({"template":"Ally","action":"return"})"));
 }
 
 TEST_F(FastPoolTest, EveryGetPoolFormKeysAndPreloadsAsItShould) {
