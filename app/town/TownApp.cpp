@@ -79,21 +79,6 @@ int TownApp::Run() {
   const double start = clock.Now();
   const auto runTime = [&] { return clock.Now() - start; };
 
-  TraceWriter trace;
-  if (!options_.traceFile.empty() &&
-      !trace.Open(options_.traceFile, [&] { return std::make_pair(engine.time().frameCount, runTime()); })) {
-    std::cerr << "town: cannot write the trace " << options_.traceFile << '\n';
-    return kError;
-  }
-
-  store.Open(options_.dataDir);
-
-  ServiceRecordWriter records;
-  if (!records.Open(options_.dataDir, engine)) {
-    std::cerr << "town: cannot write the records in " << options_.dataDir << '\n';
-    return kError;
-  }
-
   std::optional<Script> script;
   if (!options_.scriptFile.empty()) {
     std::string error;
@@ -104,10 +89,27 @@ int TownApp::Run() {
     }
   }
 
+  // A waiting line watches the trace, so it is taken even without a file.
+  TraceWriter trace;
+  const bool tracing = !options_.traceFile.empty() || (script && script->Uses("wait"));
+  if (tracing && !trace.Open(options_.traceFile, [&] { return std::make_pair(engine.time().frameCount, runTime()); })) {
+    std::cerr << "town: cannot write the trace " << options_.traceFile << '\n';
+    return kError;
+  }
+  ScriptContext context{engine, {}, 0.0};
+  trace.AddListener([&context](const nlohmann::ordered_json& record) { context.Offer(record); });
+
+  store.Open(options_.dataDir);
+
+  ServiceRecordWriter records;
+  if (!records.Open(options_.dataDir, engine)) {
+    std::cerr << "town: cannot write the records in " << options_.dataDir << '\n';
+    return kError;
+  }
+
   SceneCatalog::RegisterAll(engine);
   engine.LoadSceneNow(SceneCatalog::kLoadingScene);
 
-  ScriptContext context{engine, {}, 0.0};
   int exitCode = kOk;
   while (!stopRequested) {
     const double now = runTime();

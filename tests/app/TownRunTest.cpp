@@ -65,6 +65,36 @@ TEST_F(TownRunTest, AScriptedQuitEndsARunThatHasNoTimeLimit) {
   EXPECT_EQ(Run("--headless --fast --script " + Path("script.txt")), 0) << Stderr();
 }
 
+TEST_F(TownRunTest, TheShippedScriptWaitsForTheTownThenProbesItAndQuits) {
+  const std::string script = std::string(TOWN_SOURCE_DIR) + "/content/scripts/follow-the-start.txt";
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + script + " --trace " + Path("trace.jsonl")), 0) << Stderr();
+  double townLoaded = -1;
+  std::vector<nlohmann::json> probes;
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "scene" && record["index"] == 1) townLoaded = record["time"].get<double>();
+    if (record["kind"] == "probe") probes.push_back(record);
+  }
+  ASSERT_GE(townLoaded, 0.0);
+  ASSERT_EQ(probes.size(), 1u);
+  EXPECT_EQ(probes[0]["name"], "GameManager");
+  EXPECT_EQ(probes[0]["active"], true);
+  EXPECT_EQ(probes[0]["position"].size(), 3u);
+  EXPECT_GE(probes[0]["time"].get<double>(), townLoaded + 0.5);
+  EXPECT_LT(probes[0]["time"].get<double>(), townLoaded + 0.6);
+  // Without a trace file the wait still sees the trace.
+  EXPECT_EQ(Run("--headless --fast --seed 1 --script " + script), 0) << Stderr();
+}
+
+TEST_F(TownRunTest, AWaitThatIsNeverAnsweredExitsTwoNamingTheLine) {
+  Write("wait.txt", "0.5 pause\n+0 resume\n1 wait review step=launch within 2\n");
+  EXPECT_EQ(Run("--headless --fast --script " + Path("wait.txt")), 2);
+  EXPECT_NE(Stderr().find("script line 3: waited 2 s for a trace line 'review "
+                          "step=launch': 1 wait review step=launch "
+                          "within 2"),
+            std::string::npos)
+      << Stderr();
+}
+
 TEST_F(TownRunTest, BadInputExitsWithTwoAndSaysWhy) {
   EXPECT_EQ(Run("--headless --bogus"), 2);
   EXPECT_NE(Stderr().find("unknown option '--bogus'"), std::string::npos);

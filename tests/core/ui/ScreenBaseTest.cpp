@@ -8,8 +8,9 @@
 #include "core/ui/UIBackgroundShowEvent.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "core/ui/UIPanel.h"
-#include "engine/ui/Canvas.h"
+#include "engine/log/Trace.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -214,6 +215,29 @@ TEST_F(ScreenBaseTest, APanelStartsVisibleHiddenOrAnimatingAsItIsSetUp) {
   EXPECT_TRUE(animated->isVisible());
   EXPECT_EQ(animated->Background(), nullptr);
   EXPECT_EQ(VisibleBackgrounds(), 1);
+}
+
+TEST_F(ScreenBaseTest, EachChangeOfAPanelsVisibilityIsOneScreenTraceLine) {
+  std::vector<std::string> lines;
+  engine::Trace::SetWriter([&lines](std::string_view kind, const engine::Trace::Fields& fields) {
+    if (kind == "screen") lines.push_back(fields.dump());
+  });
+  MakePanel("Visible", 10, true, false)->startHidden = false;
+  UIPanel* hidden = MakePanel("Hidden", 20, true, false);
+  UIPanel* animated = MakePanel("Animated", 30, true, false);
+  animated->animateAtStart = true;
+  animated->inDelay = 0.5f;
+  Step();
+  auto* screen = hidden->GetComponent<Screen>();
+  screen->Show();
+  screen->Show();
+  for (int i = 0; i < 3; ++i) Step(0.2);
+  screen->Hide();
+  screen->Hide();
+  engine::Trace::SetWriter(nullptr);
+  EXPECT_THAT(lines, ElementsAre(R"({"name":"Hidden","shown":false})", R"({"name":"Animated","shown":false})",
+                                 R"({"name":"Hidden","shown":true})", R"({"name":"Animated","shown":true})",
+                                 R"({"name":"Hidden","shown":false})"));
 }
 
 TEST_F(ScreenBaseTest, AScreenShowsAndHidesItsPanelAnimated) {
