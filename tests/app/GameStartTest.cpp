@@ -140,13 +140,17 @@ TEST_F(GameStartTest, ASecondRunStartsFromWhatTheFirstSaved) {
   EXPECT_EQ(store.GetString("b_s"), "1" + Zeros(21).substr(1));
 }
 
-TEST_F(GameStartTest, TheManagersStartInTheirFixedOrder) {
+// Managers added later start after these.
+TEST_F(GameStartTest, TheFirstManagersStartInTheirFixedOrder) {
   ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
   std::vector<std::string> started;
   for (const auto& record : Trace("first.jsonl"))
     if (record["kind"] == "manager") started.push_back(record["name"].get<std::string>());
-  EXPECT_EQ(started, (std::vector<std::string>{"ZorvGame.Tracking.TrackingManager", "ZorvGame.Core.Runtime.TickManager.TickManager",
-                                               "GameManager", "SoundManager", "GameController"}));
+  const std::vector<std::string> first = {"ZorvGame.Tracking.TrackingManager",
+                                          "ZorvGame.Core.Runtime.TickManager.TickManager", "GameManager",
+                                          "SoundManager", "GameController"};
+  ASSERT_GE(started.size(), first.size());
+  EXPECT_EQ(std::vector<std::string>(started.begin(), started.begin() + first.size()), first);
 }
 
 }  // namespace
