@@ -1,5 +1,6 @@
 #include "Scripts/Data/Content/ContentLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -40,7 +41,11 @@ void ReadLevels(const fs::path& directory, const std::string& file, const std::s
   auto rows = TableFile::ReadRows<Row>(directory, listName, problems);
   if (!rows) return;
   table.*list = std::move(*rows);
-  JobContentChecks::CheckLevels(table.GetAllLevelInfo(), problems);
+  const std::vector<JobLevelInfo> levels = table.GetAllLevelInfo();
+  JobContentChecks::CheckLevels(levels, problems);
+  // A level that needs no experience would be passed the moment it is reached.
+  const auto free = [](const JobLevelInfo& level) { return level.requiredExp <= 0; };
+  if (std::any_of(levels.begin(), levels.end(), free)) (table.*list).clear();
 }
 }  // namespace
 

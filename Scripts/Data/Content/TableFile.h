@@ -19,24 +19,22 @@ class TableFile {
   // The parsed file, or nothing (with the problem) when it is missing or not JSON.
   static std::optional<Json> Open(const std::filesystem::path& directory, ProblemList& problems);
 
-  // The rows of the list, or nothing when the file or its list is missing. A row
-  // with a cell that cannot be read is left out.
+  // The rows of the list, or nothing when the file or its list is missing or a
+  // row cannot be read: leaving that row out would move every later row up one,
+  // and rows are looked up by their place.
   template <typename Row>
   static std::optional<std::vector<Row>> ReadRows(const std::filesystem::path& directory, const std::string& listName,
                                                   ProblemList& problems) {
     const std::optional<Json> root = Open(directory, problems);
     const Json* list = root ? List(*root, listName, problems) : nullptr;
     if (!list) return std::nullopt;
-    std::vector<Row> rows;
-    std::vector<int> sourceRows;
+    std::vector<Row> rows(list->size());
+    bool readable = true;
     const auto columns = RowColumns<Row>::Get();
     for (std::size_t i = 0; i < list->size(); ++i) {
-      Row row;
-      if (!ReadRow((*list)[i], static_cast<int>(i), columns, row, problems)) continue;
-      rows.push_back(std::move(row));
-      sourceRows.push_back(static_cast<int>(i));
+      readable = ReadRow((*list)[i], static_cast<int>(i), columns, rows[i], problems) && readable;
     }
-    problems.SetSourceRows(std::move(sourceRows));
+    if (!readable) return std::nullopt;
     return rows;
   }
 
