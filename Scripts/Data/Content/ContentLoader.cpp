@@ -8,6 +8,7 @@
 #include "Scripts/Data/Content/ShopContentChecks.h"
 #include "Scripts/Data/Content/TableFile.h"
 #include "Scripts/Data/Content/TownContentChecks.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -150,8 +151,9 @@ void ContentLoader::LoadJobDatabase(const fs::path& directory, GameContent& cont
   for (const auto& [jobName, tableName] : it->items()) {
     const auto job = EnumTraits<JobType>::Parse(jobName);
     const auto table = tableName.is_string() ? tables.find(tableName.get<std::string>()) : tables.end();
-    if (!job) problems.AddFile("unknown JobType name \"" + jobName + "\"");
-    if (table == tables.end()) problems.AddFile(jobName + " names no level table: " + tableName.dump());
+    const std::string shown = engine::Json::Prefix(jobName);
+    if (!job) problems.AddFile("unknown JobType name \"" + shown + "\"");
+    if (table == tables.end()) problems.AddFile(shown + " names no level table: " + engine::Json::Excerpt(tableName));
     if (job && table != tables.end()) content.jobDatabase.JobDataAssets[*job] = table->second;
   }
   for (const JobType job : {JobType::Police, JobType::Driver, JobType::Cashier, JobType::Dancer}) {

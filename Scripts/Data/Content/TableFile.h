@@ -10,6 +10,8 @@
 
 #include "Scripts/Data/Content/ProblemList.h"
 #include "Scripts/Data/Content/RowColumns.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonRepeatedKey.h"
 
 // One content file: {"<list field>": [ {column: value, ...}, ... ]}.
 class TableFile {
@@ -17,6 +19,7 @@ class TableFile {
   using Json = nlohmann::ordered_json;
 
   // The parsed file, or nothing (with the problem) when it is missing or not JSON.
+  // A key an object names twice is a problem of its row, or of the file.
   static std::optional<Json> Open(const std::filesystem::path& directory, ProblemList& problems);
 
   // The rows of the list, or nothing when the file or its list is missing or a
@@ -42,6 +45,8 @@ class TableFile {
   static const Json* List(const Json& root, const std::string& listName, ProblemList& problems);
 
  private:
+  static void ReportRepeated(const engine::JsonRepeatedKey& repeat, ProblemList& problems);
+
   template <typename Row>
   static bool ReadRow(const Json& cells, int index, const std::vector<ColumnReader<Row>>& columns, Row& row,
                       ProblemList& problems) {
@@ -58,7 +63,7 @@ class TableFile {
       }
     }
     for (const auto& [name, value] : cells.items()) {
-      problems.Require(known.count(name) != 0, index, "unknown column " + name);
+      problems.Require(known.count(name) != 0, index, "unknown column " + engine::Json::Prefix(name));
     }
     return readable;
   }

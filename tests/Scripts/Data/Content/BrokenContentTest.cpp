@@ -132,6 +132,17 @@ TEST(BrokenContent, ALevelNeedingNoExperienceRefusesItsTable) {
   }
 }
 
+// A column named twice used to pass: the parse kept its last value silently.
+TEST(BrokenContent, AKeyNamedTwiceIsAProblemOfItsRowOrFile) {
+  ContentCopy content("repeated");
+  content.ReplaceText("rifles.json", R"("GunType": "Gun3",)", R"("GunType": "Gun3", "Damage": 99,)");
+  content.ReplaceText("job_database.json", R"("Driver": "levels_driver",)",
+                      R"("Driver": "levels_driver", "Police": "levels_police",)");
+  EXPECT_EQ(ProblemsIn(content.Directory()),
+            (std::vector<std::string>{"rifles.json: row 2: column Damage is named twice",
+                                      "job_database.json: Police is named twice in /JobDataAssets"}));
+}
+
 TEST(BrokenContent, MissingFileIsOneProblem) {
   ContentCopy content("missing");
   std::filesystem::remove(content.Directory() / "flags.json");
