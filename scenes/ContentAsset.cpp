@@ -1,6 +1,5 @@
 #include "scenes/ContentAsset.h"
 
-#include "Scripts/Data/CatalogueFile.h"
 #include "Scripts/Data/Content/ContentLoader.h"
 #include "engine/scene/Resources.h"
 
@@ -12,14 +11,12 @@ ContentAsset& ContentAsset::Of(engine::Resources& resources) {
   auto asset = std::make_unique<ContentAsset>();
   asset->tables = ContentLoader::LoadAndReport(directory);
   if (!asset->tables) asset->tables = std::make_unique<GameContent>();
-  asset->playerConfig = std::make_shared<PlayerDataConfig>(
-      PlayerDataConfig::FromJson(CatalogueFile::Read(directory / "catalogues" / "player_config.json")));
+  asset->playerConfig = asset->tables->playerConfig;
   asset->botNames.nameAiCollections = NameAiCollectionData::FromNames(asset->tables->botNames).nameAiCollections;
   asset->petScales.rawPetDataData = &asset->tables->pets;
-  asset->sprites = SpriteCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "sprites.json"));
-  asset->materials = MaterialCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "materials.json"));
-  asset->vibration = std::make_unique<VibrationData>(
-      VibrationData::FromJson(CatalogueFile::Read(directory / "catalogues" / "vibration.json")));
+  asset->sprites = std::move(asset->tables->sprites);
+  asset->materials = std::move(asset->tables->materials);
+  asset->vibration = std::move(asset->tables->vibration);
   asset->AddFlags();
   ContentAsset& kept = *asset;
   resources.AddAsset(kName, std::move(asset));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Scripts/Data/Content/JobContentChecks.h"
+#include "Scripts/Data/Content/LoggedProblems.h"
 #include "Scripts/Data/Content/ShopContentChecks.h"
 #include "Scripts/Data/Content/TableFile.h"
 #include "Scripts/Data/Content/TownContentChecks.h"
@@ -35,6 +36,22 @@ std::vector<Row> ReadPrices(const fs::path& directory, const std::string& file, 
   return *rows;
 }
 
+// What a catalogue's reader says it left out is a problem too. One that is
+// missing or not JSON is read as null, so its reader keeps its defaults; that
+// it says so adds nothing to the problem already reported.
+template <typename Catalogue>
+Catalogue ReadCatalogue(const fs::path& directory, const std::string& file, Catalogue (*read)(const nlohmann::json&),
+                        std::vector<ContentProblem>& all) {
+  ProblemList problems(all, "catalogues/" + file);
+  const auto root = TableFile::Open(directory, problems);
+  std::vector<ContentProblem> said;
+  ProblemList sayings(said, problems.File());
+  LoggedProblems logged(sayings);
+  Catalogue catalogue = read(root ? nlohmann::json(*root) : nlohmann::json());
+  if (root) all.insert(all.end(), said.begin(), said.end());
+  return catalogue;
+}
+
 template <typename Table, typename Row>
 void ReadLevels(const fs::path& directory, const std::string& file, const std::string& listName, Table& table,
                 std::vector<Row> Table::*list, std::vector<ContentProblem>& all) {
@@ -56,6 +73,7 @@ std::unique_ptr<GameContent> ContentLoader::Load(const fs::path& directory, std:
   LoadJobs(directory, *content, problems);
   LoadLevels(directory, *content, problems);
   LoadTown(directory, *content, problems);
+  LoadCatalogues(directory, *content, problems);
   return content;
 }
 
@@ -175,4 +193,13 @@ void ContentLoader::LoadBotNames(const fs::path& directory, GameContent& content
     }
   }
   TownContentChecks::CheckBotNames(content.botNames, problems);
+}
+
+void ContentLoader::LoadCatalogues(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {
+  content.playerConfig = std::make_shared<PlayerDataConfig>(
+      ReadCatalogue(directory, "player_config.json", &PlayerDataConfig::FromJson, all));
+  content.sprites = ReadCatalogue(directory, "sprites.json", &SpriteCollection::FromJson, all);
+  content.materials = ReadCatalogue(directory, "materials.json", &MaterialCollection::FromJson, all);
+  content.vibration =
+      std::make_unique<VibrationData>(ReadCatalogue(directory, "vibration.json", &VibrationData::FromJson, all));
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Scripts/Data/CatalogueFile.h"
 #include "engine/log/LogCapture.h"
+#include "tests/Scripts/Data/ShippedCatalogue.h"
 
 namespace {
 
@@ -20,8 +20,7 @@ void ExpectEveryValue(const SpriteCollection::Sprites<E>& sprites) {
 
 TEST(SpriteCollectionTest, ShippedIconsCoverEveryShopItemSignSkyAndProduct) {
   engine::LogCapture log;
-  const auto icons =
-      SpriteCollection::FromJson(CatalogueFile::Read(TOWN_SOURCE_DIR "/content/catalogues/sprites.json"));
+  const auto icons = SpriteCollection::FromJson(ShippedCatalogue("sprites.json"));
   EXPECT_EQ(log.Lines().size(), 0u);
   ExpectEveryValue(icons->guns);
   ExpectEveryValue(icons->pets);

@@ -143,6 +143,20 @@ TEST(BrokenContent, AKeyNamedTwiceIsAProblemOfItsRowOrFile) {
                                       "job_database.json: Police is named twice in /JobDataAssets"}));
 }
 
+// The catalogues used to be read only by the game, which logged what it left
+// out and went on; a check never looked at them.
+TEST(BrokenContent, TheCataloguesAreCheckedLikeTheTables) {
+  ContentCopy content("catalogues");
+  content.ReplaceText("catalogues/player_config.json", R"("speed": 4.0,)", R"("speed": 4.0, "speed": 9.0,)");
+  content.Write("catalogues/sprites.json", "{\"guns\": ");
+  content.Edit("catalogues/vibration.json", [](Json& root) { root["VibraUnits"]["all"].erase("intensity"); });
+  const std::vector<std::string> problems = ProblemsIn(content.Directory());
+  ASSERT_EQ(problems.size(), 3u) << Joined(problems);
+  EXPECT_EQ(problems[0], "catalogues/player_config.json: speed is named twice in the top object");
+  EXPECT_EQ(problems[1].rfind("catalogues/sprites.json: is not JSON: ", 0), 0u) << problems[1];
+  EXPECT_EQ(problems[2], "catalogues/vibration.json: Vibration data: all is no VibraType with a full preset; left out");
+}
+
 TEST(BrokenContent, MissingFileIsOneProblem) {
   ContentCopy content("missing");
   std::filesystem::remove(content.Directory() / "flags.json");
