@@ -7,9 +7,8 @@ ContentAsset::ContentAsset() : engine::Object(kName) {}
 
 ContentAsset& ContentAsset::Of(engine::Resources& resources) {
   if (ContentAsset* loaded = resources.Load<ContentAsset>(kName)) return *loaded;
-  const auto directory = ContentLoader::DefaultDirectory();
   auto asset = std::make_unique<ContentAsset>();
-  asset->tables = ContentLoader::LoadAndReport(directory);
+  asset->tables = ContentLoader::LoadAndReport(Directory());
   if (!asset->tables) asset->tables = std::make_unique<GameContent>();
   asset->playerConfig = asset->tables->playerConfig;
   asset->botNames.nameAiCollections = NameAiCollectionData::FromNames(asset->tables->botNames).nameAiCollections;
@@ -21,6 +20,15 @@ ContentAsset& ContentAsset::Of(engine::Resources& resources) {
   ContentAsset& kept = *asset;
   resources.AddAsset(kName, std::move(asset));
   return kept;
+}
+
+const std::filesystem::path& ContentAsset::Directory() { return DirectorySetting(); }
+
+void ContentAsset::SetDirectory(std::filesystem::path directory) { DirectorySetting() = std::move(directory); }
+
+std::filesystem::path& ContentAsset::DirectorySetting() {
+  static std::filesystem::path directory = ContentLoader::DefaultDirectory();
+  return directory;
 }
 
 void ContentAsset::AddFlags() {
