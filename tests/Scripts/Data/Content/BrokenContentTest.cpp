@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Data/Content/ContentLoader.h"
+#include "engine/json/Json.h"
 #include "engine/log/LogCapture.h"
 #include "tests/Scripts/Data/Content/ContentCopy.h"
 
@@ -155,6 +156,19 @@ TEST(BrokenContent, TheCataloguesAreCheckedLikeTheTables) {
   EXPECT_EQ(problems[0], "catalogues/player_config.json: speed is named twice in the top object");
   EXPECT_EQ(problems[1].rfind("catalogues/sprites.json: is not JSON: ", 0), 0u) << problems[1];
   EXPECT_EQ(problems[2], "catalogues/vibration.json: Vibration data: all is no VibraType with a full preset; left out");
+}
+
+TEST(BrokenContent, AProblemShowsALongCellOnlyAsItsStart) {
+  ContentCopy content("long");
+  const std::string longText(100000, 'A');
+  const std::string shown(engine::Json::kExcerptLength, 'A');
+  content.EditRow("flags.json", 5, [&](Json& row) { row["FlagName"] = longText; });
+  content.EditRow("shirts.json", 2, [&](Json& row) { row["ShirtType"] = longText; });
+  content.EditRow("hats.json", 1, [](Json& row) { row["HatType"] = Json::array({Json::array({1})}); });
+  EXPECT_EQ(ProblemsIn(content.Directory()),
+            (std::vector<std::string>{"shirts.json: row 2: unknown ShirtType name \"" + shown + "\"...",
+                                      "hats.json: row 1: unknown HatType name [...]",
+                                      "flags.json: row 5: FlagName \"" + shown + "...\" does not name Albania"}));
 }
 
 TEST(BrokenContent, MissingFileIsOneProblem) {
