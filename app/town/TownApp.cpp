@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "app/town/CheckContentCommand.h"
 #include "app/town/Script.h"
 #include "app/town/ServiceRecordWriter.h"
 #include "app/town/TraceWriter.h"
@@ -19,6 +20,7 @@
 #include "engine/services/Device.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/PointerSystem.h"
+#include "scenes/ContentAsset.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
@@ -50,6 +52,9 @@ class RunStore {
 void TownApp::RequestStop() { stopRequested = true; }
 
 int TownApp::Run() {
+  // Before anything is saved: a broken table must never overwrite progress.
+  if (!CheckContentCommand::Report(options_.contentDir, std::cerr)) return kError;
+  ContentAsset::SetDirectory(options_.contentDir);
   std::error_code ec;
   std::filesystem::create_directories(options_.dataDir, ec);
   if (ec) {

@@ -94,8 +94,10 @@ void UIPanel::TakeBackground(bool instantAction) {
   if (engine::ScreenAnimation* animation = borrowed->uiElement.Get()) animation->Show(instantAction);
 }
 
+// Whether it holds one, not useBackground, decides: the flag may have been
+// switched off while the panel was showing.
 void UIPanel::GiveBackBackground(bool instantAction) {
-  if (!useBackground || !bg) return;
+  if (!bg) return;
   IUiManager* manager = uiManager.Get();
   if (!manager) {
     engine::Log::Error("Cannot find UiManager");

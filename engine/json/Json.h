@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonField.h"
+#include "engine/json/JsonRepeatedKey.h"
 #include "engine/json/JsonResult.h"
 
 namespace engine {
@@ -33,9 +34,20 @@ class Json {
 
   static JsonResult<Value> Parse(std::string_view text);
   // A whole file; the error is "cannot be read" or "is not JSON: " and why.
-  static JsonResult<Value> ReadFile(const std::filesystem::path& path);
+  // Given a list, it also gets every key an object of the file repeats.
+  static JsonResult<Value> ReadFile(const std::filesystem::path& path,
+                                    std::vector<JsonRepeatedKey>* repeated = nullptr);
+  // Every key an object of the text names again, in the order met; none when
+  // the text is not JSON or nested past the limit.
+  static std::vector<JsonRepeatedKey> RepeatedKeys(std::string_view text);
   // Compact, no whitespace; text that is not UTF-8 is written with U+FFFD.
   static std::string Dump(const Value& value);
+  // A value as a message may show it: numbers and the like as written, a text
+  // cut to its first kExcerptLength characters, a list or object only as [...] or {...}.
+  static std::string Excerpt(const Value& value);
+  // A key or other text cut the same way, unquoted, with "..." when it was cut.
+  static std::string Prefix(std::string_view text);
+  static constexpr std::size_t kExcerptLength = 40;
 
   template <typename T>
   static std::string ToJson(const T& record) {

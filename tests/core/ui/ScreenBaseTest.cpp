@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "core/EngineFixture.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/ui/BaseUI.h"
@@ -162,6 +166,27 @@ TEST_F(ScreenBaseTest, ACloneKeepsTheDefaultColourNotTheTintOfTheMomentItWasMade
   plain->Show(true);
   EXPECT_EQ(Backgrounds().size(), 3u);
   EXPECT_EQ(plain->Background()->bgImg->color, kDim);
+}
+
+// Switching useBackground off while a panel held one used to keep the
+// background dimming the screen after the panel was hidden, disabled or gone.
+TEST_F(ScreenBaseTest, APanelGivesBackTheBackgroundItHoldsEvenWithUseSwitchedOff) {
+  const std::vector<std::pair<const char*, std::function<void(UIPanel&)>>> endings = {
+      {"hidden", [](UIPanel& panel) { panel.Hide(true, false); }},
+      {"disabled", [](UIPanel& panel) { panel.gameObject()->SetActive(false); }},
+      {"destroyed", [](UIPanel& panel) { engine::Destroy(panel.gameObject()); }},
+  };
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    const int before = VisibleBackgrounds();
+    UIPanel* panel = MakePanel(name, 10);
+    panel->Show(true);
+    ASSERT_EQ(VisibleBackgrounds(), before + 1);
+    panel->useBackground = false;
+    end(*panel);
+    Step();
+    EXPECT_EQ(VisibleBackgrounds(), before);
+  }
 }
 
 TEST_F(ScreenBaseTest, APanelWithoutBackgroundUseNeedsNoHub) {
