@@ -54,6 +54,15 @@ JsonResult<Json::Value> Json::ReadFile(const std::filesystem::path& path) {
 
 std::string Json::Dump(const Value& value) { return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
+std::string Json::Excerpt(const Value& value) {
+  std::string text = Dump(value);
+  if (text.size() <= kExcerptLength) return text;
+  std::size_t cut = kExcerptLength;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+  text.resize(cut);
+  return text + "...";
+}
+
 bool Json::Mismatch(std::string& error, const std::string& path, const char* expected) {
   error = "JSON field '" + (path.empty() ? std::string("(top)") : path) + "' is not " + expected;
   return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -36,6 +37,10 @@ class Json {
   static JsonResult<Value> ReadFile(const std::filesystem::path& path);
   // Compact, no whitespace; text that is not UTF-8 is written with U+FFFD.
   static std::string Dump(const Value& value);
+  // Dump cut to its first kExcerptLength bytes (whole UTF-8 characters) and
+  // "...", for log lines: a stored or authored value may be any size.
+  static constexpr std::size_t kExcerptLength = 80;
+  static std::string Excerpt(const Value& value);
 
   template <typename T>
   static std::string ToJson(const T& record) {

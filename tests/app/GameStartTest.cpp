@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,6 +147,31 @@ TEST_F(GameStartTest, TheManagersStartInTheirFixedOrder) {
     if (record["kind"] == "manager") started.push_back(record["name"].get<std::string>());
   EXPECT_EQ(started, (std::vector<std::string>{"ZorvGame.Tracking.TrackingManager", "ZorvGame.Core.Runtime.TickManager.TickManager",
                                                "GameManager", "SoundManager", "GameController"}));
+}
+
+// What the game logged at one level during a run, from its trace.
+std::vector<std::string> Logged(const std::vector<nlohmann::json>& trace, const std::string& level) {
+  std::vector<std::string> texts;
+  for (const auto& record : trace)
+    if (record["kind"] == "log" && record["level"] == level) texts.push_back(record["text"].get<std::string>());
+  return texts;
+}
+
+TEST_F(GameStartTest, StoredJobProgressNestedThousandsDeepStartsEveryJobAfreshWithAWarning) {
+  fs::create_directories(Data());
+  {
+    engine::SqliteSettingsStore store(StorePath());
+    const std::size_t deep = 100000;
+    store.SetString("job_progress",
+                    R"({"keys":[1],"values":[)" + std::string(deep, '[') + std::string(deep, ']') + "]}");
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
+  EXPECT_THAT(Logged(Trace("first.jsonl"), "warning"),
+              ::testing::Contains("Stored job progress is unreadable; every job starts at level 1"));
+  engine::SqliteSettingsStore store(StorePath());
+  for (const Key& key : FirstSave())
+    if (key.name == "job_progress") ExpectStored(store, key);
 }
 
 }  // namespace

@@ -127,4 +127,24 @@ TEST(JsonTest, DeepNestingAndBadUtf8NeverCrash) {
   EXPECT_EQ(Json::ToJson(broken), "{\"name\":\"bad \xef\xbf\xbd utf8\",\"speed\":0.0,\"on\":false,\"small\":0,\"tags\":[]}");
 }
 
+TEST(JsonTest, AnExcerptIsCutToItsLengthOnACharacterBoundary) {
+  struct Case {
+    const char* name;
+    Json::Value value;
+    std::string expected;
+  };
+  const std::string eighty(Json::kExcerptLength - 2,
+                           'a');  // quoted, the text is exactly the length
+  const std::vector<Case> cases = {
+      {"ShortIsWhole", Json::Value::parse(R"({"Level":2})"), R"({"Level":2})"},
+      {"AtTheLengthIsWhole", Json::Value(eighty), "\"" + eighty + "\""},
+      {"OnePastIsCut", Json::Value(eighty + "b"), "\"" + eighty + "b..."},
+      {"NoHalfCharacter", Json::Value(std::string(Json::kExcerptLength - 2, 'a') + "\xc3\xa9"), "\"" + eighty + "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Json::Excerpt(c.value), c.expected);
+  }
+}
+
 }  // namespace
