@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log/LogCapture.h"
 #include "engine/store/SqliteSettingsStore.h"
 
 namespace {
@@ -172,6 +173,25 @@ TEST_F(GameStartTest, StoredJobProgressNestedThousandsDeepStartsEveryJobAfreshWi
   engine::SqliteSettingsStore store(StorePath());
   for (const Key& key : FirstSave())
     if (key.name == "job_progress") ExpectStored(store, key);
+}
+
+TEST_F(GameStartTest, AWholeNumberStoredAsFloatOrTextIsKeptAndSavedAsAnInt) {
+  fs::create_directories(Data());
+  {
+    engine::SqliteSettingsStore store(StorePath());
+    store.SetFloat("Gold", 12345.0f);
+    store.SetString("Gem", "67");
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
+  EXPECT_THAT(Logged(Trace("first.jsonl"), "warning"),
+              ::testing::IsSupersetOf({"SettingsStore: Gold is stored as float, read as int; its value 12345 is kept",
+                                       "SettingsStore: Gem is stored as string, read as int; its value 67 is kept"}));
+  engine::LogCapture log;
+  engine::SqliteSettingsStore store(StorePath());
+  EXPECT_EQ(store.GetInt("Gold"), 12345);
+  EXPECT_EQ(store.GetInt("Gem"), 67);
+  EXPECT_THAT(log.Texts(engine::LogLevel::Warning), ::testing::IsEmpty());  // saved as ints this time
 }
 
 }  // namespace
