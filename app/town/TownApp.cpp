@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "app/town/RunFiles.h"
 #include "app/town/Script.h"
 #include "app/town/ServiceRecordWriter.h"
 #include "app/town/TraceWriter.h"
@@ -50,6 +51,16 @@ class RunStore {
 void TownApp::RequestStop() { stopRequested = true; }
 
 int TownApp::Run() {
+  // Input is checked before anything is opened: bad input never touches the save or a file.
+  std::string badInput;
+  std::optional<Script> script;
+  if (RunFiles::Check(options_, badInput) && !options_.scriptFile.empty()) {
+    script = Script::Load(options_.scriptFile, ScriptCommands::Defaults(), badInput);
+  }
+  if (!badInput.empty()) {
+    std::cerr << "town: " << badInput << '\n';
+    return kBadInput;
+  }
   std::error_code ec;
   std::filesystem::create_directories(options_.dataDir, ec);
   if (ec) {
@@ -94,16 +105,6 @@ int TownApp::Run() {
     return kError;
   }
 
-  std::optional<Script> script;
-  if (!options_.scriptFile.empty()) {
-    std::string error;
-    script = Script::Load(options_.scriptFile, ScriptCommands::Defaults(), error);
-    if (!script) {
-      std::cerr << "town: " << error << '\n';
-      return kBadInput;
-    }
-  }
-
   SceneCatalog::RegisterAll(engine);
   engine.LoadSceneNow(SceneCatalog::kLoadingScene);
 
@@ -135,5 +136,6 @@ int TownApp::Run() {
     }
   }
   engine.Shutdown();
+  if (trace.Failed() && exitCode == kOk) exitCode = kError;
   return exitCode;
 }

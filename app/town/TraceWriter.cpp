@@ -1,5 +1,7 @@
 #include "app/town/TraceWriter.h"
 
+#include <iostream>
+
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
 
@@ -11,6 +13,7 @@ TraceWriter::~TraceWriter() {
 bool TraceWriter::Open(const std::string& path, Stamp stamp) {
   out_.open(path, std::ios::out | std::ios::trunc);
   if (!out_) return false;
+  path_ = path;
   stamp_ = std::move(stamp);
   engine::Trace::SetWriter([this](std::string_view kind, const nlohmann::ordered_json& fields) { Write(kind, fields); });
   logSink_ = engine::Log::AddSink([](engine::LogLevel level, std::string_view text) {
@@ -20,6 +23,7 @@ bool TraceWriter::Open(const std::string& path, Stamp stamp) {
 }
 
 void TraceWriter::Write(std::string_view kind, const nlohmann::ordered_json& fields) {
+  if (failed_) return;
   const auto [frame, time] = stamp_();
   nlohmann::ordered_json record;
   record["frame"] = frame;
@@ -28,4 +32,8 @@ void TraceWriter::Write(std::string_view kind, const nlohmann::ordered_json& fie
   for (const auto& [key, value] : fields.items()) record[key] = value;
   out_ << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   out_.flush();
+  if (!out_) {
+    failed_ = true;
+    std::cerr << "town: cannot write the trace " << path_ << "; the run goes on without it\n";
+  }
 }

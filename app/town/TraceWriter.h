@@ -19,11 +19,16 @@ class TraceWriter {
 
   // Starts tracing into path; false when the file cannot be written.
   bool Open(const std::string& path, Stamp stamp);
+  // True once a line could not be written (a full disk, say); said once on
+  // standard error, and the run goes on without the rest of its trace.
+  bool Failed() const { return failed_; }
 
  private:
   void Write(std::string_view kind, const nlohmann::ordered_json& fields);
 
   std::ofstream out_;
+  std::string path_;
   Stamp stamp_;
   int logSink_ = 0;
+  bool failed_ = false;
 };
