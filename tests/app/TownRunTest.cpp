@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 
 #include <cstdlib>
 #include <filesystem>
@@ -149,6 +154,57 @@ TEST_F(TownRunTest, ATraceThatCannotBeWrittenIsAnErrorOnStandardError) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Run("--headless --fast --seconds 1 --trace " + c.trace), 1);
     EXPECT_NE(Stderr().find("cannot write the trace " + c.trace), std::string::npos) << Stderr();
+  }
+}
+
+// Starts the game with its trace on a pipe, sends signal once the trace shows the town loaded,
+// and reads on to the end: what the game wrote after the signal, and how it ended.
+struct Signalled {
+  std::vector<nlohmann::json> after;
+  int status = 0;
+};
+constexpr const char* kLongerThanAnyTestRun = "100000";  // game seconds; a fast run takes about a minute
+Signalled SignalARunningTown(const std::string& data, const std::string& stderrFile, int signal) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pipeEnds[1], STDOUT_FILENO);
+    ::close(pipeEnds[0]);
+    if (!std::freopen(stderrFile.c_str(), "w", stderr)) std::_Exit(126);
+    ::execl(TOWN_BINARY, TOWN_BINARY, "--headless", "--fast", "--seconds", kLongerThanAnyTestRun, "--data",
+            data.c_str(), "--trace", "/dev/stdout", static_cast<char*>(nullptr));
+    std::_Exit(127);
+  }
+  ::close(pipeEnds[1]);
+  Signalled run;
+  std::FILE* in = ::fdopen(pipeEnds[0], "r");
+  std::string line;
+  bool sent = false;
+  for (int c; (c = std::fgetc(in)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    const nlohmann::json record = nlohmann::json::parse(line);
+    line.clear();
+    if (sent) run.after.push_back(record);
+    if (!sent && record["kind"] == "scene" && record["index"] == 1) sent = ::kill(child, signal) == 0;
+  }
+  std::fclose(in);
+  ::waitpid(child, &run.status, 0);
+  return run;
+}
+
+TEST_F(TownRunTest, AClosedTerminalSavesAndQuitsLikeATermination) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const Signalled run = SignalARunningTown(Path("data"), Path("stderr.txt"), signal);
+    ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << Stderr();
+    ASSERT_FALSE(run.after.empty());
+    EXPECT_LT(run.after.back()["time"].get<double>(), std::stod(kLongerThanAnyTestRun)) << "stopped by the time limit";
+    EXPECT_EQ(run.after.back()["kind"], "store") << "the last thing a run does is save";
   }
 }
 
