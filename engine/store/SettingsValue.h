@@ -16,10 +16,12 @@ using SettingsValue = std::variant<int, float, std::string>;
 // The values of a store by key, as both stores keep them.
 using SettingsValues = std::map<std::string, SettingsValue>;
 
-// "int", "float" or "string", as the store's files and traces name them.
-inline const char* SettingsKindName(const SettingsValue& value) {
-  static const char* const names[] = {"int", "float", "string"};
-  return names[value.index()];
+// "int", "float" or "string", as the store's files and traces name them; by value or by kind.
+inline constexpr const char* kSettingsKindNames[] = {"int", "float", "string"};
+inline const char* SettingsKindName(const SettingsValue& value) { return kSettingsKindNames[value.index()]; }
+template <typename T>
+constexpr const char* SettingsKindName() {
+  return kSettingsKindNames[std::is_same_v<T, int> ? 0 : std::is_same_v<T, float> ? 1 : 2];
 }
 
 // A value of another kind as an int or a float when it holds a number exact in
@@ -40,7 +42,7 @@ T ReadSettingsValue(const SettingsValues& values, const std::string& key, const 
   if constexpr (std::is_same_v<T, int>) exact = ExactInt(it->second);
   if constexpr (std::is_same_v<T, float>) exact = ExactFloat(it->second);
   const char* stored = SettingsKindName(it->second);
-  const char* wanted = SettingsKindName(SettingsValue(T{}));
+  const char* wanted = SettingsKindName<T>();
   if (exact) {
     Log::WarningF("SettingsStore: {0} is stored as {1}, read as {2}; its value {3} is kept", key, stored, wanted,
                   *exact);
