@@ -15,13 +15,16 @@
 namespace {
 namespace fs = std::filesystem;
 
+// A scratch folder of this process, removed when it exits.
+struct ScratchFolder {
+  ScratchFolder() { fs::create_directories(path); }
+  ~ScratchFolder() { fs::remove_all(path); }
+  fs::path path = fs::temp_directory_path() / ("town-table-fuzz-" + std::to_string(::getpid()));
+};
+
 const fs::path& Folder() {
-  static const fs::path folder = [] {
-    fs::path made = fs::temp_directory_path() / ("town-table-fuzz-" + std::to_string(::getpid()));
-    fs::create_directories(made);
-    return made;
-  }();
-  return folder;
+  static const ScratchFolder folder;
+  return folder.path;
 }
 
 // Reads the file as rows of one kind.
