@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/town/CheckContentCommand.h"
+#include "app/town/RunFiles.h"
 #include "app/town/Script.h"
 #include "app/town/ServiceRecordWriter.h"
 #include "app/town/TraceWriter.h"
@@ -52,6 +53,16 @@ class RunStore {
 void TownApp::RequestStop() { stopRequested = true; }
 
 int TownApp::Run() {
+  // Input is checked before anything is opened: bad input never touches the save or a file.
+  std::string badInput;
+  std::optional<Script> script;
+  if (RunFiles::Check(options_, badInput) && !options_.scriptFile.empty()) {
+    script = Script::Load(options_.scriptFile, ScriptCommands::Defaults(), badInput);
+  }
+  if (!badInput.empty()) {
+    std::cerr << "town: " << badInput << '\n';
+    return kBadInput;
+  }
   // Before anything is saved: a broken table must never overwrite progress.
   if (!CheckContentCommand::Report(options_.contentDir, std::cerr)) return kError;
   ContentAsset::SetDirectory(options_.contentDir);
@@ -83,16 +94,6 @@ int TownApp::Run() {
   engine.System<engine::PointerSystem>();
   const double start = clock.Now();
   const auto runTime = [&] { return clock.Now() - start; };
-
-  std::optional<Script> script;
-  if (!options_.scriptFile.empty()) {
-    std::string error;
-    script = Script::Load(options_.scriptFile, ScriptCommands::Defaults(), error);
-    if (!script) {
-      std::cerr << "town: " << error << '\n';
-      return kBadInput;
-    }
-  }
 
   // A waiting line watches the trace, so it is taken even without a file.
   TraceWriter trace;
@@ -142,5 +143,6 @@ int TownApp::Run() {
     }
   }
   engine.Shutdown();
+  if (trace.Failed() && exitCode == kOk) exitCode = kError;
   return exitCode;
 }

@@ -1,5 +1,7 @@
 #include "app/town/TraceWriter.h"
 
+#include <iostream>
+
 #include "core/Runtime/EventManager/EventManager.h"
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
@@ -22,6 +24,7 @@ bool TraceWriter::Open(const std::string& path, Stamp stamp) {
     out_.open(path, std::ios::out | std::ios::trunc);
     if (!out_) return false;
   }
+  path_ = path;
   stamp_ = std::move(stamp);
   engine::Trace::SetWriter([this](std::string_view kind, const nlohmann::ordered_json& fields) { Write(kind, fields); });
   logSink_ = engine::Log::AddSink([](engine::LogLevel level, std::string_view text) {
@@ -39,7 +42,12 @@ void TraceWriter::Write(std::string_view kind, const nlohmann::ordered_json& fie
   record["kind"] = kind;
   for (const auto& [key, value] : fields.items()) record[key] = value;
   for (const Listener& listener : listeners_) listener(record);
-  if (!out_.is_open()) return;
+  // Waiting script lines still see the run after the file failed.
+  if (!out_.is_open() || failed_) return;
   out_ << record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   out_.flush();
+  if (!out_) {
+    failed_ = true;
+    std::cerr << "town: cannot write the trace " << path_ << "; the run goes on without it\n";
+  }
 }

@@ -23,12 +23,17 @@ class TraceWriter {
   // Starts tracing, into path unless it is empty; false when the file cannot be written.
   bool Open(const std::string& path, Stamp stamp);
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+  // True once a line could not be written (a full disk, say); said once on
+  // standard error, and the run goes on without the rest of its trace.
+  bool Failed() const { return failed_; }
 
  private:
   void Write(std::string_view kind, const nlohmann::ordered_json& fields);
 
   std::ofstream out_;
+  std::string path_;
   Stamp stamp_;
   std::vector<Listener> listeners_;
   int logSink_ = 0;
+  bool failed_ = false;
 };

@@ -7,6 +7,13 @@
 
 namespace engine {
 namespace {
+// The first bytes of text up to length, never half a UTF-8 character.
+std::string CutAtCharacter(std::string_view text, std::size_t length) {
+  std::size_t cut = std::min(length, text.size());
+  while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut));
+}
+
 // The deepest nesting of arrays and objects in text, counted outside strings;
 // stops counting once past the limit.
 int NestingDepth(std::string_view text, int limit) {
@@ -121,17 +128,20 @@ std::vector<JsonRepeatedKey> Json::RepeatedKeys(std::string_view text) {
 std::string Json::Dump(const Value& value) { return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 std::string Json::Excerpt(const Value& value) {
-  if (value.is_array()) return "[...]";
-  if (value.is_object()) return "{...}";
-  if (!value.is_string()) return Dump(value);
-  const std::string& text = value.get_ref<const std::string&>();
-  if (text.size() <= kExcerptLength) return Dump(value);
-  return Dump(Value(text.substr(0, kExcerptLength))) + "...";
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    if (text.size() <= kExcerptLength) return Dump(value);
+    return Dump(Value(CutAtCharacter(text, kExcerptLength))) + "...";
+  }
+  // Parse bounds the nesting, so dumping to measure is safe.
+  std::string text = Dump(value);
+  if (text.size() <= kExcerptLength) return text;
+  return value.is_object() ? "{...}" : "[...]";
 }
 
 std::string Json::Prefix(std::string_view text) {
   if (text.size() <= kExcerptLength) return std::string(text);
-  return std::string(text.substr(0, kExcerptLength)) + "...";
+  return CutAtCharacter(text, kExcerptLength) + "...";
 }
 
 bool Json::Mismatch(std::string& error, const std::string& path, const char* expected) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -42,12 +43,14 @@ class Json {
   static std::vector<JsonRepeatedKey> RepeatedKeys(std::string_view text);
   // Compact, no whitespace; text that is not UTF-8 is written with U+FFFD.
   static std::string Dump(const Value& value);
-  // A value as a message may show it: numbers and the like as written, a text
-  // cut to its first kExcerptLength characters, a list or object only as [...] or {...}.
+  // A value as a message may show it, for a stored or authored value may be any
+  // size: whole when its text is short, else a text cut to its first
+  // kExcerptLength bytes (whole UTF-8 characters) and "...", a list or object
+  // only as [...] or {...}.
   static std::string Excerpt(const Value& value);
   // A key or other text cut the same way, unquoted, with "..." when it was cut.
   static std::string Prefix(std::string_view text);
-  static constexpr std::size_t kExcerptLength = 40;
+  static constexpr std::size_t kExcerptLength = 80;
 
   template <typename T>
   static std::string ToJson(const T& record) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log/LogCapture.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "tests/Scripts/Data/Content/ContentCopy.h"
 
@@ -189,6 +190,50 @@ TEST_F(GameStartTest, TheFirstManagersStartInTheirFixedOrder) {
                                           "SoundManager", "GameController"};
   ASSERT_GE(started.size(), first.size());
   EXPECT_EQ(std::vector<std::string>(started.begin(), started.begin() + first.size()), first);
+}
+
+// What the game logged at one level during a run, from its trace.
+std::vector<std::string> Logged(const std::vector<nlohmann::json>& trace, const std::string& level) {
+  std::vector<std::string> texts;
+  for (const auto& record : trace)
+    if (record["kind"] == "log" && record["level"] == level) texts.push_back(record["text"].get<std::string>());
+  return texts;
+}
+
+TEST_F(GameStartTest, StoredJobProgressNestedThousandsDeepStartsEveryJobAfreshWithAWarning) {
+  fs::create_directories(Data());
+  {
+    engine::SqliteSettingsStore store(StorePath());
+    const std::size_t deep = 100000;
+    store.SetString("job_progress",
+                    R"({"keys":[1],"values":[)" + std::string(deep, '[') + std::string(deep, ']') + "]}");
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
+  EXPECT_THAT(Logged(Trace("first.jsonl"), "warning"),
+              ::testing::Contains("Stored job progress is unreadable; every job starts at level 1"));
+  engine::SqliteSettingsStore store(StorePath());
+  for (const Key& key : FirstSave())
+    if (key.name == "job_progress") ExpectStored(store, key);
+}
+
+TEST_F(GameStartTest, AWholeNumberStoredAsFloatOrTextIsKeptAndSavedAsAnInt) {
+  fs::create_directories(Data());
+  {
+    engine::SqliteSettingsStore store(StorePath());
+    store.SetFloat("Gold", 12345.0f);
+    store.SetString("Gem", "67");
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
+  EXPECT_THAT(Logged(Trace("first.jsonl"), "warning"),
+              ::testing::IsSupersetOf({"SettingsStore: Gold is stored as float, read as int; its value 12345 is kept",
+                                       "SettingsStore: Gem is stored as string, read as int; its value 67 is kept"}));
+  engine::LogCapture log;
+  engine::SqliteSettingsStore store(StorePath());
+  EXPECT_EQ(store.GetInt("Gold"), 12345);
+  EXPECT_EQ(store.GetInt("Gem"), 67);
+  EXPECT_THAT(log.Texts(engine::LogLevel::Warning), ::testing::IsEmpty());  // saved as ints this time
 }
 
 }  // namespace

@@ -159,9 +159,30 @@ TEST(JsonTest, AnExcerptNeverShowsMoreThanAShortPrefix) {
   EXPECT_EQ(Json::Excerpt(Json::Value(std::string(1000, 'x'))),
             "\"" + std::string(Json::kExcerptLength, 'x') + "\"...");
   EXPECT_EQ(Json::Excerpt(*Json::Parse(Nested(Json::kMaxDepth)).value), "[...]");
-  EXPECT_EQ(Json::Excerpt(*Json::Parse(R"({"a":[1,2]})").value), "{...}");
+  EXPECT_EQ(Json::Excerpt(*Json::Parse(R"({"a":[1,2]})").value), R"({"a":[1,2]})");
+  EXPECT_EQ(Json::Excerpt(Json::Value{{"a", std::string(100, 'x')}}), "{...}");
   EXPECT_EQ(Json::Prefix(std::string(Json::kExcerptLength, 'k')), std::string(Json::kExcerptLength, 'k'));
   EXPECT_EQ(Json::Prefix(std::string(1000, 'k')), std::string(Json::kExcerptLength, 'k') + "...");
+}
+
+TEST(JsonTest, AnExcerptIsCutToItsLengthOnACharacterBoundary) {
+  struct Case {
+    const char* name;
+    Json::Value value;
+    std::string expected;
+  };
+  const std::string full(Json::kExcerptLength, 'a');
+  const std::string oneShort(Json::kExcerptLength - 1, 'a');
+  const std::vector<Case> cases = {
+      {"ShortIsWhole", Json::Value::parse(R"({"Level":2})"), R"({"Level":2})"},
+      {"AtTheLengthIsWhole", Json::Value(full), "\"" + full + "\""},
+      {"OnePastIsCut", Json::Value(full + "b"), "\"" + full + "\"..."},
+      {"NoHalfCharacter", Json::Value(oneShort + "\xc3\xa9"), "\"" + oneShort + "\"..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Json::Excerpt(c.value), c.expected);
+  }
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ TEST(BrokenContent, AProblemShowsALongCellOnlyAsItsStart) {
   const std::string shown(engine::Json::kExcerptLength, 'A');
   content.EditRow("flags.json", 5, [&](Json& row) { row["FlagName"] = longText; });
   content.EditRow("shirts.json", 2, [&](Json& row) { row["ShirtType"] = longText; });
-  content.EditRow("hats.json", 1, [](Json& row) { row["HatType"] = Json::array({Json::array({1})}); });
+  content.EditRow("hats.json", 1, [&](Json& row) { row["HatType"] = Json::array({Json(longText)}); });
   EXPECT_EQ(ProblemsIn(content.Directory()),
             (std::vector<std::string>{"shirts.json: row 2: unknown ShirtType name \"" + shown + "\"...",
                                       "hats.json: row 1: unknown HatType name [...]",
