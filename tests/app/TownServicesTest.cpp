@@ -53,7 +53,8 @@ TEST_F(TownServicesTest, ABrokenStoreIsMovedAsideAndTheGameStartsFresh) {
   fs::create_directories(Data());
   std::ofstream(Data() / "settings.db") << "not a database";
   ASSERT_EQ(Run("--headless --fast --seconds 2"), 0) << Stderr();
-  EXPECT_THAT(Stderr(), HasSubstr("cannot be opened (file is not a database); moved it to"));
+  EXPECT_THAT(Stderr(),
+              HasSubstr("is damaged (file is not a database); moved it to"));
   std::vector<std::string> aside;
   for (const auto& entry : fs::directory_iterator(Data()))
     if (entry.path().filename().string().rfind("settings.db.broken-", 0) == 0) aside.push_back(Read(entry.path()));
