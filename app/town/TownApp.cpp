@@ -41,8 +41,9 @@ class RunStore {
         (std::filesystem::path(dataDir) / engine::SqliteSettingsStore::kFileName).string());
     engine::SettingsStore::SetCurrent(store_.get());
   }
+  bool LastSaveFailed() const { return store_ && store_->LastFlushFailed(); }
 
- private:
+private:
   std::unique_ptr<engine::SqliteSettingsStore> store_;
 };
 }  // namespace
@@ -135,5 +136,8 @@ int TownApp::Run() {
     }
   }
   engine.Shutdown();
+  // The store has said why on standard error.
+  if (exitCode == kOk && store.LastSaveFailed())
+    exitCode = kError;
   return exitCode;
 }

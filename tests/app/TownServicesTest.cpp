@@ -62,6 +62,18 @@ TEST_F(TownServicesTest, ABrokenStoreIsMovedAsideAndTheGameStartsFresh) {
   EXPECT_TRUE(engine::SqliteSettingsStore((Data() / "settings.db").string()).MovedAsideTo().empty());
 }
 
+TEST_F(TownServicesTest, ARunWhoseLastSaveFailedSaysSoAndExitsOne) {
+  fs::create_directories(Data() / "settings.db-wal");
+  ASSERT_EQ(Run("--headless --fast --seconds 2"), 1) << Stderr();
+  EXPECT_THAT(
+      Stderr(),
+      HasSubstr(
+          "; the file is left as it is and progress is kept in memory only"));
+  EXPECT_THAT(Stderr(), HasSubstr("is not open; "));
+  fs::remove(Data() / "settings.db-wal");
+  EXPECT_EQ(Run("--headless --fast --seconds 2"), 0) << Stderr();
+}
+
 TEST_F(TownServicesTest, DeviceOptionsAreCheckedBeforeTheRun) {
   EXPECT_EQ(Run("--headless --fast --seconds 1 --device network=none --device density=2.625"), 0) << Stderr();
   EXPECT_EQ(Run("--headless --fast --seconds 1 --device density=wide"), 2);

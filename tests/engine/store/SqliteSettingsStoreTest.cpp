@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
 #include "engine/log/Trace.h"
 #include "engine/store/SqliteSettingsStore.h"
@@ -450,6 +451,70 @@ TEST_F(FullDiskTest, ASoundSaveOnAFullDiskIsLeftAsItIs) {
   EXPECT_EQ(Bytes(path), saved);
   fs::remove(mounted + "/filler");
   EXPECT_EQ(SqliteSettingsStore(path).GetInt("Gold"), 120);
+}
+
+} // namespace
+
+namespace {
+
+// The game switches the log's console output off once its analytics start.
+class ConsoleOffTest : public SqliteSettingsStoreTest {
+protected:
+  ConsoleOffTest() { engine::Log::SetEnabled(false); }
+  ~ConsoleOffTest() override {
+    engine::Log::SetEnabled(true);
+    engine::Log::SetOutput(std::move(standardError));
+  }
+
+  std::vector<std::string> console;
+  engine::Log::Sink standardError = engine::Log::SetOutput(
+      [this](LogLevel, std::string_view text) { console.emplace_back(text); });
+  storetest::FaultyVfs vfs;
+};
+
+TEST_F(ConsoleOffTest,
+       AFlushOnAFullDiskIsSaidOnTheConsoleAndItsChangesLandAtTheNextFlush) {
+  auto store = Open({.vfs = storetest::FaultyVfs::Name()});
+  store->SetInt("Gold", 1);
+  ASSERT_TRUE(store->Flush());
+  vfs.diskFull = true;
+  store->SetInt("Gold", 2);
+  store->SetString("PlayerName", "Minh");
+
+  EXPECT_FALSE(store->Flush());
+  EXPECT_TRUE(store->LastFlushFailed());
+  EXPECT_THAT(console, ::testing::ElementsAre(
+                           "Settings store flush failed (database or disk is "
+                           "full); 2 changes are kept for the next flush"));
+  vfs.Heal();
+  EXPECT_TRUE(store->Flush());
+  EXPECT_FALSE(store->LastFlushFailed());
+  EXPECT_THAT(Query("SELECT key, value FROM settings ORDER BY key"),
+              ::testing::ElementsAre("Gold|2", "PlayerName|Minh"));
+}
+
+TEST_F(ConsoleOffTest,
+       AFlushWaitsAtMostATenthOfASecondForALockAnotherProgramHolds) {
+  auto store = Open({.vfs = storetest::FaultyVfs::Name()});
+  store->SetInt("Gold", 7);
+  sqlite3 *other = nullptr;
+  sqlite3_open(path().c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+
+  EXPECT_FALSE(store->Flush());
+  EXPECT_GT(vfs.sleptMicroseconds, 0);
+  EXPECT_LE(vfs.sleptMicroseconds, 100'000);
+  EXPECT_THAT(
+      console,
+      ::testing::ElementsAre(HasSubstr(
+          "(database is locked); 1 changes are kept for the next flush")));
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->Flush());
+  EXPECT_THAT(Query("SELECT key, value FROM settings"),
+              ::testing::ElementsAre("Gold|7"));
 }
 
 } // namespace
