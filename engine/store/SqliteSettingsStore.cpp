@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/log/Log.h"
@@ -24,6 +26,16 @@ constexpr const char *kTable =
 // Rows go in batches: one statement per batch costs far less than one per row.
 constexpr std::size_t kBatchRows = 64;
 constexpr std::size_t kTraceTextLimit = 200;
+
+// Floats by their bits, so -0 and 0 differ and a NaN equals itself.
+bool SameValue(const SettingsValue &a, const SettingsValue &b) {
+  const float *fa = std::get_if<float>(&a);
+  const float *fb = std::get_if<float>(&b);
+  if (fa && fb)
+    return std::bit_cast<std::uint32_t>(*fa) ==
+           std::bit_cast<std::uint32_t>(*fb);
+  return a == b;
+}
 
 // Cuts after kTraceTextLimit characters, never inside a UTF-8 sequence.
 nlohmann::ordered_json TraceValue(const SettingsValue& value, nlohmann::ordered_json& fields) {
@@ -218,6 +230,11 @@ std::string SqliteSettingsStore::GetString(const std::string& key, const std::st
 }
 
 void SqliteSettingsStore::Set(const std::string& key, SettingsValue value) {
+  // A save sets every key the game keeps; only the ones that changed are
+  // written.
+  const auto held = values_.find(key);
+  if (held != values_.end() && SameValue(held->second, value))
+    return;
   values_[key] = value;
   pending_[key] = std::move(value);
 }

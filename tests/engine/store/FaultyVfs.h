@@ -7,8 +7,8 @@
 namespace storetest {
 
 // An SQLite VFS over the default one that counts syncs and sleeps and can make
-// file operations fail as a full disk or a missing permission would. Sleeps
-// return at once, so a busy wait costs no time. Registered under Name() while
+// file operations fail as a full disk or a missing permission would. Syncs and
+// sleeps return at once, so neither costs time. Registered under Name() while
 // it lives; a store opens through it with Options::vfs.
 class FaultyVfs {
 public:

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -515,6 +516,55 @@ TEST_F(ConsoleOffTest,
   EXPECT_TRUE(store->Flush());
   EXPECT_THAT(Query("SELECT key, value FROM settings"),
               ::testing::ElementsAre("Gold|7"));
+}
+
+} // namespace
+
+namespace {
+
+// The floor a durable commit costs is one sync of the log, and a flush of many
+// keys pays no more; only folding the log back into the file, once in some
+// hundreds of flushes, syncs again.
+TEST_F(SqliteSettingsStoreTest, AFlushSyncsOnce) {
+  storetest::FaultyVfs vfs;
+  auto store = Open({.vfs = storetest::FaultyVfs::Name()});
+  std::map<int, int> flushesBySyncs;
+  for (int round = 1; round <= 600; ++round) {
+    for (int k = 0; k < 200; ++k)
+      store->SetInt("Unlock_Item_" + std::to_string(k), round);
+    const int before = vfs.syncs;
+    ASSERT_TRUE(store->Flush());
+    ++flushesBySyncs[vfs.syncs - before];
+  }
+  EXPECT_GE(flushesBySyncs[1], 594) << ::testing::PrintToString(flushesBySyncs);
+  EXPECT_EQ(flushesBySyncs[0], 0);
+}
+
+TEST_F(SqliteSettingsStoreTest,
+       ASaveOfValuesTheStoreHoldsWritesOnlyTheOnesThatChanged) {
+  storetest::FaultyVfs vfs;
+  auto store = Open({.vfs = storetest::FaultyVfs::Name()});
+  store->SetInt("Gold", 5);
+  store->SetFloat("Zero", 0.0f);
+  store->SetString("PlayerName", "Minh");
+  ASSERT_TRUE(store->Flush());
+  store->SetInt("Gold", 5);
+  store->SetString("PlayerName", "Minh");
+  EXPECT_EQ(store->PendingChanges(), 0u);
+  const int before = vfs.syncs;
+  EXPECT_TRUE(store->Flush());
+  EXPECT_EQ(vfs.syncs, before)
+      << "a flush with nothing changed touches no file";
+  store->SetInt("Gold", 6);
+  store->SetFloat("Zero", -0.0f);
+  store->SetFloat("Zero", -0.0f);
+  EXPECT_EQ(store->PendingChanges(), 2u);
+  ASSERT_TRUE(store->Flush());
+  store.reset();
+  store = Open();
+  EXPECT_EQ(store->GetInt("Gold"), 6);
+  EXPECT_EQ(store->GetString("PlayerName"), "Minh");
+  EXPECT_TRUE(std::signbit(store->GetFloat("Zero", 1.0f)));
 }
 
 } // namespace
