@@ -43,7 +43,7 @@ class RunStore {
   }
   bool LastSaveFailed() const { return store_ && store_->LastFlushFailed(); }
 
-private:
+ private:
   std::unique_ptr<engine::SqliteSettingsStore> store_;
 };
 }  // namespace
@@ -137,7 +137,6 @@ int TownApp::Run() {
   }
   engine.Shutdown();
   // The store has said why on standard error.
-  if (exitCode == kOk && store.LastSaveFailed())
-    exitCode = kError;
+  if (exitCode == kOk && store.LastSaveFailed()) exitCode = kError;
   return exitCode;
 }

@@ -39,7 +39,7 @@ class Log {
     Error(fmt::format(format, std::forward<Args>(args)...));
   }
   template <typename... Args>
-  static void AlertF(fmt::format_string<Args...> format, Args &&...args) {
+  static void AlertF(fmt::format_string<Args...> format, Args&&... args) {
     Alert(fmt::format(format, std::forward<Args>(args)...));
   }
 
@@ -53,7 +53,7 @@ class Log {
   static int AddSink(Sink sink);
   static void RemoveSink(int id);
 
-private:
+ private:
   static void Tell(LogLevel level, std::string_view text, bool evenWhenOff);
 };
 

@@ -9,13 +9,12 @@ namespace engine {
 // type column and the value in the value column, a NaN as the text of its bits
 // (SQLite would turn it into NULL).
 class SettingsRow {
-public:
-  static void BindValue(SqliteStatement &statement, int index,
-                        const SettingsValue &value);
+ public:
+  static void BindValue(SqliteStatement& statement, int index, const SettingsValue& value);
   // The value in columns 1 (type) and 2 (value) of the current row; false when
   // the row does not hold what its type says. A NULL type reads the value by
   // its own storage class, for tables without a type column.
-  static bool Read(const SqliteStatement &row, SettingsValue &out);
+  static bool Read(const SqliteStatement& row, SettingsValue& out);
 };
 
-} // namespace engine
+}  // namespace engine

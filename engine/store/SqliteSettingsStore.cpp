@@ -17,8 +17,15 @@ namespace engine {
 namespace {
 
 // SQLite keeps a table's text as "CREATE TABLE " and this, which tells our
-// table from one of another shape.
-constexpr const char *kTable =
+// table from one of another shape. The check is written without IN, which
+// would cost a lookup for every row written.
+constexpr const char* kTable =
+    "settings("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "type TEXT NOT NULL CHECK (type = 'int' OR type = 'float' OR type = 'string'), "
+    "value NOT NULL) WITHOUT ROWID";
+// The same table as files made before the check was rewritten hold it.
+constexpr const char* kEarlierTable =
     "settings("
     "key TEXT PRIMARY KEY NOT NULL, "
     "type TEXT NOT NULL CHECK (type IN ('int','float','string')), "
@@ -28,12 +35,10 @@ constexpr std::size_t kBatchRows = 64;
 constexpr std::size_t kTraceTextLimit = 200;
 
 // Floats by their bits, so -0 and 0 differ and a NaN equals itself.
-bool SameValue(const SettingsValue &a, const SettingsValue &b) {
-  const float *fa = std::get_if<float>(&a);
-  const float *fb = std::get_if<float>(&b);
-  if (fa && fb)
-    return std::bit_cast<std::uint32_t>(*fa) ==
-           std::bit_cast<std::uint32_t>(*fb);
+bool SameValue(const SettingsValue& a, const SettingsValue& b) {
+  const float* fa = std::get_if<float>(&a);
+  const float* fb = std::get_if<float>(&b);
+  if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
   return a == b;
 }
 
@@ -62,8 +67,7 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path, Options options)
     : path_(std::move(path)), options_(std::move(options)) {
   std::string problem;
   const OpenFault fault = TryOpen(problem);
-  if (fault == OpenFault::None)
-    return;
+  if (fault == OpenFault::None) return;
   if (fault == OpenFault::Damaged) {
     Salvage(problem);
     return;
@@ -72,13 +76,15 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path, Options options)
   // A file another running game holds is sound: replacing it would split the
   // save.
   if (fault == OpenFault::InUse)
-    Log::AlertF("Settings store {0} is in use by another program ({1}); "
-                "progress is kept in memory only",
-                path_, problem);
+    Log::AlertF(
+        "Settings store {0} is in use by another program ({1}); "
+        "progress is kept in memory only",
+        path_, problem);
   else
-    Log::AlertF("Settings store {0} cannot be used ({1}); the file is left as "
-                "it is and progress is kept in memory only",
-                path_, problem);
+    Log::AlertF(
+        "Settings store {0} cannot be used ({1}); the file is left as "
+        "it is and progress is kept in memory only",
+        path_, problem);
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() { Close(); }
@@ -95,127 +101,109 @@ void SqliteSettingsStore::Close() {
   values_.clear();
 }
 
-SqliteSettingsStore::OpenFault
-SqliteSettingsStore::Fault(std::string &problem) const {
+SqliteSettingsStore::OpenFault SqliteSettingsStore::Fault(std::string& problem) const {
   problem = sqlite3_errmsg(db_);
   switch (sqlite3_errcode(db_) & 0xff) {
-  case SQLITE_NOTADB:
-  case SQLITE_CORRUPT:
-    return OpenFault::Damaged;
-  case SQLITE_BUSY:
-  case SQLITE_LOCKED:
-    return OpenFault::InUse;
-  default:
-    return OpenFault::Unusable;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return OpenFault::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return OpenFault::InUse;
+    default: return OpenFault::Unusable;
   }
 }
 
-SqliteSettingsStore::OpenFault
-SqliteSettingsStore::TryOpen(std::string &problem) {
+SqliteSettingsStore::OpenFault SqliteSettingsStore::TryOpen(std::string& problem) {
   // The store lives on the game thread; allocation statistics only cost a lock.
   static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
   (void)configured;
-  const int rc = sqlite3_open_v2(
-      path_.c_str(), &db_,
-      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-      options_.vfs.empty() ? nullptr : options_.vfs.c_str());
+  const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 options_.vfs.empty() ? nullptr : options_.vfs.c_str());
   if (rc != SQLITE_OK) {
-    if (!db_)
-      problem = sqlite3_errstr(rc);
+    if (!db_) problem = sqlite3_errstr(rc);
     return db_ ? Fault(problem) : OpenFault::Unusable;
   }
   sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
-  if (const OpenFault fault = CheckFile(problem); fault != OpenFault::None)
-    return fault;
+  if (const OpenFault fault = CheckFile(problem); fault != OpenFault::None) return fault;
   SqliteStatement journal(db_, "PRAGMA journal_mode=WAL");
-  if (!journal.Valid() || !journal.Step())
-    return Fault(problem);
+  if (!journal.Valid() || !journal.Step()) return Fault(problem);
   if (journal.ColumnText(0) != "wal") {
     problem = "the file cannot be kept in WAL mode";
     return OpenFault::Unusable;
   }
   journal = {};
-  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) !=
-          SQLITE_OK ||
-      sqlite3_exec(
-          db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str(),
-          nullptr, nullptr, nullptr) != SQLITE_OK)
+  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str(), nullptr, nullptr, nullptr) !=
+          SQLITE_OK)
     return Fault(problem);
   begin_ = SqliteStatement(db_, "BEGIN IMMEDIATE");
   commit_ = SqliteStatement(db_, "COMMIT");
   rollback_ = SqliteStatement(db_, "ROLLBACK");
   erase_ = SqliteStatement(db_, "DELETE FROM settings WHERE key = ?1");
   eraseAll_ = SqliteStatement(db_, "DELETE FROM settings");
-  for (const SqliteStatement *s :
-       {&begin_, &commit_, &rollback_, &erase_, &eraseAll_})
-    if (!s->Valid())
-      return Fault(problem);
+  for (const SqliteStatement* s : {&begin_, &commit_, &rollback_, &erase_, &eraseAll_})
+    if (!s->Valid()) return Fault(problem);
   return LoadRows(problem);
 }
 
 // Damage is only what the file itself proves: a failed check or a table of
 // another shape. A check that cannot run says nothing of the file.
-SqliteSettingsStore::OpenFault
-SqliteSettingsStore::CheckFile(std::string &problem) {
+SqliteSettingsStore::OpenFault SqliteSettingsStore::CheckFile(std::string& problem) {
   SqliteStatement integrity(db_, "PRAGMA integrity_check(1)");
-  if (!integrity.Valid() || !integrity.Step())
-    return Fault(problem);
+  if (!integrity.Valid() || !integrity.Step()) return Fault(problem);
   if (integrity.ColumnText(0) != "ok") {
     problem = "integrity check: " + integrity.ColumnText(0);
     return OpenFault::Damaged;
   }
-  SqliteStatement table(
-      db_, "SELECT sql FROM sqlite_master WHERE name = 'settings'");
-  if (!table.Valid())
-    return Fault(problem);
+  SqliteStatement table(db_, "SELECT sql FROM sqlite_master WHERE name = 'settings'");
+  if (!table.Valid()) return Fault(problem);
   const bool found = table.Step();
-  if (!found && !table.Done())
-    return Fault(problem);
-  if (found && table.ColumnText(0) != std::string("CREATE TABLE ") + kTable) {
+  if (!found && !table.Done()) return Fault(problem);
+  const std::string text = found ? table.ColumnText(0) : "";
+  if (found && text != std::string("CREATE TABLE ") + kTable && text != std::string("CREATE TABLE ") + kEarlierTable) {
     problem = "the settings table has another shape";
     return OpenFault::Damaged;
   }
   return OpenFault::None;
 }
 
-SqliteSettingsStore::OpenFault
-SqliteSettingsStore::LoadRows(std::string &problem) {
+SqliteSettingsStore::OpenFault SqliteSettingsStore::LoadRows(std::string& problem) {
   SqliteStatement rows(db_, "SELECT key, type, value FROM settings");
-  if (!rows.Valid())
-    return Fault(problem);
+  if (!rows.Valid()) return Fault(problem);
   while (rows.Step()) {
     const std::string key = rows.ColumnText(0);
     SettingsValue value;
-    if (SettingsRow::Read(rows, value))
-      values_[key] = std::move(value);
+    if (SettingsRow::Read(rows, value)) values_[key] = std::move(value);
     else Log::WarningF("Settings store: the stored value of '{0}' is not a valid {1}; it reads as absent", key, rows.ColumnText(1));
   }
   return rows.Done() ? OpenFault::None : Fault(problem);
 }
 
-void SqliteSettingsStore::Salvage(const std::string &damage) {
+void SqliteSettingsStore::Salvage(const std::string& damage) {
   const SettingsSalvage salvage(db_);
   Close();
   std::string aside;
   std::string problem;
   if (!salvage.Replace(path_, options_.vfs, aside, problem)) {
     values_ = salvage.Rows();
-    Log::AlertF("Settings store {0} is damaged ({1}) and cannot be replaced "
-                "({2}); the file is left as it is and the {3} "
-                "readable rows are kept in memory only",
-                path_, damage, problem, values_.size());
+    Log::AlertF(
+        "Settings store {0} is damaged ({1}) and cannot be replaced "
+        "({2}); the file is left as it is and the {3} "
+        "readable rows are kept in memory only",
+        path_, damage, problem, values_.size());
     return;
   }
   movedAsideTo_ = aside;
-  Log::AlertF("Settings store {0} is damaged ({1}); moved it to {2} and "
-              "carried its {3} readable rows into a fresh store",
-              path_, damage, movedAsideTo_, salvage.Rows().size());
+  Log::AlertF(
+      "Settings store {0} is damaged ({1}); moved it to {2} and "
+      "carried its {3} readable rows into a fresh store",
+      path_, damage, movedAsideTo_, salvage.Rows().size());
   if (TryOpen(problem) != OpenFault::None) {
     Close();
     values_ = salvage.Rows();
-    Log::AlertF("Settings store {0} cannot be opened after the salvage ({1}); "
-                "progress is kept in memory only",
-                path_, problem);
+    Log::AlertF(
+        "Settings store {0} cannot be opened after the salvage ({1}); "
+        "progress is kept in memory only",
+        path_, problem);
   }
 }
 
@@ -233,8 +221,7 @@ void SqliteSettingsStore::Set(const std::string& key, SettingsValue value) {
   // A save sets every key the game keeps; only the ones that changed are
   // written.
   const auto held = values_.find(key);
-  if (held != values_.end() && SameValue(held->second, value))
-    return;
+  if (held != values_.end() && SameValue(held->second, value)) return;
   values_[key] = value;
   pending_[key] = std::move(value);
 }
@@ -254,14 +241,14 @@ void SqliteSettingsStore::DeleteAll() {
 bool SqliteSettingsStore::Flush() {
   lastFlushFailed_ = true;
   if (!db_) {
-    Log::AlertF("Settings store {0} is not open; {1} changes are not saved",
-                path_, PendingChanges());
+    Log::AlertF("Settings store {0} is not open; {1} changes are not saved", path_, PendingChanges());
     return false;
   }
   if (PendingChanges() != 0 && !WriteChanges()) {
-    Log::AlertF("Settings store flush failed ({0}); {1} changes are kept for "
-                "the next flush",
-                sqlite3_errmsg(db_), PendingChanges());
+    Log::AlertF(
+        "Settings store flush failed ({0}); {1} changes are kept for "
+        "the next flush",
+        sqlite3_errmsg(db_), PendingChanges());
     if (!sqlite3_get_autocommit(db_)) rollback_.Run();
     return false;
   }

@@ -63,43 +63,42 @@ class SqliteSettingsStore : public SettingsStore {
   const std::string& MovedAsideTo() const { return movedAsideTo_; }
   // True when the latest flush did not save its changes.
   bool LastFlushFailed() const { return lastFlushFailed_; }
-  const SettingsValues &Values() const { return values_; }
+  const SettingsValues& Values() const { return values_; }
   std::size_t PendingChanges() const { return pending_.size() + (clearAll_ ? 1 : 0); }
 
  private:
-   // Why a file could not be opened: its own damage, or the world around it.
-   enum class OpenFault { None, Damaged, InUse, Unusable };
+  // Why a file could not be opened: its own damage, or the world around it.
+  enum class OpenFault { None, Damaged, InUse, Unusable };
 
-   void Set(const std::string &key, SettingsValue value);
-   OpenFault TryOpen(std::string &problem);
-   OpenFault Fault(std::string &problem) const;
-   OpenFault CheckFile(std::string &problem);
-   OpenFault LoadRows(std::string &problem);
-   void Close();
-   void Salvage(const std::string &damage);
-   using PendingEntry =
-       std::pair<const std::string, std::optional<SettingsValue>>;
-   SqliteStatement *WriteBatch(std::size_t rows);
-   bool WriteValues(const std::vector<const PendingEntry *> &rows);
-   bool WriteChanges();
-   void TraceWrites() const;
+  void Set(const std::string& key, SettingsValue value);
+  OpenFault TryOpen(std::string& problem);
+  OpenFault Fault(std::string& problem) const;
+  OpenFault CheckFile(std::string& problem);
+  OpenFault LoadRows(std::string& problem);
+  void Close();
+  void Salvage(const std::string& damage);
+  using PendingEntry = std::pair<const std::string, std::optional<SettingsValue>>;
+  SqliteStatement* WriteBatch(std::size_t rows);
+  bool WriteValues(const std::vector<const PendingEntry*>& rows);
+  bool WriteChanges();
+  void TraceWrites() const;
 
-   std::string path_;
-   Options options_;
-   sqlite3 *db_ = nullptr;
-   SqliteStatement begin_;
-   SqliteStatement commit_;
-   SqliteStatement rollback_;
-   // INSERT OR REPLACE of n rows, by n.
-   std::map<std::size_t, SqliteStatement> writeBatches_;
-   SqliteStatement erase_;
-   SqliteStatement eraseAll_;
-   SettingsValues values_;
-   // Changes since the last successful flush: a value, or none for a delete.
-   std::map<std::string, std::optional<SettingsValue>> pending_;
-   bool clearAll_ = false;
-   std::string movedAsideTo_;
-   bool lastFlushFailed_ = false;
+  std::string path_;
+  Options options_;
+  sqlite3* db_ = nullptr;
+  SqliteStatement begin_;
+  SqliteStatement commit_;
+  SqliteStatement rollback_;
+  // INSERT OR REPLACE of n rows, by n.
+  std::map<std::size_t, SqliteStatement> writeBatches_;
+  SqliteStatement erase_;
+  SqliteStatement eraseAll_;
+  SettingsValues values_;
+  // Changes since the last successful flush: a value, or none for a delete.
+  std::map<std::string, std::optional<SettingsValue>> pending_;
+  bool clearAll_ = false;
+  std::string movedAsideTo_;
+  bool lastFlushFailed_ = false;
 };
 
 }  // namespace engine

@@ -53,8 +53,7 @@ TEST_F(TownServicesTest, ABrokenStoreIsMovedAsideAndTheGameStartsFresh) {
   fs::create_directories(Data());
   std::ofstream(Data() / "settings.db") << "not a database";
   ASSERT_EQ(Run("--headless --fast --seconds 2"), 0) << Stderr();
-  EXPECT_THAT(Stderr(),
-              HasSubstr("is damaged (file is not a database); moved it to"));
+  EXPECT_THAT(Stderr(), HasSubstr("is damaged (file is not a database); moved it to"));
   std::vector<std::string> aside;
   for (const auto& entry : fs::directory_iterator(Data()))
     if (entry.path().filename().string().rfind("settings.db.broken-", 0) == 0) aside.push_back(Read(entry.path()));
@@ -65,10 +64,7 @@ TEST_F(TownServicesTest, ABrokenStoreIsMovedAsideAndTheGameStartsFresh) {
 TEST_F(TownServicesTest, ARunWhoseLastSaveFailedSaysSoAndExitsOne) {
   fs::create_directories(Data() / "settings.db-wal");
   ASSERT_EQ(Run("--headless --fast --seconds 2"), 1) << Stderr();
-  EXPECT_THAT(
-      Stderr(),
-      HasSubstr(
-          "; the file is left as it is and progress is kept in memory only"));
+  EXPECT_THAT(Stderr(), HasSubstr("; the file is left as it is and progress is kept in memory only"));
   EXPECT_THAT(Stderr(), HasSubstr("is not open; "));
   fs::remove(Data() / "settings.db-wal");
   EXPECT_EQ(Run("--headless --fast --seconds 2"), 0) << Stderr();

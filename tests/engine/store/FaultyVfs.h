@@ -11,13 +11,13 @@ namespace storetest {
 // sleeps return at once, so neither costs time. Registered under Name() while
 // it lives; a store opens through it with Options::vfs.
 class FaultyVfs {
-public:
+ public:
   FaultyVfs();
   ~FaultyVfs();
-  FaultyVfs(const FaultyVfs &) = delete;
-  FaultyVfs &operator=(const FaultyVfs &) = delete;
+  FaultyVfs(const FaultyVfs&) = delete;
+  FaultyVfs& operator=(const FaultyVfs&) = delete;
 
-  static constexpr const char *Name() { return "faulty"; }
+  static constexpr const char* Name() { return "faulty"; }
 
   // Writes and growth fail with SQLITE_FULL.
   bool diskFull = false;
@@ -31,17 +31,14 @@ public:
   int syncs = 0;
   long long sleptMicroseconds = 0;
 
-private:
+ private:
   struct File;
-  static int Open(sqlite3_vfs *vfs, const char *name, sqlite3_file *file,
-                  int flags, int *outFlags);
-  static int Sleep(sqlite3_vfs *vfs, int microseconds);
-  static FaultyVfs &Of(sqlite3_vfs *vfs) {
-    return *static_cast<FaultyVfs *>(vfs->pAppData);
-  }
+  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags);
+  static int Sleep(sqlite3_vfs* vfs, int microseconds);
+  static FaultyVfs& Of(sqlite3_vfs* vfs) { return *static_cast<FaultyVfs*>(vfs->pAppData); }
 
   sqlite3_vfs vfs_{};
-  sqlite3_vfs *real_ = nullptr;
+  sqlite3_vfs* real_ = nullptr;
 };
 
-} // namespace storetest
+}  // namespace storetest

@@ -62,18 +62,16 @@ void ExpectWholeGeneration(const engine::SettingsStore& store, int generation) {
 
 // Runs SQL on the file and gives every row of its answer, columns joined by
 // '|'.
-std::vector<std::string> Query(const std::string &path,
-                               const std::string &sql) {
-  sqlite3 *db = nullptr;
+std::vector<std::string> Query(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
   sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   std::vector<std::string> rows;
   sqlite3_exec(
       db, sql.c_str(),
-      [](void *out, int n, char **values, char **) {
+      [](void* out, int n, char** values, char**) {
         std::string row;
-        for (int i = 0; i < n; ++i)
-          row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-        static_cast<std::vector<std::string> *>(out)->push_back(row);
+        for (int i = 0; i < n; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+        static_cast<std::vector<std::string>*>(out)->push_back(row);
         return 0;
       },
       &rows, nullptr);
@@ -150,22 +148,22 @@ TEST(SettingsCrashTest, AKilledWriterKeepsEveryReturnedFlushWhole) {
 }
 
 // kKeys good rows and one whose type breaks the table's check.
-void WriteDamagedSave(const std::string &path) {
+void WriteDamagedSave(const std::string& path) {
   {
     engine::SqliteSettingsStore store(path);
     WriteGeneration(store, 7);
     ASSERT_TRUE(store.Flush());
   }
-  Query(path, "PRAGMA ignore_check_constraints=ON; INSERT INTO settings "
-              "VALUES('Gem', 'i~t', 1)");
+  Query(path,
+        "PRAGMA ignore_check_constraints=ON; INSERT INTO settings "
+        "VALUES('Gem', 'i~t', 1)");
 }
 
 TEST(SettingsCrashTest, AKilledSalvageLeavesTheDamagedFileOrTheWholeSalvage) {
   enginetest::TempFolder folder;
   const std::string damaged = folder.File("damaged.db");
   WriteDamagedSave(damaged);
-  const auto damagedRows =
-      Query(damaged, "SELECT key, type, value FROM settings ORDER BY key");
+  const auto damagedRows = Query(damaged, "SELECT key, type, value FROM settings ORDER BY key");
   std::vector<std::string> goodRows = damagedRows;
   std::erase(goodRows, "Gem|i~t|1");
   ASSERT_EQ(goodRows.size(), damagedRows.size() - 1);
@@ -174,8 +172,7 @@ TEST(SettingsCrashTest, AKilledSalvageLeavesTheDamagedFileOrTheWholeSalvage) {
   int leftDamaged = 0;
   int salvaged = 0;
   for (int round = 0; round < kSalvageKills; ++round) {
-    const std::filesystem::path data =
-        folder.path() / ("round" + std::to_string(round));
+    const std::filesystem::path data = folder.path() / ("round" + std::to_string(round));
     std::filesystem::create_directories(data);
     const std::string path = (data / "settings.db").string();
     std::filesystem::copy_file(damaged, path);
@@ -188,22 +185,18 @@ TEST(SettingsCrashTest, AKilledSalvageLeavesTheDamagedFileOrTheWholeSalvage) {
       _exit(store.MovedAsideTo().empty() ? 4 : 0);
     }
     volatile std::uint32_t spin = random() % kSalvageSpin;
-    while (spin > 0)
-      spin = spin - 1;
+    while (spin > 0) spin = spin - 1;
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0)
-        << "status " << status;
+    ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << "status " << status;
 
-    const auto rows =
-        Query(path, "SELECT key, type, value FROM settings ORDER BY key");
+    const auto rows = Query(path, "SELECT key, type, value FROM settings ORDER BY key");
     if (IntegrityOf(path) == "ok") {
       ASSERT_EQ(rows, goodRows) << "a partial salvage after kill " << round;
       ++salvaged;
     } else {
-      ASSERT_EQ(rows, damagedRows)
-          << "the damaged file changed after kill " << round;
+      ASSERT_EQ(rows, damagedRows) << "the damaged file changed after kill " << round;
       ++leftDamaged;
     }
     engine::SqliteSettingsStore store(path);

@@ -170,7 +170,7 @@ TEST_F(SqliteSettingsStoreTest, TheFileIsOneInspectableTableInWalMode) {
               ::testing::ElementsAre("Gold|int|integer|120", "PlayTime|float|real|0.5", "contacts_0|string|text|Minh"));
   const auto sql = Query("SELECT sql FROM sqlite_master WHERE name = 'settings'");
   ASSERT_EQ(sql.size(), 1u);
-  EXPECT_THAT(sql[0], HasSubstr("CHECK (type IN ('int','float','string'))"));
+  EXPECT_THAT(sql[0], HasSubstr("CHECK (type = 'int' OR type = 'float' OR type = 'string')"));
 }
 
 TEST_F(SqliteSettingsStoreTest, AFailedFlushSaysSoAndKeepsItsChangesForTheNext) {
@@ -212,8 +212,7 @@ void DamagePage(const std::string& path) {
   file << std::string(3000, '\x5a');
 }
 
-TEST_P(BrokenFileTest,
-       ADamagedFileIsKeptAsideAndItsReadableRowsCarriedIntoAFreshOne) {
+TEST_P(BrokenFileTest, ADamagedFileIsKeptAsideAndItsReadableRowsCarriedIntoAFreshOne) {
   const int which = GetParam();
   std::string original;
   if (which == 0) WriteFile("this is not a database at all, just some text that is long enough to matter");
@@ -237,12 +236,9 @@ TEST_P(BrokenFileTest,
   }
   const auto errors = log.Texts(LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_THAT(errors[0],
-              HasSubstr("Settings store " + path() + " is damaged ("));
-  EXPECT_THAT(errors[0],
-              HasSubstr("moved it to " + store->MovedAsideTo() +
-                        " and carried its " + std::to_string(carried) +
-                        " readable rows into a fresh store"));
+  EXPECT_THAT(errors[0], HasSubstr("Settings store " + path() + " is damaged ("));
+  EXPECT_THAT(errors[0], HasSubstr("moved it to " + store->MovedAsideTo() + " and carried its " +
+                                   std::to_string(carried) + " readable rows into a fresh store"));
 
   const auto aside = AsideFiles();
   ASSERT_EQ(aside.size(), 1u);
@@ -336,13 +332,13 @@ namespace {
 
 using storetest::FaultyVfs;
 
-std::string Bytes(const std::string &path) {
+std::string Bytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A sound save, closed cleanly: no log or index file beside it.
-void WriteSoundSave(const std::string &path) {
+void WriteSoundSave(const std::string& path) {
   SqliteSettingsStore store(path);
   store.SetInt("Gold", 120);
   store.SetString("PlayerName", "Minh");
@@ -351,14 +347,12 @@ void WriteSoundSave(const std::string &path) {
 
 // What is wrong around a sound file, made so by the case.
 struct EnvironmentCase {
-  const char *name;
-  void (*arrange)(const std::string &path, FaultyVfs &vfs);
+  const char* name;
+  void (*arrange)(const std::string& path, FaultyVfs& vfs);
 };
 
-class EnvironmentFaultTest
-    : public SqliteSettingsStoreTest,
-      public ::testing::WithParamInterface<EnvironmentCase> {
-protected:
+class EnvironmentFaultTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<EnvironmentCase> {
+ protected:
   FaultyVfs vfs;
 };
 
@@ -374,12 +368,8 @@ TEST_P(EnvironmentFaultTest, ASoundFileIsLeftAsItIsAndTheStoreRunsInMemory) {
   EXPECT_TRUE(store->MovedAsideTo().empty());
   const auto errors = log.Texts(LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_THAT(errors[0],
-              HasSubstr("Settings store " + path() + " cannot be used ("));
-  EXPECT_THAT(
-      errors[0],
-      HasSubstr(
-          "); the file is left as it is and progress is kept in memory only"));
+  EXPECT_THAT(errors[0], HasSubstr("Settings store " + path() + " cannot be used ("));
+  EXPECT_THAT(errors[0], HasSubstr("); the file is left as it is and progress is kept in memory only"));
   store->SetInt("Gold", 121);
   EXPECT_FALSE(store->Flush());
   EXPECT_TRUE(store->LastFlushFailed());
@@ -393,39 +383,29 @@ TEST_P(EnvironmentFaultTest, ASoundFileIsLeftAsItIsAndTheStoreRunsInMemory) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, EnvironmentFaultTest,
-    ::testing::Values(EnvironmentCase{"DiskFull",
-                                      [](const std::string &, FaultyVfs &vfs) {
-                                        vfs.diskFull = true;
-                                      }},
+    ::testing::Values(EnvironmentCase{"DiskFull", [](const std::string&, FaultyVfs& vfs) { vfs.diskFull = true; }},
                       EnvironmentCase{"LogCannotBeOpened",
-                                      [](const std::string &, FaultyVfs &vfs) {
-                                        vfs.refuseOpenEnding = "-wal";
-                                      }},
-                      EnvironmentCase{"LogIsAFolder",
-                                      [](const std::string &path, FaultyVfs &) {
-                                        fs::create_directory(path + "-wal");
-                                      }}),
-    [](const auto &info) { return std::string(info.param.name); });
+                                      [](const std::string&, FaultyVfs& vfs) { vfs.refuseOpenEnding = "-wal"; }},
+                      EnvironmentCase{"LogIsAFolder", [](const std::string& path,
+                                                         FaultyVfs&) { fs::create_directory(path + "-wal"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A real full disk: a small tmpfs filled to its last byte.
 class FullDiskTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     fs::create_directories(mountPoint.path() / "disk");
     const std::string disk = (mountPoint.path() / "disk").string();
-    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0)
-      GTEST_SKIP() << "cannot mount a tmpfs here";
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
     mounted = disk;
   }
   void TearDown() override {
-    if (!mounted.empty())
-      ::umount(mounted.c_str());
+    if (!mounted.empty()) ::umount(mounted.c_str());
   }
   void FillDisk() const {
     std::ofstream filler(mounted + "/filler", std::ios::binary);
     const std::string block(4096, 'x');
-    while (filler.write(block.data(), block.size()))
-      filler.flush();
+    while (filler.write(block.data(), block.size())) filler.flush();
   }
 
   enginetest::TempFolder mountPoint;
@@ -444,23 +424,21 @@ TEST_F(FullDiskTest, ASoundSaveOnAFullDiskIsLeftAsItIs) {
     SqliteSettingsStore store(path);
     EXPECT_FALSE(store.IsOpen());
     EXPECT_TRUE(store.MovedAsideTo().empty());
-    EXPECT_THAT(
-        log.Texts(LogLevel::Error),
-        ::testing::ElementsAre(HasSubstr("; the file is left as it is and "
-                                         "progress is kept in memory only")));
+    EXPECT_THAT(log.Texts(LogLevel::Error), ::testing::ElementsAre(HasSubstr("; the file is left as it is and "
+                                                                             "progress is kept in memory only")));
   }
   EXPECT_EQ(Bytes(path), saved);
   fs::remove(mounted + "/filler");
   EXPECT_EQ(SqliteSettingsStore(path).GetInt("Gold"), 120);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
 // The game switches the log's console output off once its analytics start.
 class ConsoleOffTest : public SqliteSettingsStoreTest {
-protected:
+ protected:
   ConsoleOffTest() { engine::Log::SetEnabled(false); }
   ~ConsoleOffTest() override {
     engine::Log::SetEnabled(true);
@@ -468,13 +446,12 @@ protected:
   }
 
   std::vector<std::string> console;
-  engine::Log::Sink standardError = engine::Log::SetOutput(
-      [this](LogLevel, std::string_view text) { console.emplace_back(text); });
+  engine::Log::Sink standardError =
+      engine::Log::SetOutput([this](LogLevel, std::string_view text) { console.emplace_back(text); });
   storetest::FaultyVfs vfs;
 };
 
-TEST_F(ConsoleOffTest,
-       AFlushOnAFullDiskIsSaidOnTheConsoleAndItsChangesLandAtTheNextFlush) {
+TEST_F(ConsoleOffTest, AFlushOnAFullDiskIsSaidOnTheConsoleAndItsChangesLandAtTheNextFlush) {
   auto store = Open({.vfs = storetest::FaultyVfs::Name()});
   store->SetInt("Gold", 1);
   ASSERT_TRUE(store->Flush());
@@ -484,9 +461,8 @@ TEST_F(ConsoleOffTest,
 
   EXPECT_FALSE(store->Flush());
   EXPECT_TRUE(store->LastFlushFailed());
-  EXPECT_THAT(console, ::testing::ElementsAre(
-                           "Settings store flush failed (database or disk is "
-                           "full); 2 changes are kept for the next flush"));
+  EXPECT_THAT(console, ::testing::ElementsAre("Settings store flush failed (database or disk is "
+                                              "full); 2 changes are kept for the next flush"));
   vfs.Heal();
   EXPECT_TRUE(store->Flush());
   EXPECT_FALSE(store->LastFlushFailed());
@@ -494,31 +470,26 @@ TEST_F(ConsoleOffTest,
               ::testing::ElementsAre("Gold|2", "PlayerName|Minh"));
 }
 
-TEST_F(ConsoleOffTest,
-       AFlushWaitsAtMostATenthOfASecondForALockAnotherProgramHolds) {
+TEST_F(ConsoleOffTest, AFlushWaitsAtMostATenthOfASecondForALockAnotherProgramHolds) {
   auto store = Open({.vfs = storetest::FaultyVfs::Name()});
   store->SetInt("Gold", 7);
-  sqlite3 *other = nullptr;
+  sqlite3* other = nullptr;
   sqlite3_open(path().c_str(), &other);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
 
   EXPECT_FALSE(store->Flush());
   EXPECT_GT(vfs.sleptMicroseconds, 0);
   EXPECT_LE(vfs.sleptMicroseconds, 100'000);
-  EXPECT_THAT(
-      console,
-      ::testing::ElementsAre(HasSubstr(
-          "(database is locked); 1 changes are kept for the next flush")));
+  EXPECT_THAT(console,
+              ::testing::ElementsAre(HasSubstr("(database is locked); 1 changes are kept for the next flush")));
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   EXPECT_TRUE(store->Flush());
-  EXPECT_THAT(Query("SELECT key, value FROM settings"),
-              ::testing::ElementsAre("Gold|7"));
+  EXPECT_THAT(Query("SELECT key, value FROM settings"), ::testing::ElementsAre("Gold|7"));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -530,8 +501,7 @@ TEST_F(SqliteSettingsStoreTest, AFlushSyncsOnce) {
   auto store = Open({.vfs = storetest::FaultyVfs::Name()});
   std::map<int, int> flushesBySyncs;
   for (int round = 1; round <= 600; ++round) {
-    for (int k = 0; k < 200; ++k)
-      store->SetInt("Unlock_Item_" + std::to_string(k), round);
+    for (int k = 0; k < 200; ++k) store->SetInt("Unlock_Item_" + std::to_string(k), round);
     const int before = vfs.syncs;
     ASSERT_TRUE(store->Flush());
     ++flushesBySyncs[vfs.syncs - before];
@@ -540,8 +510,7 @@ TEST_F(SqliteSettingsStoreTest, AFlushSyncsOnce) {
   EXPECT_EQ(flushesBySyncs[0], 0);
 }
 
-TEST_F(SqliteSettingsStoreTest,
-       ASaveOfValuesTheStoreHoldsWritesOnlyTheOnesThatChanged) {
+TEST_F(SqliteSettingsStoreTest, ASaveOfValuesTheStoreHoldsWritesOnlyTheOnesThatChanged) {
   storetest::FaultyVfs vfs;
   auto store = Open({.vfs = storetest::FaultyVfs::Name()});
   store->SetInt("Gold", 5);
@@ -553,8 +522,7 @@ TEST_F(SqliteSettingsStoreTest,
   EXPECT_EQ(store->PendingChanges(), 0u);
   const int before = vfs.syncs;
   EXPECT_TRUE(store->Flush());
-  EXPECT_EQ(vfs.syncs, before)
-      << "a flush with nothing changed touches no file";
+  EXPECT_EQ(vfs.syncs, before) << "a flush with nothing changed touches no file";
   store->SetInt("Gold", 6);
   store->SetFloat("Zero", -0.0f);
   store->SetFloat("Zero", -0.0f);
@@ -567,4 +535,4 @@ TEST_F(SqliteSettingsStoreTest,
   EXPECT_TRUE(std::signbit(store->GetFloat("Zero", 1.0f)));
 }
 
-} // namespace
+}  // namespace
