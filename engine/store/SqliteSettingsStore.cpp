@@ -220,10 +220,12 @@ std::string SqliteSettingsStore::GetString(const std::string& key, const std::st
 void SqliteSettingsStore::Set(const std::string& key, SettingsValue value) {
   // A save sets every key the game keeps; only the ones that changed are
   // written.
-  const auto held = values_.find(key);
-  if (held != values_.end() && SameValue(held->second, value)) return;
-  values_[key] = value;
-  pending_[key] = std::move(value);
+  const auto [held, added] = values_.try_emplace(key, value);
+  if (!added) {
+    if (SameValue(held->second, value)) return;
+    held->second = value;
+  }
+  pending_.insert_or_assign(key, std::move(value));
 }
 
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
