@@ -46,8 +46,7 @@ class Log {
   static void SetEnabled(bool enabled);
   static bool IsEnabled();
 
-  // The console output, standard error by default; gives back the one it
-  // replaces.
+  // The console output, standard error by default; gives back the one it replaces.
   static Sink SetOutput(Sink output);
 
   static int AddSink(Sink sink);

@@ -86,8 +86,7 @@ SettingsSalvage::SettingsSalvage(sqlite3* db) {
   }
   if (!hasKey || !hasValue) {
     Log::Warning(
-        "Settings store: the damaged file has no settings table with "
-        "key and value columns; no row is carried");
+        "Settings store: the damaged file has no settings table with key and value columns; no row is carried");
     return;
   }
   const std::string select = std::string("SELECT key, ") + (hasType ? "type" : "NULL") + ", value FROM settings";
@@ -108,10 +107,8 @@ bool SettingsSalvage::Scan(sqlite3* db, const std::string& sql, bool laterRowsWi
     }
     // A table without a key constraint may hold another, readable copy.
     if (rows_.contains(key) || !dropped_.insert(key).second) continue;
-    Log::WarningF(
-        "Settings store: the damaged file's row '{0}' cannot be "
-        "read; it is not carried into the fresh store",
-        key);
+    Log::WarningF("Settings store: the damaged file's row '{0}' cannot be read; it is not carried into the fresh store",
+                  key);
   }
   return rows.Done();
 }

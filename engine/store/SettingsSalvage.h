@@ -26,8 +26,7 @@ class SettingsSalvage {
 
  private:
   // False when the scan stopped at a part of the file it could not read. In a
-  // table without a key constraint a key may repeat; the last copy is the
-  // newest.
+  // table without a key constraint a key may repeat; the last copy is the newest.
   bool Scan(sqlite3* db, const std::string& sql, bool laterRowsWin);
 
   SettingsValues rows_;

@@ -73,18 +73,14 @@ SqliteSettingsStore::SqliteSettingsStore(std::string path, Options options)
     return;
   }
   Close();
-  // A file another running game holds is sound: replacing it would split the
-  // save.
+  // A file another running game holds is sound: replacing it would split the save.
   if (fault == OpenFault::InUse)
-    Log::AlertF(
-        "Settings store {0} is in use by another program ({1}); "
-        "progress is kept in memory only",
-        path_, problem);
+    Log::AlertF("Settings store {0} is in use by another program ({1}); progress is kept in memory only", path_,
+                problem);
   else
     Log::AlertF(
-        "Settings store {0} cannot be used ({1}); the file is left as "
-        "it is and progress is kept in memory only",
-        path_, problem);
+        "Settings store {0} cannot be used ({1}); the file is left as it is and progress is kept in memory only", path_,
+        problem);
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() { Close(); }
@@ -186,24 +182,20 @@ void SqliteSettingsStore::Salvage(const std::string& damage) {
   if (!salvage.Replace(path_, options_.vfs, aside, problem)) {
     values_ = salvage.Rows();
     Log::AlertF(
-        "Settings store {0} is damaged ({1}) and cannot be replaced "
-        "({2}); the file is left as it is and the {3} "
+        "Settings store {0} is damaged ({1}) and cannot be replaced ({2}); the file is left as it is and the {3} "
         "readable rows are kept in memory only",
         path_, damage, problem, values_.size());
     return;
   }
   movedAsideTo_ = aside;
   Log::AlertF(
-      "Settings store {0} is damaged ({1}); moved it to {2} and "
-      "carried its {3} readable rows into a fresh store",
+      "Settings store {0} is damaged ({1}); moved it to {2} and carried its {3} readable rows into a fresh store",
       path_, damage, movedAsideTo_, salvage.Rows().size());
   if (TryOpen(problem) != OpenFault::None) {
     Close();
     values_ = salvage.Rows();
-    Log::AlertF(
-        "Settings store {0} cannot be opened after the salvage ({1}); "
-        "progress is kept in memory only",
-        path_, problem);
+    Log::AlertF("Settings store {0} cannot be opened after the salvage ({1}); progress is kept in memory only", path_,
+                problem);
   }
 }
 
@@ -218,8 +210,7 @@ std::string SqliteSettingsStore::GetString(const std::string& key, const std::st
 }
 
 void SqliteSettingsStore::Set(const std::string& key, SettingsValue value) {
-  // A save sets every key the game keeps; only the ones that changed are
-  // written.
+  // A save sets every key the game keeps; only the ones that changed are written.
   const auto [held, added] = values_.try_emplace(key, value);
   if (!added) {
     if (SameValue(held->second, value)) return;
@@ -247,10 +238,8 @@ bool SqliteSettingsStore::Flush() {
     return false;
   }
   if (PendingChanges() != 0 && !WriteChanges()) {
-    Log::AlertF(
-        "Settings store flush failed ({0}); {1} changes are kept for "
-        "the next flush",
-        sqlite3_errmsg(db_), PendingChanges());
+    Log::AlertF("Settings store flush failed ({0}); {1} changes are kept for the next flush", sqlite3_errmsg(db_),
+                PendingChanges());
     if (!sqlite3_get_autocommit(db_)) rollback_.Run();
     return false;
   }

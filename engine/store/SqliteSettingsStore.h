@@ -24,8 +24,7 @@ class SqliteSettingsStore : public SettingsStore {
  public:
   struct Options {
     // How long a flush waits for a lock another process holds; past it the
-    // changes wait for the next flush, so a held file never stalls a frame
-    // long.
+    // changes wait for the next flush, so a held file never stalls a frame long.
     int busyTimeoutMs = 100;
     // The SQLite VFS the file is opened through; empty for the default.
     std::string vfs{};

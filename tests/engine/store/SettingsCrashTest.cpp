@@ -154,9 +154,7 @@ void WriteDamagedSave(const std::string& path) {
     WriteGeneration(store, 7);
     ASSERT_TRUE(store.Flush());
   }
-  Query(path,
-        "PRAGMA ignore_check_constraints=ON; INSERT INTO settings "
-        "VALUES('Gem', 'i~t', 1)");
+  Query(path, "PRAGMA ignore_check_constraints=ON; INSERT INTO settings VALUES('Gem', 'i~t', 1)");
 }
 
 TEST(SettingsCrashTest, AKilledSalvageLeavesTheDamagedFileOrTheWholeSalvage) {

@@ -77,15 +77,14 @@ TEST_F(SettingsSalvageTest, ARowThatBreaksTheTablesCheckIsDroppedAndEveryOtherRo
   ExpectGoodRows(store);
   EXPECT_FALSE(store.HasKey("Gem"));
   EXPECT_EQ(store.Values().size(), 52u);
-  EXPECT_THAT(log.Texts(LogLevel::Warning), ::testing::ElementsAre("Settings store: the damaged file's row 'Gem' "
-                                                                   "cannot be read; it is not carried into "
-                                                                   "the fresh store"));
   EXPECT_THAT(
-      log.Texts(LogLevel::Error),
-      ::testing::ElementsAre(HasSubstr("is damaged (integrity check: CHECK constraint failed in "
-                                       "settings); moved it "
-                                       "to " +
-                                       store.MovedAsideTo() + " and carried its 52 readable rows into a fresh store")));
+      log.Texts(LogLevel::Warning),
+      ::testing::ElementsAre(
+          "Settings store: the damaged file's row 'Gem' cannot be read; it is not carried into the fresh store"));
+  EXPECT_THAT(log.Texts(LogLevel::Error),
+              ::testing::ElementsAre(
+                  HasSubstr("is damaged (integrity check: CHECK constraint failed in settings); moved it to " +
+                            store.MovedAsideTo() + " and carried its 52 readable rows into a fresh store")));
   EXPECT_EQ(CountRows(store.MovedAsideTo()), 53) << "the damaged file is kept whole";
   EXPECT_EQ(CountRows(path()), 52);
 }
