@@ -22,6 +22,20 @@ TEST(LogTest, OutputCanBeSwitchedOffWhileCapturesStillHearEveryLine) {
   EXPECT_EQ(capture.Count(engine::LogLevel::Info), 1);
 }
 
+TEST(LogTest, AnAlertReachesTheOutputWhileItIsSwitchedOff) {
+  std::vector<std::string> printed;
+  engine::Log::Sink before =
+      engine::Log::SetOutput([&](engine::LogLevel, std::string_view text) { printed.emplace_back(text); });
+  engine::LogCapture capture;
+  engine::Log::SetEnabled(false);
+  engine::Log::Error("hidden");
+  engine::Log::AlertF("Settings store flush failed ({0})", "disk is full");
+  engine::Log::SetEnabled(true);
+  engine::Log::SetOutput(std::move(before));
+  EXPECT_EQ(printed, std::vector<std::string>{"Settings store flush failed (disk is full)"});
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 2);
+}
+
 TEST(LogTest, ACaptureHearsOnlyWhileItLives) {
   std::optional<engine::LogCapture> capture;
   capture.emplace();
