@@ -73,6 +73,7 @@ bool NavSystem::Lists(const NavMeshAgent& agent) const {
 
 void NavSystem::Register(NavMeshAgent& agent) {
   if (Lists(agent)) return;
+  if (!walking_ && holes_ > agents_.size() / 2) Tidy();
   agent.navSlot_ = static_cast<int>(agents_.size());
   agents_.push_back(&agent);
 }
@@ -82,7 +83,6 @@ void NavSystem::Unregister(NavMeshAgent& agent) {
   agents_[static_cast<std::size_t>(agent.navSlot_)] = nullptr;
   agent.navSlot_ = -1;
   ++holes_;
-  if (!walking_) Tidy();
 }
 
 void NavSystem::Tidy() {
@@ -96,12 +96,12 @@ void NavSystem::Tidy() {
 void NavSystem::OnAfterUpdate() {
   const float deltaTime = Engine::Current().time().deltaTime;
   if (deltaTime <= 0.0f || walking_) return;
+  Tidy();
   walking_ = true;
   const std::size_t count = agents_.size();
   for (std::size_t i = 0; i < count; ++i)
     if (NavMeshAgent* agent = agents_[i]) agent->Advance(deltaTime);
   walking_ = false;
-  Tidy();
 }
 
 }  // namespace engine

@@ -57,8 +57,8 @@ class NavSystem : public EngineSystem {
   // Where a first agent made the mesh while its scene was being built, so
   // the load that follows does not make it twice.
   std::optional<std::pair<std::uint64_t, int>> madeEarly_;
-  // In registration order. An agent removed while they walk leaves a null
-  // hole, closed once the walk is over, so the walk needs no copy or search.
+  // In registration order. An agent removed leaves a null hole, closed before
+  // the next walk, so neither a removal nor the walk copies or searches.
   std::vector<NavMeshAgent*> agents_;
   std::size_t holes_ = 0;
   bool walking_ = false;
