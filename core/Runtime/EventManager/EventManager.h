@@ -44,11 +44,15 @@ class EventManager {
 
   template <std::derived_from<GameEvent> E>
   void Raise(const E& event) {
+    if (observer_) [[unlikely]] observer_(event);
     Chain* chain = nullptr;
     if constexpr (std::is_final_v<E>) chain = knownChain_<E>;
     else chain = typeid(event) == typeid(E) ? knownChain_<E> : ChainOf(typeid(event));
     if (chain) Dispatch(*chain, event);
   }
+
+  // Called with every event raised, before its listeners; null for none.
+  static void SetRaiseObserver(void (*observer)(const GameEvent&)) { observer_ = observer; }
 
   void RemoveAllListener();
   // Registered listeners whose owner is still alive.
@@ -134,6 +138,8 @@ class EventManager {
 
   EventManager() = default;
 
+  static inline void (*observer_)(const GameEvent&) = nullptr;
+
   // There is one bus, so each event class can keep its chain where a raise
   // of that class finds it without a lookup.
   template <typename T>
@@ -152,7 +158,8 @@ class EventManager {
   static void Retire(Chain& chain, Listener& listener);
   void DropListenersOfFreedOwners(Chain& chain);
   void Dispatch(Chain& chain, const GameEvent& event);
-  void RaiseNested(Chain& chain, const GameEvent& event);
+  void DispatchAfterChange(Chain& chain, const GameEvent& event);
+  static void RaiseOutermost(Chain& chain, const GameEvent& event);
   template <bool kNested>
   static void CallListeners(Chain& chain, const GameEvent& event);
   static void Compact(Chain& chain);
@@ -178,12 +185,17 @@ class EventManager::OutermostRaise {
   Chain& chain_;
 };
 
+// Most raises are outermost with nothing freed since the chain's last one;
+// the others take the way out of line.
 inline void EventManager::Dispatch(Chain& chain, const GameEvent& event) {
-  if (chain.raising) {
-    RaiseNested(chain, event);
+  if (chain.raising || chain.sweptAt != engine::Object::FreedCount()) [[unlikely]] {
+    DispatchAfterChange(chain, event);
     return;
   }
-  if (chain.sweptAt != engine::Object::FreedCount()) DropListenersOfFreedOwners(chain);
+  RaiseOutermost(chain, event);
+}
+
+inline void EventManager::RaiseOutermost(Chain& chain, const GameEvent& event) {
   if (chain.listeners.empty()) return;
   OutermostRaise scope(chain);
   CallListeners<false>(chain, event);
@@ -195,12 +207,14 @@ template <bool kNested>
 void EventManager::CallListeners(Chain& chain, const GameEvent& event) {
   const std::size_t count = chain.listeners.size();
   const std::uint64_t marksBefore = chain.marks;
+  const std::uint64_t sweptAt = chain.sweptAt;  // only an outermost raise sweeps
   for (std::size_t i = 0; i < count; ++i) {
     const Listener& listener = chain.listeners[i];
     if (kNested && listener.markedAt <= marksBefore) continue;
     // Objects are freed between frames; one freed during the raise makes the
     // rest of it look at every owner.
-    if (engine::Object::FreedCount() != chain.sweptAt && listener.owner.Gone()) continue;
+    if (engine::Object::FreedCount() != sweptAt) [[unlikely]]
+      if (listener.owner.Gone()) continue;
     // The call may add listeners and move the list; take what it needs first.
     const Invoker invoke = listener.invoke;
     void* const object = const_cast<void*>(listener.key.object);
