@@ -16,6 +16,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/engine/AllocationCount.h"
 
 namespace {
 
@@ -251,6 +252,21 @@ TEST_F(NavTest, EachListedAgentStepsOnceAFrameAndNoRemovedOneSteps) {
           static_cast<int>(std::lround(Vector3::Distance(before[i], agents[i]->transform()->position()) / stride)));
     EXPECT_EQ(steps, change.steps);
   }
+}
+
+// A walker sent back and forth keeps the room its ways took the first time
+// round: the second time round, neither planning nor walking takes from the heap.
+TEST_F(NavTest, WalkingAndPlanningAgainAllocateNothing) {
+  NavMeshAgent* agent = Agent({-6, 0, 6});
+  const Vector3 ends[] = {{6, 0, -6}, {-6, 0, 6}};
+  const auto backAndForth = [&] {
+    for (int i = 0; i < 6; ++i) {
+      ASSERT_TRUE(agent->SetDestination(ends[i % 2]));
+      Frames(5);
+    }
+  };
+  backAndForth();
+  EXPECT_EQ(enginetest::AllocationCount::Of(backAndForth), 0u);
 }
 
 TEST_F(NavTest, ABakedMeshLoadsInsteadOfBuilding) {

@@ -1,40 +1,12 @@
-#include <cstdint>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/WheelCollider.h"
+#include "tests/engine/AllocationCount.h"
 #include "tests/engine/physics/PhysicsFixture.h"
-
-// Heap allocations through operator new are counted while a test asks; the
-// replacements pair malloc with free themselves.
-namespace {
-bool counting = false;
-std::uint64_t counted = 0;
-
-void* Allocate(std::size_t size, std::size_t alignment) {
-  if (counting) ++counted;
-  const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-  if (void* block = alignment > alignof(std::max_align_t) ? std::aligned_alloc(alignment, rounded)
-                                                          : std::malloc(rounded ? rounded : 1))
-    return block;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) { return Allocate(size, 1); }
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  return Allocate(size, static_cast<std::size_t>(alignment));
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
 
 namespace physics_test {
 namespace {
@@ -55,24 +27,15 @@ class StepAllocationTest : public PhysicsFixture, public ::testing::WithParamInt
   using PhysicsFixture::Body;
   using PhysicsFixture::Box;
   engine::World& world() { return engine.world(); }
-
- protected:
-  std::uint64_t AllocationsOf(const std::function<void()>& work) {
-    counted = 0;
-    counting = true;
-    work();
-    counting = false;
-    return counted;
-  }
 };
 
 TEST_P(StepAllocationTest, ASettledSceneStepsAndCastsWithoutAllocating) {
   Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
   GetParam().build(*this);
   Step(100);
-  EXPECT_EQ(AllocationsOf([this] { Step(20); }), 0u);
+  EXPECT_EQ(enginetest::AllocationCount::Of([this] { Step(20); }), 0u);
   engine::RaycastHit hit;
-  EXPECT_EQ(AllocationsOf([&hit] {
+  EXPECT_EQ(enginetest::AllocationCount::Of([&hit] {
               for (int i = 0; i < 20; ++i) ASSERT_TRUE(engine::Physics::Raycast({0, 5, 6}, {0, -1, 0}, hit, 10.0f));
             }),
             0u);
