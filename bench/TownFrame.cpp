@@ -9,16 +9,14 @@
 // median frame at the larger size with what it adds at the smaller, each
 // against the empty frame of the same round (a ratio near 1 is linear
 // growth). Beside it: each size's p50 and p99 frame over all rounds, and the
-// heap allocations a frame makes, counted by the replaced operator new below.
+// heap allocations a frame makes, counted as the engine tests count them.
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -39,30 +37,7 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
-
-namespace {
-std::uint64_t allocations = 0;
-}  // namespace
-
-// The replacements below pair malloc with free themselves; g++ sees only the
-// free once they are inlined into a delete expression.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* block = std::malloc(size ? size : 1)) return block;
-  throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-  ++allocations;
-  const auto align = static_cast<std::size_t>(alignment);
-  if (void* block = std::aligned_alloc(align, (size + align - 1) / align * align)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+#include "tests/engine/AllocationCount.h"
 
 namespace {
 
@@ -274,11 +249,9 @@ constexpr int kTimedFrames = 15;
 double TimeFrames(Town& town, Frames& frames) {
   std::vector<double> times;
   for (int i = 0; i < kTimedFrames; ++i) {
-    const std::uint64_t allocatedBefore = allocations;
     const auto start = std::chrono::steady_clock::now();
-    town.Frame();
+    frames.allocations += enginetest::AllocationCount::Of([&town] { town.Frame(); });
     const double spent = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
-    frames.allocations += allocations - allocatedBefore;
     frames.nanoseconds.push_back(spent);
     times.push_back(spent);
   }
