@@ -35,7 +35,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
       hits.push_back(hit);
       return m_closestHitFraction;
     }
-    hits.assign(1, hit);
+    closest = hit;
     m_closestHitFraction = result.m_hitFraction;
     return m_closestHitFraction;
   }
@@ -46,7 +46,8 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   bool closestOnly;
   btVector3 from;
   btVector3 to;
-  std::vector<RaycastHit> hits;
+  std::vector<RaycastHit> hits;       // every hit, when not closestOnly
+  std::optional<RaycastHit> closest;  // when closestOnly; a ray cast then allocates nothing
 };
 
 struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
@@ -99,8 +100,7 @@ std::optional<RaycastHit> PhysicsQueries::Raycast(Vector3 origin, Vector3 direct
   const btVector3 to = ToBullet(origin + unit * FiniteDistance(maxDistance));
   RayCollector collector(world_, mask, triggers, true, from, to);
   world_.bullet().rayTest(from, to, collector);
-  if (collector.hits.empty()) return std::nullopt;
-  return collector.hits.front();
+  return collector.closest;
 }
 
 std::vector<RaycastHit> PhysicsQueries::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,

@@ -465,7 +465,8 @@ void PhysicsWorld::SyncBodyFromScene(BodyEntry& body) {
   btTransform pose = body.rigid->getWorldTransform();
   const bool moved = transform.position() != body.writtenPosition || transform.rotation() != body.writtenRotation;
   if (moved) pose = ToBullet(transform.position(), transform.rotation());
-  body.previousPose = std::make_unique<btTransform>(pose);
+  if (body.previousPose) *body.previousPose = pose;  // kept from step to step: a step allocates nothing
+  else body.previousPose = std::make_unique<btTransform>(pose);
   btTransform target = pose;
   if (settings.movePosition_) target.setOrigin(ToBullet(*settings.movePosition_));
   if (settings.moveRotation_) target.setRotation(ToBullet(*settings.moveRotation_));
@@ -529,7 +530,7 @@ void PhysicsWorld::GatherContacts() {
                                                                  : btVector3(0, 0, 0);
       const ContactPoint contact{FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB),
                                  static_cast<float>(point.getDistance())};
-      tracker_.Touch(*a, *b, false, {contact}, FromBullet(velocityA - velocityB));
+      tracker_.Touch(*a, *b, false, std::span<const ContactPoint>(&contact, 1), FromBullet(velocityA - velocityB));
     }
   }
 }
