@@ -19,10 +19,9 @@ btScalar FiniteDistance(float distance) { return std::min(distance, 1e5f); }
 
 // A cast leaves out every collider it starts inside or touching: its probe at
 // the start (a point for a ray) already reaches the collider.
-bool StartsAgainst(const Collider &collider, Vector3 origin, float radius) {
+bool StartsAgainst(const Collider& collider, Vector3 origin, float radius) {
   const float reach = radius + PhysicsWorld::kTouchSlop;
-  return (collider.ClosestPoint(origin) - origin).SqrMagnitude() <=
-         reach * reach;
+  return (collider.ClosestPoint(origin) - origin).SqrMagnitude() <= reach * reach;
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
@@ -33,8 +32,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
     Collider* collider = world.ColliderOf(result.m_collisionObject, ChildOf(result.m_localShapeInfo));
     if (!collider || !world.Accepts(*collider, mask, triggers)) return m_closestHitFraction;
-    if (StartsAgainst(*collider, FromBullet(from), 0.0f))
-      return m_closestHitFraction;
+    if (StartsAgainst(*collider, FromBullet(from), 0.0f)) return m_closestHitFraction;
     btVector3 normal = result.m_hitNormalLocal;
     if (!normalInWorldSpace) normal = result.m_collisionObject->getWorldTransform().getBasis() * normal;
     const btScalar length = (to - from).length();
@@ -60,15 +58,13 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
 };
 
 struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
-  ClosestSweep(const PhysicsWorld &world, LayerMask mask,
-               QueryTriggerInteraction triggers, Vector3 origin, float radius)
-      : world(world), mask(mask), triggers(triggers), origin(origin),
-        radius(radius) {}
+  ClosestSweep(const PhysicsWorld& world, LayerMask mask, QueryTriggerInteraction triggers, Vector3 origin,
+               float radius)
+      : world(world), mask(mask), triggers(triggers), origin(origin), radius(radius) {}
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
     Collider* collider = world.ColliderOf(result.m_hitCollisionObject, ChildOf(result.m_localShapeInfo));
     if (!collider || !world.Accepts(*collider, mask, triggers)) return m_closestHitFraction;
-    if (StartsAgainst(*collider, origin, radius))
-      return m_closestHitFraction;
+    if (StartsAgainst(*collider, origin, radius)) return m_closestHitFraction;
     if (result.m_hitFraction >= m_closestHitFraction && hit) return m_closestHitFraction;
     btVector3 normal = result.m_hitNormalLocal;
     if (!normalInWorldSpace) normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;

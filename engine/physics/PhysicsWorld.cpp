@@ -235,12 +235,9 @@ void PhysicsWorld::Attach(ColliderEntry& entry, BodyEntry* body) {
   entry.body = body;
   entry.parent = entry.collider->transform()->parent();
   entry.builtScale = entry.collider->transform()->lossyScale();
-  // Scaled down to a point, a shape takes no part (Bullet would still let a ray
-  // hit the point).
-  if (entry.builtScale == Vector3::Zero())
-    entry.shape.reset();
-  else
-    entry.shape = entry.collider->MakeShape();
+  // Scaled down to a point, a shape takes no part (Bullet would still let a ray hit the point).
+  if (entry.builtScale == Vector3::Zero()) entry.shape.reset();
+  else entry.shape = entry.collider->MakeShape();
   if (!body) {
     if (entry.shape) PlaceStanding(entry);
     return;
@@ -449,15 +446,13 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
 }
 
 void PhysicsWorld::SyncFromScene() {
-  std::vector<ColliderEntry *>
-      changed; // a new parent or a new scale: the shape is made again
-  for (auto &[collider, entry] : colliders_) {
-    const Transform &transform = *collider->transform();
-    if (transform.parent() != entry->parent ||
-        transform.lossyScale() != entry->builtScale)
+  std::vector<ColliderEntry*> changed;  // a new parent or a new scale: the shape is made again
+  for (auto& [collider, entry] : colliders_) {
+    const Transform& transform = *collider->transform();
+    if (transform.parent() != entry->parent || transform.lossyScale() != entry->builtScale)
       changed.push_back(entry.get());
   }
-  for (ColliderEntry *entry : changed) {
+  for (ColliderEntry* entry : changed) {
     Detach(*entry);
     Attach(*entry, NearestBody(*entry->collider, nullptr));
   }

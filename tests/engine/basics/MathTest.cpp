@@ -71,9 +71,7 @@ TEST(MathTest, ClampHoldsToTheRangeAndToLoWhenTheRangeIsBackwards) {
   for (const ClampCase &c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(engine::Mathf::Clamp(c.value, c.lo, c.hi), c.expected);
-    EXPECT_EQ(engine::Mathf::Clamp(static_cast<float>(c.value),
-                                   static_cast<float>(c.lo),
-                                   static_cast<float>(c.hi)),
+    EXPECT_EQ(engine::Mathf::Clamp(static_cast<float>(c.value), static_cast<float>(c.lo), static_cast<float>(c.hi)),
               static_cast<float>(c.expected));
   }
 }

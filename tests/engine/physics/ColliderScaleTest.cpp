@@ -13,7 +13,7 @@ using engine::Vector3;
 using Heard = std::vector<std::string>;
 
 class ColliderScaleTest : public PhysicsFixture {
-protected:
+ protected:
   // Whether a ray along +z at height 0 and sideways offset x hits anything.
   bool RayHitsAt(float x) {
     engine::RaycastHit hit;
@@ -21,15 +21,12 @@ protected:
   }
   // The Bullet shape the world holds for the only collision object it has.
   const btCollisionShape *OnlyShape() {
-    const auto &objects = engine.System<engine::PhysicsWorld>()
-                              .bullet()
-                              .getCollisionObjectArray();
+    const auto &objects = engine.System<engine::PhysicsWorld>().bullet().getCollisionObjectArray();
     return objects.size() == 1 ? objects[0]->getCollisionShape() : nullptr;
   }
 };
 
-TEST_F(ColliderScaleTest,
-       ATriggerGrownFromNothingIsEnteredAndShrunkAwayIsLeft) {
+TEST_F(ColliderScaleTest, ATriggerGrownFromNothingIsEnteredAndShrunkAwayIsLeft) {
   GameObject *zone = engine.world().CreateObject("Zone");
   zone->transform()->SetLocalScale(Vector3::Zero());
   auto *box = zone->AddComponent<engine::BoxCollider>();
@@ -50,21 +47,16 @@ TEST_F(ColliderScaleTest,
   EXPECT_EQ(log->Take(), Heard{"enter:Ball"});
 }
 
-// Where the scaled collider sits: alone, in a body's compound, or under a
-// scaled parent.
+// Where the scaled collider sits: alone, in a body's compound, or under a scaled parent.
 enum class Placement { Standing, OnABody, UnderAParent };
 
-class ColliderScaleRays : public ColliderScaleTest,
-                          public ::testing::WithParamInterface<Placement> {
-protected:
-  // A unit box at the origin placed as asked; returns the object whose scale
-  // changes.
+class ColliderScaleRays : public ColliderScaleTest, public ::testing::WithParamInterface<Placement> {
+ protected:
+  // A unit box at the origin placed as asked; returns the object whose scale changes.
   GameObject *MakeCrate(Placement placement) {
     GameObject *crate = Box("Crate", {0, 0, 0}, {1, 1, 1});
-    if (placement == Placement::OnABody)
-      Body(crate, true, false);
-    if (placement != Placement::UnderAParent)
-      return crate;
+    if (placement == Placement::OnABody) Body(crate, true, false);
+    if (placement != Placement::UnderAParent) return crate;
     GameObject *parent = engine.world().CreateObject("Stack");
     crate->transform()->SetParent(parent->transform());
     return parent;
@@ -89,17 +81,12 @@ TEST_P(ColliderScaleRays, TheShapeFollowsTheLossyScaleBothWays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colliders, ColliderScaleRays,
-                         ::testing::Values(Placement::Standing,
-                                           Placement::OnABody,
-                                           Placement::UnderAParent),
+                         ::testing::Values(Placement::Standing, Placement::OnABody, Placement::UnderAParent),
                          [](const auto &info) {
                            switch (info.param) {
-                           case Placement::Standing:
-                             return std::string("Standing");
-                           case Placement::OnABody:
-                             return std::string("OnABody");
-                           case Placement::UnderAParent:
-                             return std::string("UnderAParent");
+                             case Placement::Standing: return std::string("Standing");
+                             case Placement::OnABody: return std::string("OnABody");
+                             case Placement::UnderAParent: return std::string("UnderAParent");
                            }
                            return std::string();
                          });
@@ -115,5 +102,5 @@ TEST_F(ColliderScaleTest, AnUnchangedScaleKeepsTheBuiltShape) {
   EXPECT_EQ(OnlyShape(), built);
 }
 
-} // namespace
-} // namespace physics_test
+}  // namespace
+}  // namespace physics_test

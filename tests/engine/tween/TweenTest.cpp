@@ -41,21 +41,18 @@ TEST_F(TweenTest, IntStepsHandWholeNumbers) {
 }
 
 struct IntCase {
-  const char *name;
+  const char* name;
   int from;
   int to;
-  std::vector<int> expected; // after each 0.25 s frame of a linear tween of 1 s
+  std::vector<int> expected;  // after each 0.25 s frame of a linear tween of 1 s
 };
 
-class TweenIntSteps : public TweenFixture,
-                      public ::testing::WithParamInterface<IntCase> {};
+class TweenIntSteps : public TweenFixture, public ::testing::WithParamInterface<IntCase> {};
 
 TEST_P(TweenIntSteps, EveryStepIsTheExactValueRoundedHalfAwayFromZero) {
-  const IntCase &c = GetParam();
+  const IntCase& c = GetParam();
   std::vector<int> seen;
-  Tweens::Int(c.from, c.to, 1.0f, [&](int v) {
-    seen.push_back(v);
-  })->SetEase(Ease::Linear);
+  Tweens::Int(c.from, c.to, 1.0f, [&](int v) { seen.push_back(v); })->SetEase(Ease::Linear);
   Frames(5);
   EXPECT_EQ(seen, c.expected);
 }
@@ -65,59 +62,34 @@ constexpr int kMinInt = std::numeric_limits<int>::min();
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, TweenIntSteps,
-    ::testing::Values(
-        IntCase{"PastWhatAFloatHolds",
-                0,
-                16'777'217,
-                {4'194'304, 8'388'609, 12'582'913, 16'777'217}},
-        IntCase{"UpToTheLargest",
-                0,
-                kMaxInt,
-                {536'870'912, 1'073'741'824, 1'610'612'735, kMaxInt}},
-        IntCase{"SmallestToLargest",
-                kMinInt,
-                kMaxInt,
-                {-1'073'741'824, -1, 1'073'741'823, kMaxInt}},
-        IntCase{"LargestToSmallest",
-                kMaxInt,
-                kMinInt,
-                {1'073'741'823, -1, -1'073'741'824, kMinInt}},
-        IntCase{"NegativeHalvesRoundDown", 0, -3, {-1, -2, -2, -3}},
-        IntCase{"NoDistance",
-                kMinInt,
-                kMinInt,
-                {kMinInt, kMinInt, kMinInt, kMinInt}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    ::testing::Values(IntCase{"PastWhatAFloatHolds", 0, 16'777'217, {4'194'304, 8'388'609, 12'582'913, 16'777'217}},
+                      IntCase{"UpToTheLargest", 0, kMaxInt, {536'870'912, 1'073'741'824, 1'610'612'735, kMaxInt}},
+                      IntCase{"SmallestToLargest", kMinInt, kMaxInt, {-1'073'741'824, -1, 1'073'741'823, kMaxInt}},
+                      IntCase{"LargestToSmallest", kMaxInt, kMinInt, {1'073'741'823, -1, -1'073'741'824, kMinInt}},
+                      IntCase{"NegativeHalvesRoundDown", 0, -3, {-1, -2, -2, -3}},
+                      IntCase{"NoDistance", kMinInt, kMinInt, {kMinInt, kMinInt, kMinInt, kMinInt}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, IntOvershootingEasesStayInsideTheIntRangeAndEndOnTheEnd) {
-  for (Ease ease : {Ease::OutBack, Ease::InBack, Ease::InOutBack,
-                    Ease::OutElastic, Ease::InElastic, Ease::OutBounce,
+  for (Ease ease : {Ease::OutBack, Ease::InBack, Ease::InOutBack, Ease::OutElastic, Ease::InElastic, Ease::OutBounce,
                     Ease::InSine, Ease::OutSine, Ease::InOutSine}) {
     SCOPED_TRACE(static_cast<int>(ease));
     std::vector<int> up;
     std::vector<int> down;
-    Tweens::Int(0, kMaxInt, 1.0f, [&](int v) {
-      up.push_back(v);
-    })->SetEase(ease);
-    Tweens::Int(-1, kMinInt, 1.0f, [&](int v) {
-      down.push_back(v);
-    })->SetEase(ease);
+    Tweens::Int(0, kMaxInt, 1.0f, [&](int v) { up.push_back(v); })->SetEase(ease);
+    Tweens::Int(-1, kMinInt, 1.0f, [&](int v) { down.push_back(v); })->SetEase(ease);
     Frames(41, 0.025);
     ASSERT_FALSE(up.empty());
     EXPECT_EQ(up.back(), kMaxInt);
     EXPECT_EQ(down.back(), kMinInt);
-    EXPECT_TRUE(std::all_of(up.begin(), up.end(),
-                            [](int v) { return v >= -kMaxInt / 2; }));
-    EXPECT_TRUE(std::all_of(down.begin(), down.end(),
-                            [](int v) { return v <= kMaxInt / 2; }));
+    EXPECT_TRUE(std::all_of(up.begin(), up.end(), [](int v) { return v >= -kMaxInt / 2; }));
+    EXPECT_TRUE(std::all_of(down.begin(), down.end(), [](int v) { return v <= kMaxInt / 2; }));
   }
 }
 
 TEST_F(TweenTest, IntYoyoComesBackToExactlyTheStart) {
   std::vector<int> seen;
-  Tweens::Int(16'777'217, kMaxInt, 0.5f, [&](int v) {
-    seen.push_back(v);
-  })->SetLoops(2, LoopType::Yoyo);
+  Tweens::Int(16'777'217, kMaxInt, 0.5f, [&](int v) { seen.push_back(v); })->SetLoops(2, LoopType::Yoyo);
   Frames(5);
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.back(), 16'777'217);
