@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include <fmt/format.h>
@@ -18,10 +19,8 @@ namespace ZorvGame::Core::Runtime::Utils {
 class TextArgument {
  public:
   template <std::integral T>
-  requires(!std::same_as<T, bool>) TextArgument(T value) {
-    if constexpr (std::is_signed_v<T>) value_ = static_cast<std::int64_t>(value);
-    else value_ = static_cast<std::uint64_t>(value);
-  }
+  requires(!std::same_as<T, bool>) TextArgument(T value)
+      : value_(static_cast<std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>>(value)) {}
   TextArgument(float value) : value_(value) {}
   TextArgument(double value) : value_(value) {}
   TextArgument(std::string_view text) : value_(std::string(text)) {}
