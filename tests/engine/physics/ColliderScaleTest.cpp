@@ -47,6 +47,20 @@ TEST_F(ColliderScaleTest, ATriggerGrownFromNothingIsEnteredAndShrunkAwayIsLeft) 
   EXPECT_EQ(log->Take(), Heard{"enter:Ball"});
 }
 
+TEST_F(ColliderScaleTest, ResizingATriggerAroundABallKeepsItInside) {
+  GameObject* zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+  auto* log = zone->AddComponent<ContactLog>();
+  Body(Ball("Ball", {0.5f, 0, 0}, 0.25f), true);
+  Step();
+  EXPECT_EQ(log->Take(), Heard{"enter:Ball"});
+  zone->transform()->SetLocalScale(Vector3::One() * 3.0f);
+  Step();
+  EXPECT_EQ(log->Take(), Heard{"stay:Ball"});
+  zone->transform()->SetLocalScale(Vector3::One() * 0.1f);  // now 0.2 wide: the ball at 0.5 is out
+  Step();
+  EXPECT_EQ(log->Take(), Heard{"exit:Ball"});
+}
+
 // Where the scaled collider sits: alone, in a body's compound, or under a scaled parent.
 enum class Placement { Standing, OnABody, UnderAParent };
 

@@ -87,6 +87,16 @@ TEST_F(TweenTest, IntOvershootingEasesStayInsideTheIntRangeAndEndOnTheEnd) {
   }
 }
 
+TEST_F(TweenTest, IntRelativeEndsPastTheIntRangeAreHeldToIt) {
+  std::vector<int> up;
+  std::vector<int> down;
+  Tweens::Int(kMaxInt - 1, 5, 1.0f, [&](int v) { up.push_back(v); })->SetEase(Ease::Linear).SetRelative();
+  Tweens::Int(kMinInt + 1, -5, 1.0f, [&](int v) { down.push_back(v); })->SetEase(Ease::Linear).SetRelative();
+  Frames(5);
+  EXPECT_EQ(up, (std::vector<int>{kMaxInt - 1, kMaxInt, kMaxInt, kMaxInt}));
+  EXPECT_EQ(down, (std::vector<int>{kMinInt + 1, kMinInt, kMinInt, kMinInt}));
+}
+
 TEST_F(TweenTest, IntYoyoComesBackToExactlyTheStart) {
   std::vector<int> seen;
   Tweens::Int(16'777'217, kMaxInt, 0.5f, [&](int v) { seen.push_back(v); })->SetLoops(2, LoopType::Yoyo);
