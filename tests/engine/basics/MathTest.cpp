@@ -50,7 +50,7 @@ TEST(MathTest, MoveTowardsStopsAtTheTarget) {
 }
 
 struct ClampCase {
-  const char *name;
+  const char* name;
   int value;
   int lo;
   int hi;
@@ -68,7 +68,7 @@ TEST(MathTest, ClampHoldsToTheRangeAndToLoWhenTheRangeIsBackwards) {
       {"backwards, between", 5, 10, 0, 10},
       {"backwards, above both", 15, 10, 0, 10},
   };
-  for (const ClampCase &c : cases) {
+  for (const ClampCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(engine::Mathf::Clamp(c.value, c.lo, c.hi), c.expected);
     EXPECT_EQ(engine::Mathf::Clamp(static_cast<float>(c.value), static_cast<float>(c.lo), static_cast<float>(c.hi)),

@@ -20,19 +20,19 @@ class ColliderScaleTest : public PhysicsFixture {
     return Physics::Raycast({x, 0, -50}, {0, 0, 1}, hit, 100.0f);
   }
   // The Bullet shape the world holds for the only collision object it has.
-  const btCollisionShape *OnlyShape() {
-    const auto &objects = engine.System<engine::PhysicsWorld>().bullet().getCollisionObjectArray();
+  const btCollisionShape* OnlyShape() {
+    const auto& objects = engine.System<engine::PhysicsWorld>().bullet().getCollisionObjectArray();
     return objects.size() == 1 ? objects[0]->getCollisionShape() : nullptr;
   }
 };
 
 TEST_F(ColliderScaleTest, ATriggerGrownFromNothingIsEnteredAndShrunkAwayIsLeft) {
-  GameObject *zone = engine.world().CreateObject("Zone");
+  GameObject* zone = engine.world().CreateObject("Zone");
   zone->transform()->SetLocalScale(Vector3::Zero());
-  auto *box = zone->AddComponent<engine::BoxCollider>();
+  auto* box = zone->AddComponent<engine::BoxCollider>();
   box->SetSize({2, 2, 2});
   box->SetIsTrigger(true);
-  auto *log = zone->AddComponent<ContactLog>();
+  auto* log = zone->AddComponent<ContactLog>();
   Body(Ball("Ball", {0.5f, 0, 0}, 0.25f), true);
   Step();
   EXPECT_EQ(log->Take(), Heard{});
@@ -67,18 +67,18 @@ enum class Placement { Standing, OnABody, UnderAParent };
 class ColliderScaleRays : public ColliderScaleTest, public ::testing::WithParamInterface<Placement> {
  protected:
   // A unit box at the origin placed as asked; returns the object whose scale changes.
-  GameObject *MakeCrate(Placement placement) {
-    GameObject *crate = Box("Crate", {0, 0, 0}, {1, 1, 1});
+  GameObject* MakeCrate(Placement placement) {
+    GameObject* crate = Box("Crate", {0, 0, 0}, {1, 1, 1});
     if (placement == Placement::OnABody) Body(crate, true, false);
     if (placement != Placement::UnderAParent) return crate;
-    GameObject *parent = engine.world().CreateObject("Stack");
+    GameObject* parent = engine.world().CreateObject("Stack");
     crate->transform()->SetParent(parent->transform());
     return parent;
   }
 };
 
 TEST_P(ColliderScaleRays, TheShapeFollowsTheLossyScaleBothWays) {
-  GameObject *scaled = MakeCrate(GetParam());
+  GameObject* scaled = MakeCrate(GetParam());
   Step();
   EXPECT_TRUE(RayHitsAt(0.0f));
   EXPECT_FALSE(RayHitsAt(12.0f));
@@ -96,7 +96,7 @@ TEST_P(ColliderScaleRays, TheShapeFollowsTheLossyScaleBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(Colliders, ColliderScaleRays,
                          ::testing::Values(Placement::Standing, Placement::OnABody, Placement::UnderAParent),
-                         [](const auto &info) {
+                         [](const auto& info) {
                            switch (info.param) {
                              case Placement::Standing: return std::string("Standing");
                              case Placement::OnABody: return std::string("OnABody");
@@ -106,9 +106,9 @@ INSTANTIATE_TEST_SUITE_P(Colliders, ColliderScaleRays,
                          });
 
 TEST_F(ColliderScaleTest, AnUnchangedScaleKeepsTheBuiltShape) {
-  GameObject *crate = Box("Crate", {0, 0, 0}, {1, 1, 1});
+  GameObject* crate = Box("Crate", {0, 0, 0}, {1, 1, 1});
   Step();
-  const btCollisionShape *built = OnlyShape();
+  const btCollisionShape* built = OnlyShape();
   ASSERT_NE(built, nullptr);
   crate->transform()->SetPosition({1, 0, 0});
   crate->transform()->SetLocalScale(Vector3::One());
