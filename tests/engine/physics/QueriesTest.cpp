@@ -167,8 +167,8 @@ TEST_F(QueriesTest, ACastNeverHitsWhatItStartsInsideOrTouching) {
   EXPECT_EQ(all, std::vector<std::string>{"Wall"});
 }
 
-// What Bullet does on its own, which the rule above builds on: a ray leaves
-// the shape it starts in out, a sweep moving deeper into one hits it at once.
+// What Bullet does on its own, under the rule above: a ray skips the shape it
+// starts in, but a sweep moving deeper into one hits it at once.
 TEST_F(QueriesTest, BulletSkipsTheShapeARayStartsInButNotTheShapeASweepStartsIn) {
   btDiscreteDynamicsWorld& bullet = engine.System<engine::PhysicsWorld>().bullet();
   const btVector3 from(5, 1, 0);
