@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/log/LogLevel.h"
+#include "engine/log/VectorFormat.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ class Log {
   // risk. It reaches the console output and every sink.
   static void Alert(std::string_view text);
 
-  // Formats with fmt, so "{0}" placeholders work as written.
+  // Formats with fmt, so "{0}" placeholders work as written; vectors show as VectorFormat.h says.
   template <typename... Args>
   static void InfoF(fmt::format_string<Args...> format, Args&&... args) {
     Info(fmt::format(format, std::forward<Args>(args)...));
