@@ -68,7 +68,9 @@ void ClipSynth::AddNoise(std::vector<float>& out, float start, float duration, f
 std::vector<float> ClipSynth::Tile(const std::vector<float>& phrase, float seconds) {
   std::vector<float> out = Silence(seconds);
   if (phrase.empty()) return out;
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] = phrase[i % phrase.size()];
+  for (std::size_t at = 0; at < out.size(); at += phrase.size())
+    std::copy_n(phrase.begin(), std::min(phrase.size(), out.size() - at),
+                out.begin() + static_cast<std::ptrdiff_t>(at));
   return out;
 }
 
@@ -151,7 +153,7 @@ std::vector<float> ClipSynth::Tune(int seed, float seconds) {
   constexpr int kChords[4][3] = {{0, 4, 7}, {-3, 0, 4}, {-7, -3, 0}, {-5, -1, 2}};  // I vi IV V
   const int key = -12 + (seed * 5) % 12;
   const float bar = 2.0f + 0.25f * static_cast<float>(seed % 3);
-  std::vector<float> phrase = Silence(4.0f * bar);
+  std::vector<float> phrase = Silence(std::min(4.0f * bar, seconds));
   for (int chord = 0; chord < 4; ++chord) {
     const float start = bar * static_cast<float>(chord);
     for (int note : kChords[chord]) AddNote(phrase, start, bar, Pitch(key + note - 12), 0.07f);
@@ -166,7 +168,7 @@ std::vector<float> ClipSynth::Groove(int seed, float seconds) {
   constexpr int kBass[4] = {0, 0, -5, -2};
   const int key = -24 + (seed * 7) % 12;
   const float beat = 60.0f / (112.0f + 8.0f * static_cast<float>(seed % 4));
-  std::vector<float> phrase = Silence(16.0f * beat);
+  std::vector<float> phrase = Silence(std::min(16.0f * beat, seconds));
   for (int i = 0; i < 16; ++i) {
     const float start = beat * static_cast<float>(i);
     AddKick(phrase, start, 0.5f);
@@ -178,12 +180,19 @@ std::vector<float> ClipSynth::Groove(int seed, float seconds) {
 
 std::vector<float> ClipSynth::Beats(const std::vector<Note>& notes, float seconds) {
   constexpr int kLanes[4] = {3, 7, 10, 15};  // C5 E5 G5 C6, lowest lane first
-  constexpr float kToneLength = 0.22f;
+  constexpr float kHitLength = 0.22f;
+  std::vector<std::vector<float>> hits;  // made once per lane, laid down at every note
+  for (int semitones : kLanes) {
+    hits.push_back(Silence(kHitLength));
+    AddKick(hits.back(), 0.0f, 0.3f);
+    AddNote(hits.back(), 0.0f, kHitLength, Pitch(semitones), 0.25f, 0.4f);
+  }
   std::vector<float> out = Silence(seconds);
   for (const Note& note : notes) {
     if (note.time < 0.0f || note.time >= seconds) continue;
-    AddKick(out, note.time, 0.3f);
-    AddNote(out, note.time, kToneLength, Pitch(kLanes[std::clamp(note.lane, 0, 3)]), 0.25f, 0.4f);
+    const std::vector<float>& hit = hits[static_cast<std::size_t>(std::clamp(note.lane, 0, 3))];
+    const std::size_t first = static_cast<std::size_t>(FramesOf(note.time));
+    for (std::size_t i = 0; i < hit.size() && first + i < out.size(); ++i) out[first + i] += hit[i];
   }
   return out;
 }
