@@ -63,7 +63,12 @@ void SoftwareMixer::Start(Voice& voice) {
       return playing.voice.source == voice.source && !playing.voice.oneShot;
     });
   }
-  if (voices_.size() >= kMaxVoices) voices_.erase(voices_.begin());
+  if (voices_.size() >= kMaxVoices) {
+    // A one-shot is short; a source's clip may be the music.
+    const auto oldestOneShot =
+        std::find_if(voices_.begin(), voices_.end(), [](const Playing& playing) { return playing.voice.oneShot; });
+    voices_.erase(oldestOneShot != voices_.end() ? oldestOneShot : voices_.begin());
+  }
   voices_.push_back({std::move(voice)});
 }
 

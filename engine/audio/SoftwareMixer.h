@@ -18,7 +18,7 @@ namespace engine {
 // the whole queue in one swap under the same mutex, and owns the voices alone.
 class SoftwareMixer : public AudioOutput {
  public:
-  // Past this a new voice takes the place of the oldest.
+  // Past this a new voice takes the place of the oldest one-shot, or else of the oldest voice.
   static constexpr std::size_t kMaxVoices = 32;
 
   SoftwareMixer();

@@ -122,13 +122,22 @@ TEST_F(SoftwareMixerTest, ADisabledOrMutedSourceIsSilent) {
   EXPECT_THAT(Mix(4), Each(0.0f));
 }
 
-TEST_F(SoftwareMixerTest, ManyLoudVoicesStayWithinOneAndTheOldestMakeRoom) {
+TEST_F(SoftwareMixerTest, ManyLoudVoicesStayWithinOne) {
   AudioClip* loud = Clip({0.9f, -0.9f, 0.9f, -0.9f});
   for (std::size_t i = 0; i < engine::SoftwareMixer::kMaxVoices + 8; ++i) Source()->PlayOneShot(loud);
   EXPECT_THAT(Mix(4), ElementsAreArray({1.0f, -1.0f, 1.0f, -1.0f}));
   EXPECT_EQ(mixer.VoiceCount(), 0u);
-  for (std::size_t i = 0; i < engine::SoftwareMixer::kMaxVoices + 8; ++i) Source()->PlayOneShot(loud);
-  Mix(1);
+}
+
+TEST_F(SoftwareMixerTest, WhenVoicesRunOutTheOldestOneShotsMakeRoomAndTheMusicPlaysOn) {
+  AudioSource* music = Source();
+  music->SetClip(Clip(std::vector<float>(8, 0.25f)));
+  music->loop = true;
+  music->Play();
+  AudioClip* blip = Clip(std::vector<float>(8, 0.001f));
+  for (std::size_t i = 0; i < engine::SoftwareMixer::kMaxVoices + 8; ++i) Source()->PlayOneShot(blip);
+  const float allVoices = 0.25f + 0.001f * static_cast<float>(engine::SoftwareMixer::kMaxVoices - 1);
+  EXPECT_THAT(Mix(1), Each(FloatNear(allVoices, 1e-5f)));
   EXPECT_EQ(mixer.VoiceCount(), engine::SoftwareMixer::kMaxVoices);
 }
 
