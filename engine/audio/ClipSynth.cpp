@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "engine/audio/AudioClip.h"
@@ -181,20 +182,28 @@ std::vector<float> ClipSynth::Groove(int seed, float seconds) {
 std::vector<float> ClipSynth::Beats(const std::vector<Note>& notes, float seconds) {
   constexpr int kLanes[4] = {3, 7, 10, 15};  // C5 E5 G5 C6, lowest lane first
   constexpr float kHitLength = 0.22f;
-  std::vector<std::vector<float>> hits;  // made once per lane, laid down at every note
+  std::vector<float> kick = Silence(kHitLength);
+  AddKick(kick, 0.0f, 0.3f);
+  std::vector<std::vector<float>> tones;  // made once per lane, laid down at every note
   for (int semitones : kLanes) {
-    hits.push_back(Silence(kHitLength));
-    AddKick(hits.back(), 0.0f, 0.3f);
-    AddNote(hits.back(), 0.0f, kHitLength, Pitch(semitones), 0.25f, 0.4f);
+    tones.push_back(Silence(kHitLength));
+    AddNote(tones.back(), 0.0f, kHitLength, Pitch(semitones), 0.25f, 0.4f);
   }
+  std::map<int, std::vector<int>> lanesAt;  // by first frame
+  for (const Note& note : notes)
+    if (note.time >= 0.0f && note.time < seconds) lanesAt[FramesOf(note.time)].push_back(std::clamp(note.lane, 0, 3));
   std::vector<float> out = Silence(seconds);
-  for (const Note& note : notes) {
-    if (note.time < 0.0f || note.time >= seconds) continue;
-    const std::vector<float>& hit = hits[static_cast<std::size_t>(std::clamp(note.lane, 0, 3))];
-    const std::size_t first = static_cast<std::size_t>(FramesOf(note.time));
-    for (std::size_t i = 0; i < hit.size() && first + i < out.size(); ++i) out[first + i] += hit[i];
+  for (const auto& [first, lanes] : lanesAt) {
+    Lay(out, kick, first, 1.0f);  // one thump for the lanes that sound together, which share the tone's loudness
+    for (int lane : lanes)
+      Lay(out, tones[static_cast<std::size_t>(lane)], first, 1.0f / static_cast<float>(lanes.size()));
   }
   return out;
+}
+
+void ClipSynth::Lay(std::vector<float>& out, const std::vector<float>& sound, int first, float scale) {
+  const std::size_t start = static_cast<std::size_t>(first);
+  for (std::size_t i = 0; i < sound.size() && start + i < out.size(); ++i) out[start + i] += scale * sound[i];
 }
 
 }  // namespace engine

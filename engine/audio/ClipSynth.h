@@ -44,6 +44,8 @@ class ClipSynth {
                       float harmonics = 0.0f);
   static void AddKick(std::vector<float>& out, float start, float amplitude);
   static void AddNoise(std::vector<float>& out, float start, float duration, float amplitude, std::uint32_t seed);
+  // Adds the sound, scaled, from that frame on.
+  static void Lay(std::vector<float>& out, const std::vector<float>& sound, int first, float scale);
   // The phrase repeated to fill frames.
   static std::vector<float> Tile(const std::vector<float>& phrase, float seconds);
   // Hz of a note that many semitones from A4.

@@ -1,5 +1,6 @@
 #include "scenes/ManagerPrefabs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -61,7 +62,11 @@ TEST_F(ManagerPrefabsSoundTest, WithSoundOnEveryClipTheGameNamesIsMadeAtItsLengt
   for (std::size_t a = 0; a < clips.size(); ++a) {
     SCOPED_TRACE(clips[a]->Name());
     ASSERT_TRUE(clips[a]->samples());
-    EXPECT_EQ(clips[a]->samples()->size(), static_cast<std::size_t>(clips[a]->frames()));
+    const std::vector<float>& samples = *clips[a]->samples();
+    EXPECT_EQ(samples.size(), static_cast<std::size_t>(clips[a]->frames()));
+    const auto [low, high] = std::minmax_element(samples.begin(), samples.end());
+    EXPECT_GE(*low, -1.0f);
+    EXPECT_LE(*high, 1.0f);
     for (std::size_t b = a + 1; b < clips.size(); ++b) EXPECT_NE(*clips[a]->samples(), *clips[b]->samples());
   }
 }
