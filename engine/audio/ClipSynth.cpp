@@ -75,6 +75,10 @@ std::vector<float> ClipSynth::Tile(const std::vector<float>& phrase, float secon
   return out;
 }
 
+float ClipSynth::PhraseFitting(float wanted, float seconds) {
+  return seconds / std::max(1.0f, std::round(seconds / wanted));
+}
+
 std::vector<float> ClipSynth::Click(float seconds) {
   std::vector<float> out = Silence(seconds);
   AddNoise(out, 0.0f, std::min(seconds, 0.012f), 0.35f, 7u);
@@ -153,13 +157,13 @@ std::vector<float> ClipSynth::Jump(float seconds) {
 std::vector<float> ClipSynth::Tune(int seed, float seconds) {
   constexpr int kChords[4][3] = {{0, 4, 7}, {-3, 0, 4}, {-7, -3, 0}, {-5, -1, 2}};  // I vi IV V
   const int key = -12 + (seed * 5) % 12;
-  const float bar = 2.0f + 0.25f * static_cast<float>(seed % 3);
+  const float bar = PhraseFitting(4.0f * (2.0f + 0.25f * static_cast<float>(seed % 3)), seconds) / 4.0f;
   std::vector<float> phrase = Silence(std::min(4.0f * bar, seconds));
   for (int chord = 0; chord < 4; ++chord) {
     const float start = bar * static_cast<float>(chord);
     for (int note : kChords[chord]) AddNote(phrase, start, bar, Pitch(key + note - 12), 0.07f);
     for (int step = 0; step < 8; ++step)
-      AddNote(phrase, start + bar * static_cast<float>(step) / 8.0f, bar / 4.0f,
+      AddNote(phrase, start + bar * static_cast<float>(step) / 8.0f, bar / 8.0f,
               Pitch(key + kChords[chord][step % 3] + 12 * (step / 4)), 0.06f, 0.2f);
   }
   return Tile(phrase, seconds);
@@ -168,7 +172,7 @@ std::vector<float> ClipSynth::Tune(int seed, float seconds) {
 std::vector<float> ClipSynth::Groove(int seed, float seconds) {
   constexpr int kBass[4] = {0, 0, -5, -2};
   const int key = -24 + (seed * 7) % 12;
-  const float beat = 60.0f / (112.0f + 8.0f * static_cast<float>(seed % 4));
+  const float beat = PhraseFitting(16.0f * 60.0f / (112.0f + 8.0f * static_cast<float>(seed % 4)), seconds) / 16.0f;
   std::vector<float> phrase = Silence(std::min(16.0f * beat, seconds));
   for (int i = 0; i < 16; ++i) {
     const float start = beat * static_cast<float>(i);

@@ -46,6 +46,9 @@ class ClipSynth {
   static void AddNoise(std::vector<float>& out, float start, float duration, float amplitude, std::uint32_t seed);
   // Adds the sound, scaled, from that frame on.
   static void Lay(std::vector<float>& out, const std::vector<float>& sound, int first, float scale);
+  // The phrase length nearest the wanted one that fits a whole number of times in seconds,
+  // so a looping clip wraps where its phrase does.
+  static float PhraseFitting(float wanted, float seconds);
   // The phrase repeated to fill frames.
   static std::vector<float> Tile(const std::vector<float>& phrase, float seconds);
   // Hz of a note that many semitones from A4.

@@ -92,6 +92,17 @@ TEST(ClipSynthTest, NoTwoSoundsAreAlike) {
     }
 }
 
+// Background music loops: its last samples lead back into its first without a jump.
+TEST(ClipSynthTest, MusicEndsOnTheEndOfAPhraseSoItLoopsWithoutAClick) {
+  for (const float seconds : {74.0f, 81.0f, 112.0f, 128.0f}) {
+    for (int seed = 0; seed < 3; ++seed) {
+      SCOPED_TRACE(std::to_string(seconds) + " s, seed " + std::to_string(seed));
+      for (const Samples& music : {ClipSynth::Tune(seed, seconds), ClipSynth::Groove(seed, seconds)})
+        EXPECT_LT(Loudness(music, seconds - 0.01f, seconds), 0.002f);
+    }
+  }
+}
+
 TEST(ClipSynthTest, ASongsBeatsSoundAtItsNotesTimesPitchedByLane) {
   const Samples song = ClipSynth::Beats({{1.0f, 0}, {2.0f, 3}, {3.5f, 1}}, 4.0f);
   for (const float note : {1.0f, 2.0f, 3.5f}) {
