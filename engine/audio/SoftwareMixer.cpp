@@ -51,7 +51,7 @@ void SoftwareMixer::Apply(Command& command) {
   switch (command.kind) {
     case Command::Kind::Play: Start(command.voice); break;
     case Command::Kind::Stop:
-      std::erase_if(voices_, [&](const Playing& playing) { return playing.voice.source == command.voice.source; });
+      FadeOut([&](const Playing& playing) { return playing.voice.source == command.voice.source; });
       break;
     case Command::Kind::Group: groupGains_[command.voice.group] = GainOf(command.decibels); break;
   }
@@ -59,9 +59,7 @@ void SoftwareMixer::Apply(Command& command) {
 
 void SoftwareMixer::Start(Voice& voice) {
   if (!voice.oneShot) {
-    std::erase_if(voices_, [&](const Playing& playing) {
-      return playing.voice.source == voice.source && !playing.voice.oneShot;
-    });
+    FadeOut([&](const Playing& playing) { return playing.voice.source == voice.source && !playing.voice.oneShot; });
   }
   if (voices_.size() >= kMaxVoices) {
     // A one-shot is short; a source's clip may be the music.
@@ -70,6 +68,12 @@ void SoftwareMixer::Start(Voice& voice) {
     voices_.erase(oldestOneShot != voices_.end() ? oldestOneShot : voices_.begin());
   }
   voices_.push_back({std::move(voice)});
+}
+
+void SoftwareMixer::FadeOut(const std::function<bool(const Playing&)>& which) {
+  std::erase_if(voices_, [&](const Playing& playing) { return which(playing) && playing.position == 0; });
+  for (Playing& playing : voices_)
+    if (which(playing) && playing.fadeLeft < 0) playing.fadeLeft = kFadeFrames;
 }
 
 float SoftwareMixer::GroupGain(const std::string& group) const {
@@ -85,11 +89,14 @@ bool SoftwareMixer::MixVoice(Playing& playing, float* stereoOut, int frames) con
       if (!playing.voice.loop) return false;
       playing.position = 0;
     }
-    const float sample = samples[playing.position++] * gain;
+    float fade = 1.0f;
+    if (playing.fadeLeft == 0) return false;
+    if (playing.fadeLeft > 0) fade = static_cast<float>(playing.fadeLeft--) / static_cast<float>(kFadeFrames);
+    const float sample = samples[playing.position++] * gain * fade;
     stereoOut[2 * frame] += sample;
     stereoOut[2 * frame + 1] += sample;
   }
-  return playing.position < samples.size() || playing.voice.loop;
+  return (playing.position < samples.size() || playing.voice.loop) && playing.fadeLeft != 0;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -20,6 +21,8 @@ class SoftwareMixer : public AudioOutput {
  public:
   // Past this a new voice takes the place of the oldest one-shot, or else of the oldest voice.
   static constexpr std::size_t kMaxVoices = 32;
+  // A stopped or replaced voice that has sounded fades out over this many frames (5 ms), not to click.
+  static constexpr int kFadeFrames = 240;
 
   SoftwareMixer();
 
@@ -44,11 +47,14 @@ class SoftwareMixer : public AudioOutput {
   struct Playing {
     Voice voice;
     std::size_t position = 0;
+    int fadeLeft = -1;  // frames of its fade-out; -1 while not fading
   };
 
   void Queue(Command command);
   void Apply(Command& command);
   void Start(Voice& voice);
+  // Voices that have not sounded go at once; the others fade out.
+  void FadeOut(const std::function<bool(const Playing&)>& which);
   float GroupGain(const std::string& group) const;
   // Adds the voice's next frames to the output; false once a one-time voice has ended.
   bool MixVoice(Playing& playing, float* stereoOut, int frames) const;

@@ -17,6 +17,7 @@ using engine::AudioSource;
 using ::testing::Each;
 using ::testing::ElementsAreArray;
 using ::testing::FloatNear;
+using ::testing::Pointwise;
 
 // A mixer installed as the game's output, and clips made from given samples.
 class SoftwareMixerTest : public enginetest::EngineTest {
@@ -86,25 +87,30 @@ TEST_F(SoftwareMixerTest, ALoopingVoiceWrapsAndOneTimeVoicesEndAndFreeTheirPlace
   music->SetClip(Clip({0.1f, 0.2f, 0.3f}));
   music->loop = true;
   music->Play();
+  AudioSource* once = Source();
+  once->SetClip(Clip({0.01f, 0.02f, 0.03f}));
+  once->Play();
   Source()->PlayOneShot(Clip({0.5f, 0.5f}));
-  EXPECT_THAT(Mix(7), ElementsAreArray({0.6f, 0.7f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f}));
+  EXPECT_THAT(Mix(7), Pointwise(FloatNear(1e-6f), {0.61f, 0.72f, 0.33f, 0.1f, 0.2f, 0.3f, 0.1f}));
   EXPECT_EQ(mixer.VoiceCount(), 1u);
-  music->loop = false;
-  music->Play();
-  EXPECT_THAT(Mix(5), ElementsAreArray({0.1f, 0.2f, 0.3f, 0.0f, 0.0f}));
-  EXPECT_EQ(mixer.VoiceCount(), 0u);
 }
 
-TEST_F(SoftwareMixerTest, PlayRestartsTheSourcesClipBesideItsOneShotsAndStopSilencesThemAll) {
+TEST_F(SoftwareMixerTest, PlayRestartsTheSourcesClipBesideItsOneShotsAndStopFadesThemAllOut) {
+  constexpr int kFade = engine::SoftwareMixer::kFadeFrames;
   AudioSource* source = Source();
-  source->SetClip(Clip(std::vector<float>(16, 0.25f)));
+  source->SetClip(Clip(std::vector<float>(1000, 0.25f)));
   source->Play();
-  source->PlayOneShot(Clip(std::vector<float>(16, 0.125f)));
+  source->PlayOneShot(Clip(std::vector<float>(1000, 0.125f)));
   Mix(4);
   source->Play();
+  EXPECT_EQ(Mix(kFade).front(), 0.625f) << "the replaced voice fades out beside the new one";
   EXPECT_THAT(Mix(2), Each(FloatNear(0.375f, 1e-6f)));
   EXPECT_EQ(mixer.VoiceCount(), 2u);
   source->Stop();
+  const std::vector<float> fading = Mix(kFade);
+  EXPECT_FLOAT_EQ(fading.front(), 0.375f);
+  EXPECT_TRUE(std::is_sorted(fading.rbegin(), fading.rend()));
+  EXPECT_LT(fading.back(), 0.375f * 2.0f / kFade);
   EXPECT_THAT(Mix(2), Each(0.0f));
   EXPECT_EQ(mixer.VoiceCount(), 0u);
 }
@@ -170,7 +176,10 @@ TEST_F(SoftwareMixerTest, CommandsFromTheGameThreadReachTheAudioThread) {
   source->Play();
   audio.join();
   std::vector<float> heard;
-  std::thread last([&] { heard = Mix(4); });
+  std::thread last([&] {
+    Mix(engine::SoftwareMixer::kFadeFrames);  // what was stopped last fades out
+    heard = Mix(4);
+  });
   last.join();
   EXPECT_THAT(heard, Each(FloatNear(0.25f, 1e-6f)));
   EXPECT_EQ(mixer.VoiceCount(), 1u);
