@@ -20,6 +20,7 @@ void SoundManager::Init() {
   engine::AudioSource* source = gameObject()->AddComponent<engine::AudioSource>();
   source->playOnAwake = false;
   source->loop = true;
+  source->outputGroup = "BGVolume";  // a song is music: the music switch silences it too
   danceMusicSource = source;
 }
 

@@ -63,6 +63,7 @@ TEST_F(SoundManagerTest, WakingAddsALoopingDanceSourceOnlyWhenTheSceneSetNone) {
   ASSERT_TRUE(sound->danceMusicSource);
   EXPECT_TRUE(sound->danceMusicSource->loop);
   EXPECT_FALSE(sound->danceMusicSource->playOnAwake);
+  EXPECT_EQ(sound->danceMusicSource->outputGroup, "BGVolume");  // the music switch mutes songs too
   EXPECT_EQ(sound->gameObject()->GetComponents<AudioSource>().size(), 3u);
   EXPECT_EQ(sound->stateBG, 0);
   EXPECT_EQ(sound->stateMusic, 0);
