@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Scripts/Data/Content/GameContent.h"
+#include "Scripts/Data/Content/ProblemList.h"
+#include "Scripts/Data/Content/TownLayout.h"
+#include "engine/nav/NavMeshData.h"
+
+// What the town layout must hold for the tables and the scene: unique names,
+// every referenced name present, known layers and tags, the places and counts
+// the mission tables ask for, and every marker on the ground, inside the
+// border and reachable on foot from the player spawn.
+class TownLayoutChecks {
+ public:
+  // A marker this far from the mesh, across or up, is off it; a walk that ends this far short did not arrive.
+  static constexpr float kOnMeshDistance = 0.5f;
+
+  // Walks on the baked mesh when there is one, else on one built from the layout.
+  static void Check(const TownLayout& layout, const GameContent& tables, const engine::NavMeshData* baked,
+                    ProblemList& problems);
+
+ private:
+  static void CheckNames(const TownLayout& layout, ProblemList& problems);
+  static void CheckLayers(const TownLayout& layout, ProblemList& problems);
+  static void CheckReferences(const TownLayout& layout, ProblemList& problems);
+  static void CheckJobPlaces(const TownLayout& layout, const GameContent& tables, ProblemList& problems);
+  static void CheckTownPlaces(const TownLayout& layout, const GameContent& tables, ProblemList& problems);
+  static void CheckOnGround(const TownLayout& layout, ProblemList& problems);
+  static void CheckReachable(const TownLayout& layout, const engine::NavMeshData& mesh, ProblemList& problems);
+};
