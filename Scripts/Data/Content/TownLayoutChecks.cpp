@@ -227,7 +227,7 @@ void TownLayoutChecks::CheckOnGround(const TownLayout& layout, ProblemList& prob
   for (const TownLayout::Marker& marker : layout.markers) {
     const engine::Vector3 at = marker.position;
     const bool inside = std::abs(at.x - ground->position.x) <= half.x && std::abs(at.z - ground->position.z) <= half.z;
-    if (!inside || std::abs(at.y - top) > kOnMeshDistance) {
+    if (!inside || std::abs(at.y - top) > kNearEnough) {
       problems.AddFile(
           fmt::format("marker {0} at ({1}, {2}, {3}) is not on the ground", marker.name, at.x, at.y, at.z));
     }
@@ -236,7 +236,7 @@ void TownLayoutChecks::CheckOnGround(const TownLayout& layout, ProblemList& prob
 
 void TownLayoutChecks::CheckReachable(const TownLayout& layout, const engine::NavMeshData& mesh,
                                       ProblemList& problems) {
-  const engine::Vector3 near{kOnMeshDistance, 1.0f, kOnMeshDistance};
+  const engine::Vector3 near{kNearEnough, 1.0f, kNearEnough};
   const auto start = mesh.Nearest(layout.FindMarker(layout.playerSpawn)->position, near);
   if (!start) return problems.AddFile("the player spawn " + layout.playerSpawn + " is off the navigation mesh");
   for (const TownLayout::Marker& marker : layout.markers) {
@@ -246,7 +246,7 @@ void TownLayoutChecks::CheckReachable(const TownLayout& layout, const engine::Na
       continue;
     }
     const std::vector<engine::Vector3> way = mesh.FindCorners(*start, *at);
-    if (way.empty() || engine::Vector3::Distance(way.back(), at->point) > kOnMeshDistance)
+    if (way.empty() || engine::Vector3::Distance(way.back(), at->point) > kNearEnough)
       problems.AddFile("marker " + marker.name + " cannot be reached on foot from " + layout.playerSpawn);
   }
 }

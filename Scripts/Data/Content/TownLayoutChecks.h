@@ -11,8 +11,8 @@
 // border and reachable on foot from the player spawn.
 class TownLayoutChecks {
  public:
-  // A marker this far from the mesh, across or up, is off it; a walk that ends this far short did not arrive.
-  static constexpr float kOnMeshDistance = 0.5f;
+  // Metres a marker may lie from the ground's top or from the mesh, and a walk may end short of it.
+  static constexpr float kNearEnough = 0.5f;
 
   // Walks on the baked mesh when there is one, else on one built from the layout.
   static void Check(const TownLayout& layout, const GameContent& tables, const engine::NavMeshData* baked,

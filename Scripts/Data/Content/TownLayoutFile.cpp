@@ -20,7 +20,7 @@ class FieldReader {
 
   const Json* Field(const char* name, bool required = true) const {
     if (object_.is_object() && object_.contains(name)) return &object_.at(name);
-    if (required) Say(name, "is missing");
+    if (required && object_.is_object()) Say(name, "is missing");  // a value that is no object was said once
     return nullptr;
   }
   std::string Text(const char* name, bool required = true) const {
@@ -89,13 +89,29 @@ class FieldReader {
     return engine::PrimitiveType::Box;
   }
   // The elements of a list field, each with its index.
-  std::vector<std::pair<std::size_t, const Json*>> Items(const char* name, bool required = true) const {
+  std::vector<std::pair<std::size_t, const Json*>> Items(const char* name) const {
     std::vector<std::pair<std::size_t, const Json*>> items;
-    const Json* field = Field(name, required);
+    const Json* field = Field(name);
     if (!field) return items;
     if (!field->is_array()) Say(name, "must be a list");
     for (std::size_t i = 0; field->is_array() && i < field->size(); ++i) items.emplace_back(i, &(*field)[i]);
     return items;
+  }
+  void Say(const std::string& name, const std::string& what) const {
+    const std::string at = Where(name);
+    problems_.AddFile(at.empty() ? "the layout " + what : at + " " + what);
+  }
+  // The object elements of a list field, each with its index; any other element is said and left out.
+  std::vector<std::pair<std::size_t, const Json*>> Objects(const char* name) const {
+    std::vector<std::pair<std::size_t, const Json*>> objects;
+    for (const auto& [index, element] : Items(name)) {
+      if (element->is_object()) {
+        objects.emplace_back(index, element);
+      } else {
+        Say(fmt::format("{0}[{1}]", name, index), "must be an object");
+      }
+    }
+    return objects;
   }
   FieldReader Child(const char* name) const {
     const Json* field = Field(name);
@@ -119,10 +135,9 @@ class FieldReader {
     static const Json empty = Json::object();
     return empty;
   }
-  std::string Where(const std::string& name) const { return where_.empty() ? name : where_ + "." + name; }
-  void Say(const std::string& name, const std::string& what) const {
-    const std::string at = Where(name);
-    problems_.AddFile(at.empty() ? "the layout " + what : at + " " + what);
+  std::string Where(const std::string& name) const {
+    if (name.empty()) return where_;
+    return where_.empty() ? name : where_ + "." + name;
   }
 
   const Json& object_;
@@ -132,7 +147,7 @@ class FieldReader {
 
 std::vector<TownLayout::Piece> ReadPieces(const FieldReader& root, const char* list, bool solid) {
   std::vector<TownLayout::Piece> pieces;
-  for (const auto& [index, element] : root.Items(list)) {
+  for (const auto& [index, element] : root.Objects(list)) {
     const FieldReader reader = root.Element(list, index, *element);
     TownLayout::Piece piece;
     piece.name = reader.Text("name");
@@ -149,7 +164,7 @@ std::vector<TownLayout::Piece> ReadPieces(const FieldReader& root, const char* l
 
 std::vector<TownLayout::Marker> ReadMarkers(const FieldReader& root) {
   std::vector<TownLayout::Marker> markers;
-  for (const auto& [index, element] : root.Items("markers")) {
+  for (const auto& [index, element] : root.Objects("markers")) {
     const FieldReader reader = root.Element("markers", index, *element);
     markers.push_back({reader.Text("name"), reader.Vector("position", true), reader.Vector("size", false),
                        reader.Number("yaw", 0.0f), reader.Text("tag", false)});
@@ -158,14 +173,19 @@ std::vector<TownLayout::Marker> ReadMarkers(const FieldReader& root) {
 }
 
 void ReadRules(const FieldReader& root, TownLayout& layout) {
-  for (const auto& [index, element] : root.Items("layers")) {
+  for (const auto& [index, element] : root.Objects("layers")) {
     const FieldReader reader = root.Element("layers", index, *element);
     const float number = reader.Number("index", -1.0f);
     layout.layers[static_cast<int>(number)] = reader.Text("name");
   }
   layout.tags = root.Texts("tags");
-  for (const auto& pair : root.Routes("ignoredLayerPairs")) {
-    if (pair.size() == 2) layout.ignoredLayerPairs.emplace_back(pair[0], pair[1]);
+  const std::vector<std::vector<std::string>> pairs = root.Routes("ignoredLayerPairs");
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    if (pairs[i].size() == 2) {
+      layout.ignoredLayerPairs.emplace_back(pairs[i][0], pairs[i][1]);
+    } else {
+      root.Say(fmt::format("ignoredLayerPairs[{0}]", i), "must be two layer names");
+    }
   }
   const FieldReader navigation = root.Child("navigation");
   layout.walkableLayers = navigation.Texts("walkableLayers");
@@ -173,17 +193,17 @@ void ReadRules(const FieldReader& root, TownLayout& layout) {
 }
 
 void ReadJobPlaces(const FieldReader& root, TownLayout& layout) {
-  for (const auto& [index, element] : root.Items("danceStages")) {
+  for (const auto& [index, element] : root.Objects("danceStages")) {
     const FieldReader reader = root.Element("danceStages", index, *element);
     layout.danceStages.push_back(
         {reader.Text("stage"), reader.Text("pad"), reader.Text("trigger"), reader.Texts("spectators")});
   }
-  for (const auto& [index, element] : root.Items("policePlaces")) {
+  for (const auto& [index, element] : root.Objects("policePlaces")) {
     const FieldReader reader = root.Element("policePlaces", index, *element);
     layout.policePlaces.push_back(
         {reader.Text("place"), reader.Text("target"), reader.Texts("spawnPoints"), reader.Routes("routes")});
   }
-  for (const auto& [index, element] : root.Items("taxiRoutes")) {
+  for (const auto& [index, element] : root.Objects("taxiRoutes")) {
     const FieldReader reader = root.Element("taxiRoutes", index, *element);
     layout.taxiRoutes.push_back(
         {static_cast<int>(reader.Number("id", 0.0f)), reader.Text("pickup"), reader.Text("destination")});
@@ -199,7 +219,7 @@ void ReadTownPlaces(const FieldReader& root, TownLayout& layout) {
   layout.playerSpawn = root.Text("playerSpawn");
   layout.staircase = root.Texts("staircase");
   layout.ladder = root.Text("ladder");
-  for (const auto& [index, element] : root.Items("housePlots")) {
+  for (const auto& [index, element] : root.Objects("housePlots")) {
     const FieldReader reader = root.Element("housePlots", index, *element);
     layout.housePlots.push_back(
         {reader.Text("house"), reader.Text("plot"), reader.Text("point"), reader.Texts("doors")});

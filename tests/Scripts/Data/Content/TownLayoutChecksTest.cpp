@@ -196,6 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayoutCase{"AFieldOfTheWrongKind",
                          [](Json& town) { town["markers"][0]["position"] = "here"; },
                          {"town.json: markers[0].position must be three numbers"}},
+        BrokenLayoutCase{"ALayerPairOfOneLayer",
+                         [](Json& town) { town["ignoredLayerPairs"][0].erase(1); },
+                         {"town.json: ignoredLayerPairs[0] must be two layer names"}},
+        BrokenLayoutCase{
+            "AnElementThatIsNoObject",
+            [](Json& town) { town["housePlots"][1] = 2; },
+            {"town.json: housePlots[1] must be an object", "town.json: house House2 of houses.json has no plot"}},
         BrokenLayoutCase{
             "ABuildingMovedSinceTheBake", [](Json& town) { town["solids"][5]["position"][0] = -23; }, {kStale}}),
     [](const auto& info) { return std::string(info.param.name); });
