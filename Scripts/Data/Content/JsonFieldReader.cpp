@@ -62,6 +62,15 @@ float JsonFieldReader::Number(const char* name, float fallback) const {
   return fallback;
 }
 
+int JsonFieldReader::Whole(const char* name, int fallback, int min, int max) const {
+  const Json* field = Field(name);
+  if (!field) return fallback;
+  if (field->is_number_integer() && field->get<long long>() >= min && field->get<long long>() <= max)
+    return static_cast<int>(field->get<long long>());
+  Say(name, fmt::format("must be a whole number from {0} to {1}", min, max));
+  return fallback;
+}
+
 engine::Vector3 JsonFieldReader::Vector(const char* name, bool required, engine::Vector3 fallback) const {
   const Json* field = Field(name, required);
   if (!field) return fallback;

@@ -32,6 +32,8 @@ class JsonFieldReader {
   // An object of lists of texts, by key.
   std::map<std::string, std::vector<std::string>> TextGroups(const char* name) const;
   float Number(const char* name, float fallback) const;
+  // A whole number from min to max.
+  int Whole(const char* name, int fallback, int min, int max) const;
   engine::Vector3 Vector(const char* name, bool required, engine::Vector3 fallback = {}) const;
   // Written "#RRGGBB"; white when it cannot be read.
   engine::Color Colour(const char* name) const;

@@ -90,7 +90,7 @@ std::map<Key, int> LargestBy(const std::vector<Row>& rows, Key Row::*key, int Ro
 void TownLayoutChecks::Check(const TownLayout& layout, const GameContent& tables, const engine::NavMeshData* baked,
                              ProblemList& problems) {
   const std::size_t before = problems.Count();
-  CheckNames(layout, problems);
+  CheckPieces(layout, problems);
   CheckLayers(layout, problems);
   CheckReferences(layout, problems);
   CheckJobPlaces(layout, tables, problems);
@@ -103,22 +103,33 @@ void TownLayoutChecks::Check(const TownLayout& layout, const GameContent& tables
   CheckReachable(layout, baked ? *baked : *built, problems);
 }
 
-void TownLayoutChecks::CheckNames(const TownLayout& layout, ProblemList& problems) {
+void TownLayoutChecks::CheckPieces(const TownLayout& layout, ProblemList& problems) {
   std::set<std::string> seen;
   const auto claim = [&](const std::string& name, const char* list) {
     if (name.empty()) return problems.AddFile(fmt::format("{0} has an object with no name", list));
     if (!seen.insert(name).second) problems.AddFile(fmt::format("the name {0} is used twice", name));
   };
-  for (const TownLayout::Piece& piece : layout.solids) claim(piece.name, "solids");
-  for (const TownLayout::Piece& piece : layout.decorations) claim(piece.name, "decorations");
+  // A piece with no extent would be neither seen nor solid, and the mesh cannot be cut around one.
+  const auto sized = [&](const TownLayout::Piece& piece) {
+    const engine::Vector3 size = piece.size;
+    const bool positive = size.x > 0 && size.y > 0 && size.z > 0;
+    if (!positive || !std::isfinite(size.x + size.y + size.z + piece.position.x + piece.position.y + piece.position.z))
+      problems.AddFile(fmt::format("{0} must have a size above 0 and a finite place", piece.name));
+  };
+  for (const TownLayout::Piece& piece : layout.solids) {
+    claim(piece.name, "solids");
+    sized(piece);
+  }
+  for (const TownLayout::Piece& piece : layout.decorations) {
+    claim(piece.name, "decorations");
+    sized(piece);
+  }
   for (const TownLayout::Marker& marker : layout.markers) claim(marker.name, "markers");
 }
 
 void TownLayoutChecks::CheckLayers(const TownLayout& layout, ProblemList& problems) {
   std::set<std::string> names;
   for (const auto& [index, name] : layout.layers) {
-    problems.Require(index >= 0 && index < engine::LayerMask::kLayerCount, ContentProblem::kWholeFile,
-                     fmt::format("layer {0} ({1}) is not a layer index 0 to 31", index, name));
     if (!names.insert(name).second || name.empty())
       problems.AddFile(fmt::format("layer name \"{0}\" is not unique", name));
   }

@@ -19,7 +19,8 @@ class TownLayoutChecks {
                     ProblemList& problems);
 
  private:
-  static void CheckNames(const TownLayout& layout, ProblemList& problems);
+  // Unique names, sizes above zero.
+  static void CheckPieces(const TownLayout& layout, ProblemList& problems);
   static void CheckLayers(const TownLayout& layout, ProblemList& problems);
   static void CheckReferences(const TownLayout& layout, ProblemList& problems);
   static void CheckJobPlaces(const TownLayout& layout, const GameContent& tables, ProblemList& problems);

@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <limits>
 #include <optional>
 
 #include "Scripts/Data/Content/JsonFieldReader.h"
 #include "Scripts/Data/Content/TableFile.h"
+#include "engine/physics/LayerMask.h"
 
 namespace {
 std::vector<TownLayout::Piece> ReadPieces(const JsonFieldReader& root, const char* list, bool solid) {
@@ -38,8 +40,9 @@ std::vector<TownLayout::Marker> ReadMarkers(const JsonFieldReader& root) {
 void ReadRules(const JsonFieldReader& root, TownLayout& layout) {
   for (const JsonFieldReader::Item& item : root.Objects("layers")) {
     const JsonFieldReader reader = root.Element("layers", item);
-    const float number = reader.Number("index", -1.0f);
-    layout.layers[static_cast<int>(number)] = reader.Text("name");
+    const int index = reader.Whole("index", -1, 0, engine::LayerMask::kLayerCount - 1);
+    const std::string name = reader.Text("name");
+    if (index >= 0) layout.layers[index] = name;
   }
   layout.tags = root.Texts("tags");
   const std::vector<std::vector<std::string>> pairs = root.TextLists("ignoredLayerPairs");
@@ -69,7 +72,7 @@ void ReadJobPlaces(const JsonFieldReader& root, TownLayout& layout) {
   for (const JsonFieldReader::Item& item : root.Objects("taxiRoutes")) {
     const JsonFieldReader reader = root.Element("taxiRoutes", item);
     layout.taxiRoutes.push_back(
-        {static_cast<int>(reader.Number("id", 0.0f)), reader.Text("pickup"), reader.Text("destination")});
+        {reader.Whole("id", 0, 1, std::numeric_limits<int>::max()), reader.Text("pickup"), reader.Text("destination")});
   }
   const JsonFieldReader shop = root.Child("cashierShop");
   layout.cashierShop = {shop.Text("stand"),        shop.Text("counter"),  shop.Text("door"),
