@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-// `town check-content [DIR | --content DIR]`: checks the content in DIR (the
+// `town check-content [--bake-navmesh] [DIR | --content DIR]`: checks the content in DIR (the
 // shipped content by default) and prints every problem with its file and row.
 // The game runs the same check before it starts.
 class CheckContentCommand {
  public:
   static constexpr const char* kName = "check-content";
+  // Bakes the town's navigation mesh into DIR before the check, after the layout changed.
+  static constexpr const char* kBakeOption = "--bake-navmesh";
 
   // 0 when the content is sound, 1 when anything is wrong, 2 on a bad command line.
   static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -54,6 +54,22 @@ TEST(CheckContent, TheContentOptionNamesTheFolderToo) {
   EXPECT_EQ(RunTown("check-content --content a b").exitCode, 2);
 }
 
+// A building moved since the bake leaves the bake stale until it is baked again.
+TEST(CheckContent, BakingTheNavigationMeshMakesAStaleBakeMatchAgain) {
+  ContentCopy content("bake");
+  content.Edit("town.json", [](ContentCopy::Json& town) { town["solids"][5]["position"][0] = -23; });
+  const std::string directory = content.Directory().string();
+  const Outcome stale = RunTown("check-content " + directory);
+  EXPECT_EQ(stale.exitCode, 1);
+  EXPECT_NE(stale.output.find("town_navmesh.bin was not baked from this layout's solids"), std::string::npos)
+      << stale.output;
+  const Outcome baked = RunTown("check-content --bake-navmesh " + directory);
+  EXPECT_EQ(baked.exitCode, 0) << baked.output;
+  EXPECT_EQ(baked.output, directory + "/town_navmesh.bin: baked\n" + directory + ": content OK\n");
+  EXPECT_EQ(RunTown("check-content " + directory).exitCode, 0);
+  EXPECT_EQ(RunTown("check-content --bake-navmesh a b").exitCode, 2);
+}
+
 // Nesting this deep used to overflow the stack of the check and of the game
 // start; under the sanitizers a crash exits 1 too, so the message is what counts.
 TEST(CheckContent, ContentNestedDeepIsAProblemForTheCheckAndTheStart) {

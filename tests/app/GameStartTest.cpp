@@ -172,6 +172,16 @@ TEST_F(GameStartTest, BrokenContentStopsTheStartBeforeTheSaveIsOpened) {
   EXPECT_FALSE(fs::exists(Path("broken.jsonl")));
 }
 
+// The town layout is content like the tables: a start on a broken one stops the same way.
+TEST_F(GameStartTest, ABrokenTownLayoutStopsTheStartToo) {
+  ContentCopy content("start-town");
+  content.Edit("town.json", [](ContentCopy::Json& town) { town["taxiRoutes"].erase(5); });
+  EXPECT_EQ(Run("broken.jsonl", " --content " + content.Directory().string()), 1);
+  EXPECT_EQ(Stderr(), "town.json: no taxi route 6, which the driver missions use\n" + content.Directory().string() +
+                          ": 1 problem\n");
+  EXPECT_FALSE(fs::exists(Path("broken.jsonl")));
+}
+
 TEST_F(GameStartTest, ContentFromAnotherFolderIsCheckedAndPlayed) {
   ContentCopy content("elsewhere");
   EXPECT_EQ(Run("first.jsonl", " --content " + content.Directory().string()), 0) << Stderr();

@@ -6,7 +6,11 @@
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
 #include "engine/log/Log.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshHit.h"
+#include "engine/object/World.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "scenes/ContentAsset.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "services/analytics/TrackingManager.h"
@@ -62,6 +66,17 @@ TEST_F(GameStartScenesTest, TheGameManagerHasEveryTableCatalogueAndItsProfile) {
               game->rawChainQuestData && game->rawHouseData && game->rawHouseUnlockData);
   EXPECT_FALSE(game->rawNameAI->nameAiCollections.empty());
   EXPECT_FALSE(game->FlagDataCollection->FlagDictionary.empty());
+}
+
+TEST_F(GameStartScenesTest, TheTownStandsOnItsLayoutAndWalksOnItsBakedMesh) {
+  Frames(2);
+  const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
+  ASSERT_FALSE(town.bakedNavMesh.empty());
+  for (const std::string& name : {town.playerSpawn, town.ground, town.cashierShop.stand})
+    EXPECT_NE(engine.world().Find(name), nullptr) << name;
+  engine::NavMeshHit hit;
+  EXPECT_TRUE(engine::NavMesh::SamplePosition(town.FindMarker(town.playerSpawn)->position, hit, 0.5f));
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {

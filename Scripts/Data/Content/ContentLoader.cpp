@@ -9,6 +9,9 @@
 #include "Scripts/Data/Content/ShopContentChecks.h"
 #include "Scripts/Data/Content/TableFile.h"
 #include "Scripts/Data/Content/TownContentChecks.h"
+#include "Scripts/Data/Content/TownLayoutChecks.h"
+#include "Scripts/Data/Content/TownLayoutFile.h"
+#include "Scripts/Data/Content/TownNavMeshBake.h"
 #include "engine/json/Json.h"
 #include "engine/log/Log.h"
 
@@ -74,6 +77,7 @@ std::unique_ptr<GameContent> ContentLoader::Load(const fs::path& directory, std:
   LoadLevels(directory, *content, problems);
   LoadTown(directory, *content, problems);
   LoadCatalogues(directory, *content, problems);
+  LoadLayout(directory, *content, problems);
   return content;
 }
 
@@ -202,4 +206,12 @@ void ContentLoader::LoadCatalogues(const fs::path& directory, GameContent& conte
   content.materials = ReadCatalogue(directory, "materials.json", &MaterialCollection::FromJson, all);
   content.vibration =
       std::make_unique<VibrationData>(ReadCatalogue(directory, "vibration.json", &VibrationData::FromJson, all));
+}
+
+void ContentLoader::LoadLayout(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {
+  ProblemList problems(all, TownLayoutFile::kFile);
+  content.town = TownLayoutFile::Read(directory, problems);
+  const std::unique_ptr<engine::NavMeshData> baked = TownNavMeshBake::LoadMatching(directory, content.town, problems);
+  if (baked) content.town.bakedNavMesh = (directory / TownNavMeshBake::kMeshFile).string();
+  TownLayoutChecks::Check(content.town, content, baked.get(), problems);
 }

@@ -32,6 +32,9 @@ class ContentLoader {
                               std::vector<ContentProblem>& problems);
   static void LoadCatalogues(const std::filesystem::path& directory, GameContent& content,
                              std::vector<ContentProblem>& problems);
+  // After the tables, whose places and counts it must hold.
+  static void LoadLayout(const std::filesystem::path& directory, GameContent& content,
+                         std::vector<ContentProblem>& problems);
   static void LoadBotNames(const std::filesystem::path& directory, GameContent& content,
                            std::vector<ContentProblem>& problems);
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Data/Content/TownLayout.h"
 #include "Scripts/Data/JobDatabase.h"
 #include "Scripts/Data/MaterialCollection.h"
 #include "Scripts/Data/PlayerDataConfig.h"
@@ -81,6 +82,9 @@ class GameContent {
   RawJobDriverLevelDataData driverLevels;
   RawJobPoliceLevelDataData policeLevels;
   JobDatabase jobDatabase;
+
+  // The town's streets, buildings and named places.
+  TownLayout town;
 
   // The names simulated townsfolk and rivals are shown with.
   std::vector<std::string> botNames;

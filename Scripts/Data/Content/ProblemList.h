@@ -13,6 +13,8 @@ class ProblemList {
   void Add(int row, std::string message) { all_.push_back({file_, row, std::move(message)}); }
   void AddFile(std::string message) { Add(ContentProblem::kWholeFile, std::move(message)); }
   const std::string& File() const { return file_; }
+  // Every problem collected so far, of any file.
+  std::size_t Count() const { return all_.size(); }
 
   // Adds a row problem unless the condition holds; says whether it held.
   bool Require(bool condition, int row, const std::string& message) {
