@@ -250,13 +250,14 @@ void TownLayoutChecks::CheckReachable(const TownLayout& layout, const engine::Na
   const engine::Vector3 near{kNearEnough, 1.0f, kNearEnough};
   const auto start = mesh.Nearest(layout.FindMarker(layout.playerSpawn)->position, near);
   if (!start) return problems.AddFile("the player spawn " + layout.playerSpawn + " is off the navigation mesh");
+  std::vector<engine::Vector3> way;
   for (const TownLayout::Marker& marker : layout.markers) {
     const auto at = mesh.Nearest(marker.position, near);
     if (!at) {
       problems.AddFile("marker " + marker.name + " is off the navigation mesh");
       continue;
     }
-    const std::vector<engine::Vector3> way = mesh.FindCorners(*start, *at);
+    mesh.FindCorners(*start, *at, way);
     if (way.empty() || engine::Vector3::Distance(way.back(), at->point) > kNearEnough)
       problems.AddFile("marker " + marker.name + " cannot be reached on foot from " + layout.playerSpawn);
   }
