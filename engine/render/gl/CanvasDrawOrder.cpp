@@ -1,0 +1,43 @@
+#include "engine/render/gl/CanvasDrawOrder.h"
+
+#include <algorithm>
+
+#include "engine/object/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiQuery.h"
+
+namespace engine {
+
+namespace {
+void Collect(const Transform &transform, const Canvas &canvas,
+             std::vector<const Graphic *> &out) {
+  const GameObject &object = *transform.gameObject();
+  if (!object.activeInHierarchy())
+    return;
+  if (const Canvas *own = object.GetComponent<Canvas>(); own && own != &canvas)
+    return;
+  for (const Graphic *graphic : object.GetComponents<Graphic>())
+    if (graphic->isActiveAndEnabled() && UiQuery::IsShown(object))
+      out.push_back(graphic);
+  for (const Transform *child : transform.children())
+    Collect(*child, canvas, out);
+}
+} // namespace
+
+std::vector<const Graphic *> CanvasDrawOrder::Of(const World &world) {
+  std::vector<Canvas *> canvases = world.FindAll<Canvas>();
+  std::erase_if(canvases, [](const Canvas *canvas) {
+    return !canvas->isActiveAndEnabled();
+  });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas *a, const Canvas *b) {
+                     return a->sortingOrder < b->sortingOrder;
+                   });
+  std::vector<const Graphic *> graphics;
+  for (const Canvas *canvas : canvases)
+    Collect(*canvas->transform(), *canvas, graphics);
+  return graphics;
+}
+
+} // namespace engine
