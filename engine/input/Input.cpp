@@ -19,6 +19,11 @@ Touch Input::GetTouch(int index) {
   return touches[static_cast<std::size_t>(index)];
 }
 
+std::optional<Touch> Input::GetTouchById(int fingerId) {
+  const Touch* touch = Current().FindTouch(fingerId);
+  return touch ? std::optional<Touch>(*touch) : std::nullopt;
+}
+
 // The mouse is the first touch, as on a phone.
 bool Input::GetMouseButton(int button) {
   if (button != 0 || Current().touches_.empty()) return false;

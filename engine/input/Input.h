@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ class Input {
   static bool GetKeyUp(const std::string& name);
   static int touchCount();
   static Touch GetTouch(int index);
+  // The frame's touch of that finger (down, or lifted in this frame), or none.
+  static std::optional<Touch> GetTouchById(int fingerId);
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
+
 namespace engine {
 
 Vector2 Joystick::Radius() const {
@@ -29,12 +31,23 @@ void Joystick::Follow(Vector2 position) {
   if (handle) handle->anchoredPosition = {input_.x * radius.x, input_.y * radius.y};
 }
 
+Vector2 Joystick::FrameDelta() const {
+  if (!held_) return {};
+  const std::optional<Touch> finger = Input::GetTouchById(fingerId_);
+  return finger ? finger->deltaPosition : Vector2{};
+}
+
 void Joystick::Release() {
+  held_ = false;
   input_ = {};
   if (handle) handle->anchoredPosition = {};
 }
 
-void Joystick::OnPointerDown(PointerEventData& pointer) { Follow(pointer.position); }
+void Joystick::OnPointerDown(PointerEventData& pointer) {
+  held_ = true;
+  fingerId_ = pointer.pointerId;
+  Follow(pointer.position);
+}
 void Joystick::OnDrag(PointerEventData& pointer) { Follow(pointer.position); }
 void Joystick::OnPointerUp(PointerEventData& /*pointer*/) { Release(); }
 

@@ -8,6 +8,13 @@
 
 namespace engine {
 
+namespace {
+bool OnWorldCanvas(const GameObject& object) {
+  const Canvas* canvas = object.GetComponentInParent<Canvas>();
+  return canvas && canvas->IsWorldSpace();
+}
+}  // namespace
+
 bool UiQuery::IsShown(const GameObject& object) {
   if (!object.activeInHierarchy() || object.IsPendingDestroy()) return false;
   const Canvas* canvas = object.GetComponentInParent<Canvas>();
@@ -20,7 +27,8 @@ bool UiQuery::IsShown(const GameObject& object) {
 
 RectTransform* UiQuery::FindShownWidget(const World& world, std::string_view name) {
   for (RectTransform* rect : world.FindAll<RectTransform>())
-    if (rect->gameObject()->Name() == name && IsShown(*rect->gameObject())) return rect;
+    if (rect->gameObject()->Name() == name && IsShown(*rect->gameObject()) && !OnWorldCanvas(*rect->gameObject()))
+      return rect;
   return nullptr;
 }
 

@@ -14,7 +14,8 @@ class UiQuery {
   // Active, under an enabled canvas, not faded out by a canvas group and not
   // inside a hidden screen panel.
   static bool IsShown(const GameObject& object);
-  // The first widget (in creation order) named name that is shown, or none.
+  // The first widget (in creation order) named name that is shown on a screen
+  // canvas, or none: a label drawn in the world is not a widget a finger reaches.
   static RectTransform* FindShownWidget(const World& world, std::string_view name);
 };
 

@@ -32,7 +32,7 @@ bool Takes(const Graphic& graphic, Vector2 position) {
   if (!graphic.raycastTarget || !graphic.isActiveAndEnabled()) return false;
   const Canvas* canvas = graphic.canvas();
   const RectTransform* rect = graphic.rectTransform();
-  if (!canvas || !canvas->isActiveAndEnabled() || !rect) return false;
+  if (!canvas || !canvas->isActiveAndEnabled() || canvas->IsWorldSpace() || !rect) return false;
   return rect->ScreenRect().Contains(position) && CanvasGroup::AllowsRaycasts(*graphic.gameObject());
 }
 

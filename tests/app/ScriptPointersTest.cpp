@@ -9,11 +9,13 @@
 #include "engine/loop/ManualClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HoldButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenAnimation.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -82,12 +84,40 @@ TEST_F(ScriptedScreen, PressHoldsUntilRelease) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScriptedScreen, PressAndReleaseHoldAHoldButton) {
+  auto* lane = Widget("LaneLeft", {400, 100, 200, 400})->AddComponent<engine::HoldButton>();
+  int downs = 0;
+  int ups = 0;
+  lane->onPointerDown.AddListener([&downs] { ++downs; });
+  lane->onPointerUp.AddListener([&ups] { ++ups; });
+  EXPECT_EQ(Run("0 press LaneLeft\n", 0.5), "");
+  EXPECT_TRUE(lane->isPressed());
+  EXPECT_EQ(Run("0 release LaneLeft\n", 0.3), "");
+  EXPECT_FALSE(lane->isPressed());
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ups, 1);
+}
+
 TEST_F(ScriptedScreen, TappingAMissingOrHiddenWidgetFailsNamingTheLine) {
   EXPECT_EQ(Run("0 key down w\n0.2 tap Nowhere\n", 1.0),
             "script line 2: no active, visible widget named 'Nowhere': 0.2 tap Nowhere");
   play->gameObject()->AddComponent<engine::ScreenAnimation>()->Hide(true, false);
   EXPECT_EQ(Run("0 tap PlayButton\n", 0.5), "script line 1: no active, visible widget named 'PlayButton': 0 tap PlayButton");
   EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScriptedScreen, TapPassesThroughLabelsDrawnInTheWorld) {
+  engine::GameObject* nameTag = engine.world().CreateObject("NameTag");
+  nameTag->AddComponent<engine::RectTransform>()->Stretch();
+  auto* tagCanvas = nameTag->AddComponent<engine::Canvas>();
+  tagCanvas->renderMode = engine::Canvas::RenderMode::WorldSpace;
+  tagCanvas->sortingOrder = 5;
+  engine::GameObject* name = engine.world().CreateObject("AllyName", nameTag->transform());
+  name->AddComponent<engine::RectTransform>()->Stretch();
+  name->AddComponent<engine::Text>()->text = "Sam";
+  EXPECT_EQ(Run("0 tap PlayButton\n", 0.5), "");
+  EXPECT_EQ(clicks, 1) << "the label over the screen did not take the tap";
+  EXPECT_EQ(Run("0 tap AllyName\n", 0.5), "script line 1: no active, visible widget named 'AllyName': 0 tap AllyName");
 }
 
 TEST_F(ScriptedScreen, JoystickHoldsTheStickUntilChanged) {

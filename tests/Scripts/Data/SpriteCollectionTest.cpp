@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Data/CatalogueFile.h"
+#include "core/ui/BaseUI.h"  // screens and catalogues meet in one file: one sprite class serves both
 #include "engine/log/LogCapture.h"
+#include "engine/ui/Image.h"
+#include "support/ManualEngineTest.h"
 
 namespace {
 
@@ -59,6 +62,19 @@ TEST(SpriteCollectionTest, UnknownValueNameIsLeftOutWithAWarning) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                            "Sprite collection: cars: Car99 is no Cars with a sprite name; left out"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Sprite collection: maleAvatar has no sprite name"));
+}
+
+using SpriteCollectionImageTest = ManualEngineTest;
+
+TEST_F(SpriteCollectionImageTest, AnImageShowsACatalogueSpriteUntilTheCatalogueGoes) {
+  auto icons = SpriteCollection::FromJson({{"zodiacs", {{"Leo", "icon_leo"}}}});
+  auto* image = world().CreateObject("ZodiacIcon")->AddComponent<engine::Image>();
+  image->sprite = icons->GetZodiacSprite(ZodiacType::Leo);
+  ASSERT_NE(image->sprite.Get(), nullptr);
+  EXPECT_EQ(image->sprite->Name(), "icon_leo");
+  EXPECT_NE(image->sprite->texture(), nullptr);
+  icons.reset();
+  EXPECT_EQ(image->sprite.Get(), nullptr);
 }
 
 }  // namespace

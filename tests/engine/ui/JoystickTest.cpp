@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "engine/ui/Joystick.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -51,6 +52,40 @@ TEST_F(JoystickTest, ThePointForADirectionReadsThatDirection) {
   pointers().Move(0, stick->ScreenPointFor({0.6f, -0.8f}));
   EXPECT_NEAR(stick->Horizontal(), 0.6f, 1e-4f);
   EXPECT_NEAR(stick->Vertical(), -0.8f, 1e-4f);
+}
+
+TEST_F(JoystickTest, TellsHowFarItsFingerMovedInEachFrameWhileHeld) {
+  Input& input = engine.input();
+  input.TouchDown(4, centre);
+  Frame();
+  EXPECT_EQ(stick->FrameDelta(), Vector2{}) << "pressed";
+  struct Step {
+    const char* name;
+    std::vector<Vector2> moves;  // of the holding finger, in the frame
+    Vector2 expected;
+  };
+  const Step steps[] = {
+      {"moved less than a drag", {{253, 250}}, {3, 0}},
+      {"moved twice in a frame", {{270, 240}, {280, 245}}, {27, -5}},
+      {"stood still", {}, {}},
+      {"moved back", {{260, 245}}, {-20, 0}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    for (Vector2 move : step.moves) input.TouchMove(4, move);
+    Frame();
+    EXPECT_EQ(stick->FrameDelta(), step.expected);
+  }
+  input.TouchDown(5, {900, 900});
+  input.TouchMove(5, {950, 900});
+  Frame();
+  EXPECT_EQ(stick->FrameDelta(), Vector2{}) << "another finger moved";
+  input.TouchMove(4, {200, 245});
+  input.TouchUp(4);
+  Frame();
+  EXPECT_EQ(stick->FrameDelta(), Vector2{}) << "lifted after a move";
+  Frame();
+  EXPECT_EQ(stick->FrameDelta(), Vector2{}) << "lifted";
 }
 
 }  // namespace

@@ -66,6 +66,20 @@ TEST_F(PointerRouting, ALabelOnAButtonClicksTheButton) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerRouting, LabelsDrawnInTheWorldTakeNoPointerEvenInsideAnotherCanvas) {
+  int clicks = 0;
+  MakeButton("buy", MakeCanvas("hud", 0), {0, 0, 300, 300}, clicks);
+  GameObject* nameTag = MakeWorldCanvas("NameTag", 10);
+  MakeWidget("name", nameTag, {0, 0, 300, 300});
+  GameObject* bubble = MakeWidget("bubble", nameTag, {0, 0, 300, 300});
+  bubble->AddComponent<Canvas>()->sortingOrder = 20;
+  MakeWidget("chat", bubble, {0, 0, 300, 300});
+  Tap({10, 10});
+  EXPECT_EQ(clicks, 1);
+  pointers().Press(1, {600, 600});
+  EXPECT_FALSE(pointers().IsPointerOverUI(1)) << "a label over the town is not the interface";
+}
+
 TEST_F(PointerRouting, ACanvasGroupThatDoesNotBlockLetsPointersThroughAndAFadedOneStillBlocks) {
   int below = 0;
   int panel = 0;

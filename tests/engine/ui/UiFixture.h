@@ -28,6 +28,13 @@ class UiFixture : public ManualEngineTest {
     return object;
   }
 
+  // A canvas drawn in the town, as labels over heads are.
+  GameObject* MakeWorldCanvas(const std::string& name, int sortingOrder) {
+    GameObject* object = MakeCanvas(name, sortingOrder);
+    object->GetComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+    return object;
+  }
+
   // A widget with an image at rect, relative to the lower-left of its parent.
   GameObject* MakeWidget(const std::string& name, GameObject* parent, Rect rect) {
     GameObject* object = world().CreateObject(name, parent->transform());

@@ -157,5 +157,13 @@ TEST_F(Widgets, AWidgetIsShownOnlyWhenThePlayerCanSeeIt) {
   EXPECT_FALSE(UiQuery::IsShown(*ok));
 }
 
+TEST_F(Widgets, ALabelInTheWorldIsSeenButIsNoWidgetToFind) {
+  GameObject* price = MakeWidget("Price", MakeWorldCanvas("PadPrice", 0), {0, 0, 100, 40});
+  EXPECT_TRUE(UiQuery::IsShown(*price));
+  EXPECT_EQ(UiQuery::FindShownWidget(world(), "Price"), nullptr);
+  GameObject* onScreen = MakeWidget("Price", MakeCanvas("shop", 0), {0, 0, 100, 40});
+  EXPECT_EQ(UiQuery::FindShownWidget(world(), "Price"), onScreen->GetComponent<RectTransform>());
+}
+
 }  // namespace
 }  // namespace engine
