@@ -106,19 +106,16 @@ std::optional<ScriptAction> ParseJoystick(const Args& args, std::string& problem
 }
 
 // The frame drawn next, as a PNG; without a window there is none to take.
-std::optional<ScriptAction> ParseScreenshot(const Args &args,
-                                            std::string &problem) {
+std::optional<ScriptAction> ParseScreenshot(const Args& args, std::string& problem) {
   if (args.size() != 1) {
     problem = "expected 'screenshot FILE'";
     return std::nullopt;
   }
   const std::string file = args[0];
-  return Always([file](engine::Engine &e) {
-    engine::GlRenderer *renderer = e.FindSystem<engine::GlRenderer>();
-    if (renderer && renderer->started())
-      renderer->CaptureNextFrame(file);
-    else
-      engine::Log::WarningF("Screenshot: no window; {0} not written", file);
+  return Always([file](engine::Engine& e) {
+    engine::GlRenderer* renderer = e.FindSystem<engine::GlRenderer>();
+    if (renderer && renderer->started()) renderer->CaptureNextFrame(file);
+    else engine::Log::WarningF("Screenshot: no window; {0} not written", file);
   });
 }
 

@@ -49,17 +49,12 @@ class RunStore {
 };
 
 // The window, unless asked for none or none can be made (said in one line).
-std::unique_ptr<engine::FrontEnd> OpenFrontEnd(const RunOptions &options,
-                                               engine::Engine &engine) {
-  if (options.headless)
-    return std::make_unique<engine::HeadlessFrontEnd>();
-  const int width = options.screenGiven ? options.screenWidth
-                                        : engine::SdlFrontEnd::kDefaultWidth;
-  const int height = options.screenGiven ? options.screenHeight
-                                         : engine::SdlFrontEnd::kDefaultHeight;
+std::unique_ptr<engine::FrontEnd> OpenFrontEnd(const RunOptions& options, engine::Engine& engine) {
+  if (options.headless) return std::make_unique<engine::HeadlessFrontEnd>();
+  const int width = options.screenGiven ? options.screenWidth : engine::SdlFrontEnd::kDefaultWidth;
+  const int height = options.screenGiven ? options.screenHeight : engine::SdlFrontEnd::kDefaultHeight;
   std::string problem;
-  if (auto window = engine::SdlFrontEnd::Open(engine, width, height, problem))
-    return window;
+  if (auto window = engine::SdlFrontEnd::Open(engine, width, height, problem)) return window;
   std::cerr << "town: " << problem << "; running headless\n";
   return std::make_unique<engine::HeadlessFrontEnd>();
 }

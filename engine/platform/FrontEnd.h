@@ -11,13 +11,13 @@ class Engine;
 
 // Where the engine's frames go and its input comes from.
 class FrontEnd {
-public:
+ public:
   virtual ~FrontEnd() = default;
 
   // Hands the engine what happened since the last call; runs before each frame.
-  virtual void PollEvents(Engine &engine) = 0;
+  virtual void PollEvents(Engine& engine) = 0;
   // Shows the frame just stepped.
   virtual void Present() = 0;
 };
 
-} // namespace engine
+}  // namespace engine

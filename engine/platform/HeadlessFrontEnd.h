@@ -6,9 +6,9 @@ namespace engine {
 
 // No window: input comes only from scripts and nothing is shown.
 class HeadlessFrontEnd : public FrontEnd {
-public:
-  void PollEvents(Engine & /*engine*/) override {}
+ public:
+  void PollEvents(Engine& /*engine*/) override {}
   void Present() override {}
 };
 
-} // namespace engine
+}  // namespace engine

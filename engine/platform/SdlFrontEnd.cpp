@@ -12,31 +12,23 @@ namespace {
 bool DriverNamed() { return std::getenv("SDL_VIDEODRIVER") != nullptr; }
 
 // Asked first, so that no display library complains on its own.
-bool NoDisplay() {
-  return !DriverNamed() && !std::getenv("DISPLAY") &&
-         !std::getenv("WAYLAND_DISPLAY");
-}
+bool NoDisplay() { return !DriverNamed() && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"); }
 
 // Without a display SDL falls back to drivers that show nothing; they count
 // as a window only when asked for by name (tests use the offscreen one).
-bool ShowsNothing(std::string_view driver) {
-  return !DriverNamed() && (driver == "offscreen" || driver == "dummy");
-}
-} // namespace
+bool ShowsNothing(std::string_view driver) { return !DriverNamed() && (driver == "offscreen" || driver == "dummy"); }
+}  // namespace
 
-std::unique_ptr<SdlFrontEnd>
-SdlFrontEnd::Open(Engine &engine, int width, int height, std::string &problem) {
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(Engine& engine, int width, int height, std::string& problem) {
   std::unique_ptr<SdlFrontEnd> frontEnd(new SdlFrontEnd());
-  if (!frontEnd->Create(width, height, problem))
-    return nullptr;
-  if (!engine.System<GlRenderer>().Start(problem))
-    return nullptr;
+  if (!frontEnd->Create(width, height, problem)) return nullptr;
+  if (!engine.System<GlRenderer>().Start(problem)) return nullptr;
   const SdlEventMapper::Sizes sizes = frontEnd->sizes();
   engine.input().screen().SetSize(sizes.drawableWidth, sizes.drawableHeight);
   return frontEnd;
 }
 
-bool SdlFrontEnd::Create(int width, int height, std::string &problem) {
+bool SdlFrontEnd::Create(int width, int height, std::string& problem) {
   if (NoDisplay()) {
     problem = "no display";
     return false;
@@ -55,9 +47,8 @@ bool SdlFrontEnd::Create(int width, int height, std::string &problem) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  window_ = SDL_CreateWindow(
-      "Town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-      SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow("Town", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     problem = std::string("no window (") + SDL_GetError() + ")";
     return false;
@@ -73,12 +64,9 @@ bool SdlFrontEnd::Create(int width, int height, std::string &problem) {
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
-  if (context_)
-    SDL_GL_DeleteContext(context_);
-  if (window_)
-    SDL_DestroyWindow(window_);
-  if (videoStarted_)
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 SdlEventMapper::Sizes SdlFrontEnd::sizes() const {
@@ -88,14 +76,13 @@ SdlEventMapper::Sizes SdlFrontEnd::sizes() const {
   return sizes;
 }
 
-void SdlFrontEnd::PollEvents(Engine &engine) {
+void SdlFrontEnd::PollEvents(Engine& engine) {
   mapper_.StartPoll(engine);
   const SdlEventMapper::Sizes current = sizes();
   SDL_Event event;
-  while (SDL_PollEvent(&event))
-    mapper_.Apply(event, engine, current);
+  while (SDL_PollEvent(&event)) mapper_.Apply(event, engine, current);
 }
 
 void SdlFrontEnd::Present() { SDL_GL_SwapWindow(window_); }
 
-} // namespace engine
+}  // namespace engine

@@ -16,32 +16,31 @@ namespace engine {
 // the engine, and shown at Present. It must outlive the engine, whose renderer
 // frees its GL objects in this window's context.
 class SdlFrontEnd : public FrontEnd {
-public:
+ public:
   static constexpr int kDefaultWidth = 1280;
   static constexpr int kDefaultHeight = 720;
 
   // A window of width x height points drawing the engine's frames, or none with
   // the reason: no display, no window, no GL context or no renderer.
-  static std::unique_ptr<SdlFrontEnd> Open(Engine &engine, int width,
-                                           int height, std::string &problem);
+  static std::unique_ptr<SdlFrontEnd> Open(Engine& engine, int width, int height, std::string& problem);
   ~SdlFrontEnd() override;
-  SdlFrontEnd(const SdlFrontEnd &) = delete;
-  SdlFrontEnd &operator=(const SdlFrontEnd &) = delete;
+  SdlFrontEnd(const SdlFrontEnd&) = delete;
+  SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
-  void PollEvents(Engine &engine) override;
+  void PollEvents(Engine& engine) override;
   void Present() override;
 
   SdlEventMapper::Sizes sizes() const;
   std::uint32_t windowId() const { return SDL_GetWindowID(window_); }
 
-private:
+ private:
   SdlFrontEnd() = default;
-  bool Create(int width, int height, std::string &problem);
+  bool Create(int width, int height, std::string& problem);
 
-  SDL_Window *window_ = nullptr;
+  SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool videoStarted_ = false;
   SdlEventMapper mapper_;
 };
 
-} // namespace engine
+}  // namespace engine

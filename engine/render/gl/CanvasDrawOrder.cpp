@@ -10,34 +10,25 @@
 namespace engine {
 
 namespace {
-void Collect(const Transform &transform, const Canvas &canvas,
-             std::vector<const Graphic *> &out) {
-  const GameObject &object = *transform.gameObject();
-  if (!object.activeInHierarchy())
-    return;
-  if (const Canvas *own = object.GetComponent<Canvas>(); own && own != &canvas)
-    return;
-  for (const Graphic *graphic : object.GetComponents<Graphic>())
-    if (graphic->isActiveAndEnabled() && UiQuery::IsShown(object))
-      out.push_back(graphic);
-  for (const Transform *child : transform.children())
-    Collect(*child, canvas, out);
+void Collect(const Transform& transform, const Canvas& canvas, std::vector<const Graphic*>& out) {
+  const GameObject& object = *transform.gameObject();
+  if (!object.activeInHierarchy()) return;
+  if (const Canvas* own = object.GetComponent<Canvas>(); own && own != &canvas) return;
+  for (const Graphic* graphic : object.GetComponents<Graphic>())
+    if (graphic->isActiveAndEnabled() && UiQuery::IsShown(object)) out.push_back(graphic);
+  for (const Transform* child : transform.children()) Collect(*child, canvas, out);
 }
-} // namespace
+}  // namespace
 
-std::vector<const Graphic *> CanvasDrawOrder::Of(const World &world) {
-  std::vector<Canvas *> canvases = world.FindAll<Canvas>();
-  std::erase_if(canvases, [](const Canvas *canvas) {
-    return !canvas->isActiveAndEnabled();
-  });
+std::vector<const Graphic*> CanvasDrawOrder::Of(const World& world) {
+  std::vector<Canvas*> canvases = world.FindAll<Canvas>();
+  // Canvases in the world are drawn with it, not over the screen.
+  std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->isActiveAndEnabled() || canvas->IsWorldSpace(); });
   std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas *a, const Canvas *b) {
-                     return a->sortingOrder < b->sortingOrder;
-                   });
-  std::vector<const Graphic *> graphics;
-  for (const Canvas *canvas : canvases)
-    Collect(*canvas->transform(), *canvas, graphics);
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<const Graphic*> graphics;
+  for (const Canvas* canvas : canvases) Collect(*canvas->transform(), *canvas, graphics);
   return graphics;
 }
 
-} // namespace engine
+}  // namespace engine

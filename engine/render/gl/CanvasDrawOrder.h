@@ -12,8 +12,8 @@ class World;
 // before its children, siblings in order. A canvas inside another is drawn
 // by its own sorting order.
 class CanvasDrawOrder {
-public:
-  static std::vector<const Graphic *> Of(const World &world);
+ public:
+  static std::vector<const Graphic*> Of(const World& world);
 };
 
-} // namespace engine
+}  // namespace engine

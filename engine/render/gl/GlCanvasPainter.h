@@ -22,18 +22,17 @@ class World;
 // to their fill amount, labels as glyphs, each faded by its canvas groups. All
 // of it goes in one draw from the glyph atlas.
 class GlCanvasPainter {
-public:
+ public:
   // None, with the reason, when its shaders do not build.
-  static std::unique_ptr<GlCanvasPainter> Create(std::string &problem);
+  static std::unique_ptr<GlCanvasPainter> Create(std::string& problem);
   ~GlCanvasPainter();
-  GlCanvasPainter(const GlCanvasPainter &) = delete;
-  GlCanvasPainter &operator=(const GlCanvasPainter &) = delete;
+  GlCanvasPainter(const GlCanvasPainter&) = delete;
+  GlCanvasPainter& operator=(const GlCanvasPainter&) = delete;
 
   // Without a font, labels are left out.
-  void Draw(const World &world, int screenWidth, int screenHeight,
-            const Font *font);
+  void Draw(const World& world, int screenWidth, int screenHeight, const Font* font);
 
-private:
+ private:
   struct Vertex {
     float x, y;
     float u, v;
@@ -41,8 +40,8 @@ private:
   };
 
   explicit GlCanvasPainter(std::unique_ptr<GlProgram> program);
-  void AddImage(const Image &image, float alpha);
-  void AddText(const Text &text, float alpha, const Font &font);
+  void AddImage(const Image& image, float alpha);
+  void AddText(const Text& text, float alpha, const Font& font);
   // A screen rectangle sampling a rectangle of atlas texels (first row at the
   // top).
   void AddQuad(Rect screen, Rect texels, Color color);
@@ -55,4 +54,4 @@ private:
   std::vector<Vertex> vertices_;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -12,13 +12,10 @@ GlyphAtlas::GlyphAtlas() {
   glGenTextures(1, &texture_);
   Bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  const std::vector<std::uint8_t> empty(static_cast<std::size_t>(kSize) * kSize,
-                                        0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED,
-               GL_UNSIGNED_BYTE, empty.data());
+  const std::vector<std::uint8_t> empty(static_cast<std::size_t>(kSize) * kSize, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kSize, kSize, 0, GL_RED, GL_UNSIGNED_BYTE, empty.data());
   const std::vector<std::uint8_t> solid(kSolidSide * kSolidSide, 255);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSolidSide, kSolidSide, GL_RED,
-                  GL_UNSIGNED_BYTE, solid.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kSolidSide, kSolidSide, GL_RED, GL_UNSIGNED_BYTE, solid.data());
   // Glyphs are drawn pixel for pixel.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -29,21 +26,16 @@ GlyphAtlas::GlyphAtlas() {
 GlyphAtlas::~GlyphAtlas() { glDeleteTextures(1, &texture_); }
 
 Vector2 GlyphAtlas::SolidPoint() const {
-  const float centre =
-      static_cast<float>(kSolidSide) * 0.5f / static_cast<float>(kSize);
+  const float centre = static_cast<float>(kSolidSide) * 0.5f / static_cast<float>(kSize);
   return {centre, centre};
 }
 
-const GlyphAtlas::Entry *GlyphAtlas::Find(const Font &font, std::uint32_t glyph,
-                                          int pixelSize) {
+const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, std::uint32_t glyph, int pixelSize) {
   const auto key = std::make_pair(glyph, pixelSize);
-  if (const auto it = entries_.find(key); it != entries_.end())
-    return &it->second;
-  if (full_)
-    return nullptr;
+  if (const auto it = entries_.find(key); it != entries_.end()) return &it->second;
+  if (full_) return nullptr;
   const Font::Bitmap bitmap = font.Render(glyph, pixelSize);
-  if (bitmap.width == 0 || bitmap.height == 0)
-    return nullptr;
+  if (bitmap.width == 0 || bitmap.height == 0) return nullptr;
   if (shelfX_ + bitmap.width > kSize) {
     shelfX_ = 0;
     shelfY_ += shelfHeight_ + kGap;
@@ -56,11 +48,9 @@ const GlyphAtlas::Entry *GlyphAtlas::Find(const Font &font, std::uint32_t glyph,
   }
   Bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, bitmap.width,
-                  bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
                   bitmap.coverage.data());
-  const Entry entry{{static_cast<float>(shelfX_), static_cast<float>(shelfY_),
-                     static_cast<float>(bitmap.width),
+  const Entry entry{{static_cast<float>(shelfX_), static_cast<float>(shelfY_), static_cast<float>(bitmap.width),
                      static_cast<float>(bitmap.height)},
                     bitmap.left,
                     bitmap.top};
@@ -69,4 +59,4 @@ const GlyphAtlas::Entry *GlyphAtlas::Find(const Font &font, std::uint32_t glyph,
   return &entries_.emplace(key, entry).first->second;
 }
 
-} // namespace engine
+}  // namespace engine

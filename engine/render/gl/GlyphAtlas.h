@@ -17,30 +17,29 @@ class Font;
 // far, each rendered and uploaded on first use, and a solid block that plain
 // rectangles sample, so that a whole canvas draws from one texture.
 class GlyphAtlas {
-public:
+ public:
   static constexpr int kSize = 1024;
 
   struct Entry {
-    Rect texels; // where the coverage lies, its first row the glyph's top
+    Rect texels;  // where the coverage lies, its first row the glyph's top
     int left = 0;
     int top = 0;
   };
 
   GlyphAtlas();
   ~GlyphAtlas();
-  GlyphAtlas(const GlyphAtlas &) = delete;
-  GlyphAtlas &operator=(const GlyphAtlas &) = delete;
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
   // None when the atlas is full (said once) or the glyph has no pixels.
-  const Entry *Find(const Font &font, std::uint32_t glyph, int pixelSize);
+  const Entry* Find(const Font& font, std::uint32_t glyph, int pixelSize);
   // A texture coordinate of full coverage.
   Vector2 SolidPoint() const;
   void Bind() const { glBindTexture(GL_TEXTURE_2D, texture_); }
 
-private:
+ private:
   static constexpr int kSolidSide = 4;
-  static constexpr int kGap =
-      1; // between glyphs, so none samples its neighbour
+  static constexpr int kGap = 1;  // between glyphs, so none samples its neighbour
 
   std::map<std::pair<std::uint32_t, int>, Entry> entries_;
   GLuint texture_ = 0;
@@ -50,4 +49,4 @@ private:
   bool full_ = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -14,31 +14,30 @@ class Font;
 // to fit, before the word that would pass it (a word longer than the width
 // stays whole). Positions are pixels from the text's top left, y down.
 class TextLayout {
-public:
+ public:
   struct PlacedGlyph {
     std::uint32_t glyph = 0;
     int line = 0;
-    float x = 0.0f;        // the pen, from the start of its line
-    float baseline = 0.0f; // below the top of the text
+    float x = 0.0f;         // the pen, from the start of its line
+    float baseline = 0.0f;  // below the top of the text
   };
 
   // maxWidth 0 or less: lines are never wrapped.
-  static TextLayout Lay(const Font &font, std::string_view text, int pixelSize,
-                        float maxWidth);
+  static TextLayout Lay(const Font& font, std::string_view text, int pixelSize, float maxWidth);
 
-  const std::vector<PlacedGlyph> &glyphs() const { return glyphs_; }
+  const std::vector<PlacedGlyph>& glyphs() const { return glyphs_; }
   // Each line's width without its trailing blanks.
-  const std::vector<float> &lineWidths() const { return lineWidths_; }
+  const std::vector<float>& lineWidths() const { return lineWidths_; }
   // The widest line by the height of all lines.
   Vector2 size() const { return size_; }
 
-private:
-  void LayParagraph(const Font &font, std::string_view paragraph, int pixelSize,
-                    float maxWidth, float ascent, float lineHeight);
+ private:
+  void LayParagraph(const Font& font, std::string_view paragraph, int pixelSize, float maxWidth, float ascent,
+                    float lineHeight);
 
   std::vector<PlacedGlyph> glyphs_;
   std::vector<float> lineWidths_;
   Vector2 size_;
 };
 
-} // namespace engine
+}  // namespace engine

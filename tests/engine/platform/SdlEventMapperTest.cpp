@@ -10,13 +10,12 @@ namespace {
 
 // A window of 640 x 360 points on a drawable of twice as many pixels each way.
 class SdlEventMapperTest : public UiFixture {
-protected:
-  void Apply(const SDL_Event &event) { mapper.Apply(event, engine, sizes); }
+ protected:
+  void Apply(const SDL_Event& event) { mapper.Apply(event, engine, sizes); }
   // One poll of events, then the frame that sees them.
-  void Poll(const std::vector<SDL_Event> &events) {
+  void Poll(const std::vector<SDL_Event>& events) {
     mapper.StartPoll(engine);
-    for (const SDL_Event &event : events)
-      Apply(event);
+    for (const SDL_Event& event : events) Apply(event);
     Frame();
   }
 
@@ -54,13 +53,12 @@ protected:
   SdlEventMapper::Sizes sizes{640, 360, 1280, 720};
 };
 
-TEST_F(SdlEventMapperTest,
-       TheMouseIsTouchZeroInDrawablePixelsFromTheLowerLeft) {
+TEST_F(SdlEventMapperTest, TheMouseIsTouchZeroInDrawablePixelsFromTheLowerLeft) {
   const struct {
     int x, y;
     Vector2 expected;
   } cases[] = {{0, 0, {1, 719}}, {639, 359, {1279, 1}}, {320, 90, {641, 539}}};
-  for (const auto &c : cases) {
+  for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     Poll({Mouse(SDL_MOUSEBUTTONDOWN, c.x, c.y)});
     ASSERT_EQ(Input::touchCount(), 1);
@@ -72,10 +70,8 @@ TEST_F(SdlEventMapperTest,
   }
 }
 
-TEST_F(SdlEventMapperTest,
-       FingersAreTouchesOfTheirOwnAndTheMouseSdlMakesOfThemIsIgnored) {
-  Poll({Finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f),
-        Mouse(SDL_MOUSEBUTTONDOWN, 160, 90, SDL_TOUCH_MOUSEID),
+TEST_F(SdlEventMapperTest, FingersAreTouchesOfTheirOwnAndTheMouseSdlMakesOfThemIsIgnored) {
+  Poll({Finger(SDL_FINGERDOWN, 77, 0.25f, 0.25f), Mouse(SDL_MOUSEBUTTONDOWN, 160, 90, SDL_TOUCH_MOUSEID),
         Finger(SDL_FINGERDOWN, 12, 0.5f, 1.0f)});
   ASSERT_EQ(Input::touchCount(), 2);
   EXPECT_EQ(Input::GetTouch(0).fingerId, 1);
@@ -85,13 +81,11 @@ TEST_F(SdlEventMapperTest,
   Poll({Finger(SDL_FINGERUP, 77, 0.25f, 0.25f)});
   Poll({Finger(SDL_FINGERDOWN, 5, 0.0f, 0.0f)});
   ASSERT_EQ(Input::touchCount(), 2);
-  EXPECT_EQ(Input::GetTouch(1).fingerId, 1)
-      << "a lifted finger's id is free again";
+  EXPECT_EQ(Input::GetTouch(1).fingerId, 1) << "a lifted finger's id is free again";
 }
 
 TEST_F(SdlEventMapperTest, KeysGoByTheEngineNamesAndAreLetGoWhenFocusIsLost) {
-  Poll({Key(SDL_KEYDOWN, SDLK_w), Key(SDL_KEYDOWN, SDLK_SPACE),
-        Key(SDL_KEYDOWN, SDLK_LSHIFT)});
+  Poll({Key(SDL_KEYDOWN, SDLK_w), Key(SDL_KEYDOWN, SDLK_SPACE), Key(SDL_KEYDOWN, SDLK_LSHIFT)});
   EXPECT_TRUE(Input::GetKeyDown("w"));
   EXPECT_TRUE(Input::GetKey("space"));
   EXPECT_TRUE(Input::GetKey("left shift"));
@@ -120,15 +114,13 @@ TEST_F(SdlEventMapperTest, AResizeSetsTheScreenToTheDrawableSize) {
   EXPECT_EQ(engine.input().screen().height(), 1200);
 }
 
-TEST_F(SdlEventMapperTest,
-       AClickPressedAndReleasedWithinOnePollStillClicksTheButton) {
+TEST_F(SdlEventMapperTest, AClickPressedAndReleasedWithinOnePollStillClicksTheButton) {
   int clicks = 0;
   MakeButton("Play", MakeCanvas("hud", 0), {0, 0, 400, 400}, clicks);
-  Poll(
-      {Mouse(SDL_MOUSEBUTTONDOWN, 50, 300), Mouse(SDL_MOUSEBUTTONUP, 50, 300)});
+  Poll({Mouse(SDL_MOUSEBUTTONDOWN, 50, 300), Mouse(SDL_MOUSEBUTTONUP, 50, 300)});
   Poll({});
   EXPECT_EQ(clicks, 1);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

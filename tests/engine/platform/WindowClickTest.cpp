@@ -6,14 +6,13 @@ namespace engine {
 namespace {
 
 class WindowClickTest : public enginetest::WindowTest {
-protected:
+ protected:
   void Push(Uint32 type, int x, int y) {
     SDL_Event event{};
     event.type = type;
     event.button.windowID = window->windowId();
     event.button.button = SDL_BUTTON_LEFT;
-    event.button.state =
-        type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     event.button.x = x;
     event.button.y = y;
     ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
@@ -38,9 +37,8 @@ TEST_F(WindowClickTest, AClickOnAButtonInTheWindowReachesItsHandler) {
   Push(SDL_MOUSEBUTTONUP, 40, 20);
   PollAndStep();
   PollAndStep();
-  EXPECT_EQ(clicks, 1)
-      << "a click near the top of the window is not on the button";
+  EXPECT_EQ(clicks, 1) << "a click near the top of the window is not on the button";
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine
