@@ -32,31 +32,49 @@ Vector2 GlyphAtlas::SolidPoint() const {
 
 const GlyphAtlas::Entry* GlyphAtlas::Find(const Font& font, std::uint32_t glyph, int pixelSize) {
   const auto key = std::make_pair(glyph, pixelSize);
-  if (const auto it = entries_.find(key); it != entries_.end()) return &it->second;
-  if (full_) return nullptr;
+  if (const auto it = entries_.find(key); it != entries_.end()) return it->second ? &*it->second : nullptr;
   const Font::Bitmap bitmap = font.Render(glyph, pixelSize);
-  if (bitmap.width == 0 || bitmap.height == 0) return nullptr;
-  if (shelfX_ + bitmap.width > kSize) {
-    shelfX_ = 0;
-    shelfY_ += shelfHeight_ + kGap;
-    shelfHeight_ = 0;
+  const bool fits =
+      bitmap.width > 0 && bitmap.height > 0 && bitmap.width <= kSize - kSolidSide - kGap && bitmap.height <= kSize;
+  std::optional<Vector2> at = fits ? Place(bitmap.width, bitmap.height) : std::nullopt;
+  if (fits && !at) {
+    if (!saidFull_) Log::Warning("GlyphAtlas: full; its glyphs are made again");
+    saidFull_ = true;
+    Empty();
+    at = Place(bitmap.width, bitmap.height);
   }
-  if (bitmap.width > kSize || shelfY_ + bitmap.height > kSize) {
-    full_ = true;
-    Log::Warning("GlyphAtlas: no room for more glyphs; new ones are not drawn");
+  if (!at) {
+    entries_.emplace(key, std::nullopt);
     return nullptr;
   }
   Bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, bitmap.width, bitmap.height, GL_RED, GL_UNSIGNED_BYTE,
-                  bitmap.coverage.data());
-  const Entry entry{{static_cast<float>(shelfX_), static_cast<float>(shelfY_), static_cast<float>(bitmap.width),
-                     static_cast<float>(bitmap.height)},
-                    bitmap.left,
-                    bitmap.top};
-  shelfX_ += bitmap.width + kGap;
-  shelfHeight_ = std::max(shelfHeight_, bitmap.height);
-  return &entries_.emplace(key, entry).first->second;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(at->x), static_cast<GLint>(at->y), bitmap.width, bitmap.height,
+                  GL_RED, GL_UNSIGNED_BYTE, bitmap.coverage.data());
+  const Entry entry{
+      {at->x, at->y, static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}, bitmap.left, bitmap.top};
+  return &*entries_.emplace(key, entry).first->second;
+}
+
+std::optional<Vector2> GlyphAtlas::Place(int width, int height) {
+  if (shelfX_ + width > kSize) {
+    shelfX_ = 0;
+    shelfY_ += shelfHeight_ + kGap;
+    shelfHeight_ = 0;
+  }
+  if (shelfY_ + height > kSize) return std::nullopt;
+  const Vector2 at{static_cast<float>(shelfX_), static_cast<float>(shelfY_)};
+  shelfX_ += width + kGap;
+  shelfHeight_ = std::max(shelfHeight_, height);
+  return at;
+}
+
+// The solid block stays where it is.
+void GlyphAtlas::Empty() {
+  entries_.clear();
+  shelfX_ = kSolidSide + kGap;
+  shelfY_ = 0;
+  shelfHeight_ = kSolidSide;
 }
 
 }  // namespace engine

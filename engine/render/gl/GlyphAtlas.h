@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "engine/math/Rect.h"
@@ -31,7 +32,8 @@ class GlyphAtlas {
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-  // None when the atlas is full (said once) or the glyph has no pixels.
+  // None for a glyph with no pixels or too big for the atlas. A full atlas
+  // starts afresh (said once): glyphs already placed are made again as used.
   const Entry* Find(const Font& font, std::uint32_t glyph, int pixelSize);
   // A texture coordinate of full coverage.
   Vector2 SolidPoint() const;
@@ -41,12 +43,17 @@ class GlyphAtlas {
   static constexpr int kSolidSide = 4;
   static constexpr int kGap = 1;  // between glyphs, so none samples its neighbour
 
-  std::map<std::pair<std::uint32_t, int>, Entry> entries_;
+  // Where a glyph of width x height goes on the shelves, if it still fits.
+  std::optional<Vector2> Place(int width, int height);
+  void Empty();
+
+  // None for a glyph that is not drawn, so it is not rendered again.
+  std::map<std::pair<std::uint32_t, int>, std::optional<Entry>> entries_;
   GLuint texture_ = 0;
   int shelfX_ = kSolidSide + kGap;
   int shelfY_ = 0;
   int shelfHeight_ = kSolidSide;
-  bool full_ = false;
+  bool saidFull_ = false;
 };
 
 }  // namespace engine
