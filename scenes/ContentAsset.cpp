@@ -1,6 +1,5 @@
 #include "scenes/ContentAsset.h"
 
-#include "Scripts/Data/CatalogueFile.h"
 #include "Scripts/Data/Content/ContentLoader.h"
 #include "engine/scene/Resources.h"
 
@@ -8,22 +7,28 @@ ContentAsset::ContentAsset() : engine::Object(kName) {}
 
 ContentAsset& ContentAsset::Of(engine::Resources& resources) {
   if (ContentAsset* loaded = resources.Load<ContentAsset>(kName)) return *loaded;
-  const auto directory = ContentLoader::DefaultDirectory();
   auto asset = std::make_unique<ContentAsset>();
-  asset->tables = ContentLoader::LoadAndReport(directory);
+  asset->tables = ContentLoader::LoadAndReport(Directory());
   if (!asset->tables) asset->tables = std::make_unique<GameContent>();
-  asset->playerConfig = std::make_shared<PlayerDataConfig>(
-      PlayerDataConfig::FromJson(CatalogueFile::Read(directory / "catalogues" / "player_config.json")));
+  asset->playerConfig = asset->tables->playerConfig;
   asset->botNames.nameAiCollections = NameAiCollectionData::FromNames(asset->tables->botNames).nameAiCollections;
   asset->petScales.rawPetDataData = &asset->tables->pets;
-  asset->sprites = SpriteCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "sprites.json"));
-  asset->materials = MaterialCollection::FromJson(CatalogueFile::Read(directory / "catalogues" / "materials.json"));
-  asset->vibration = std::make_unique<VibrationData>(
-      VibrationData::FromJson(CatalogueFile::Read(directory / "catalogues" / "vibration.json")));
+  asset->sprites = std::move(asset->tables->sprites);
+  asset->materials = std::move(asset->tables->materials);
+  asset->vibration = std::move(asset->tables->vibration);
   asset->AddFlags();
   ContentAsset& kept = *asset;
   resources.AddAsset(kName, std::move(asset));
   return kept;
+}
+
+const std::filesystem::path& ContentAsset::Directory() { return DirectorySetting(); }
+
+void ContentAsset::SetDirectory(std::filesystem::path directory) { DirectorySetting() = std::move(directory); }
+
+std::filesystem::path& ContentAsset::DirectorySetting() {
+  static std::filesystem::path directory = ContentLoader::DefaultDirectory();
+  return directory;
 }
 
 void ContentAsset::AddFlags() {

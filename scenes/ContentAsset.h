@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,9 @@ class ContentAsset : public engine::Object {
 
   // The content of this run, read on first use.
   static ContentAsset& Of(engine::Resources& resources);
+  // The folder the content is read from: the shipped one unless the run names another.
+  static const std::filesystem::path& Directory();
+  static void SetDirectory(std::filesystem::path directory);
 
   std::unique_ptr<GameContent> tables;
   std::shared_ptr<PlayerDataConfig> playerConfig;
@@ -42,6 +46,7 @@ class ContentAsset : public engine::Object {
  private:
   // Every flag of the flag table, each a named sprite over one placeholder image.
   void AddFlags();
+  static std::filesystem::path& DirectorySetting();
 
   std::unique_ptr<engine::Texture2D> flagImage_;
   std::vector<std::unique_ptr<engine::Sprite>> flagSprites_;

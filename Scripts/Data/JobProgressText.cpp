@@ -1,25 +1,30 @@
 #include "Scripts/Data/JobProgressText.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 
 namespace {
-using nlohmann::ordered_json;
+using Value = engine::Json::Value;
 
-std::optional<int> IntField(const ordered_json& record, const char* name) {
+// Any number, brought into int range: huge ones (of either sign or kind) to the
+// nearest end, fractions to their whole part.
+std::optional<int> IntField(const Value& record, const char* name) {
   const auto it = record.find(name);
-  if (it == record.end() || !it->is_number_integer()) return std::nullopt;
-  const auto value = it->get<long long>();
-  return static_cast<int>(
-      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  if (it == record.end() || !it->is_number()) return std::nullopt;
+  constexpr int lowest = std::numeric_limits<int>::min();
+  constexpr int highest = std::numeric_limits<int>::max();
+  if (it->is_number_unsigned()) return static_cast<int>(std::min<std::uint64_t>(it->get<std::uint64_t>(), highest));
+  if (it->is_number_integer()) return static_cast<int>(std::clamp<long long>(it->get<long long>(), lowest, highest));
+  return static_cast<int>(std::clamp<double>(it->get<double>(), lowest, highest));
 }
 
-std::optional<JobProgressData> ReadRecord(const ordered_json& record) {
+std::optional<JobProgressData> ReadRecord(const Value& record) {
   if (!record.is_object()) return std::nullopt;
   const auto level = IntField(record, "Level");
   const auto experience = IntField(record, "Experience");
@@ -27,7 +32,7 @@ std::optional<JobProgressData> ReadRecord(const ordered_json& record) {
   return JobProgressData(*level, *experience);
 }
 
-std::optional<JobType> ReadKey(const ordered_json& key) {
+std::optional<JobType> ReadKey(const Value& key) {
   if (!key.is_number_integer()) return std::nullopt;
   return EnumTraits<JobType>::FromNumber(key.get<long long>());
 }
@@ -44,18 +49,19 @@ JobProgressData Clamped(JobType job, JobProgressData progress) {
 }  // namespace
 
 std::string JobProgressText::Write(const Table& table) {
-  ordered_json keys = ordered_json::array();
-  ordered_json values = ordered_json::array();
+  Value keys = Value::array();
+  Value values = Value::array();
   for (const JobType key : table.keys) keys.push_back(EnumTraits<JobType>::ToNumber(key));
   for (const JobProgressData& value : table.values) {
-    values.push_back(ordered_json{{"Level", value.Level}, {"Experience", value.Experience}});
+    values.push_back(Value{{"Level", value.Level}, {"Experience", value.Experience}});
   }
-  return ordered_json{{"keys", keys}, {"values", values}}.dump();
+  return Value{{"keys", keys}, {"values", values}}.dump();
 }
 
 std::map<JobType, JobProgressData> JobProgressText::Read(std::string_view text) {
   std::map<JobType, JobProgressData> table;
-  const ordered_json root = ordered_json::parse(text, nullptr, false);
+  engine::JsonResult<Value> parsed = engine::Json::Parse(text);
+  const Value root = parsed ? std::move(*parsed.value) : Value();
   if (root.is_object() && root.empty()) return table;
   if (!root.is_object() || !root.contains("keys") || !root.contains("values") || !root["keys"].is_array() ||
       !root["values"].is_array()) {
@@ -69,7 +75,8 @@ std::map<JobType, JobProgressData> JobProgressText::Read(std::string_view text) 
     const auto job = ReadKey(keys[i]);
     const auto progress = ReadRecord(values[i]);
     if (!job || !progress) {
-      engine::Log::ErrorF("Job progress pair {0} dropped: {1} -> {2}", i, keys[i].dump(), values[i].dump());
+      engine::Log::ErrorF("Job progress pair {0} dropped: {1} -> {2}", i, engine::Json::Excerpt(keys[i]),
+                          engine::Json::Excerpt(values[i]));
       continue;
     }
     table.insert_or_assign(*job, Clamped(*job, *progress));

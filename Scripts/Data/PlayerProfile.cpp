@@ -12,6 +12,7 @@
 #include "Scripts/Event/CupChangeEvent.h"
 #include "Scripts/Event/GemEvent.h"
 #include "Scripts/Event/GoldEvent.h"
+#include "Scripts/GameManger/SoundManager.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "engine/log/Log.h"
 #include "engine/render/Base64.h"
@@ -32,8 +33,13 @@ void Raise(const E& event) {
   ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(event);
 }
 
-// The bursts, the cup counter and the money sound belong to screens and sounds not in the game yet.
+// The bursts and the cup counter belong to screens not in the game yet.
 void SkipFeedback(const char* what) { engine::Log::WarningF("PlayerProfile: no {0} yet; skipped", what); }
+
+void PlayMoneySound() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(MusicSoundType::money);
+  else engine::Log::Warning("PlayerProfile: no SoundManager; the money sound is skipped");
+}
 
 // Stored numbers of worn items; a number the enum lacks is dropped, the rest keep their order.
 template <GameEnum E>
@@ -222,7 +228,7 @@ void PlayerProfile::ChangeGold(int value) {
   Gold = SaturatingMath::Add(Gold, value);
   if (value > 0) {
     SkipFeedback("cash burst");
-    SkipFeedback("money sound");
+    PlayMoneySound();
   }
   Raise(GoldEvent(Gold));
   Raise(CoinCheckBuildHouseEvent());
@@ -232,7 +238,7 @@ void PlayerProfile::ChangeGem(int value) {
   Gem = SaturatingMath::Add(Gem, value);
   if (value > 0) {
     SkipFeedback("gem burst");
-    SkipFeedback("money sound");
+    PlayMoneySound();
   }
   Raise(GemEvent(Gem));
 }

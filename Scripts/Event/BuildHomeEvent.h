@@ -12,4 +12,10 @@ class BuildHomeEvent final : public ZorvGame::Core::Runtime::EventManager::GameE
   ::HouseType hType{};
   ::RoomType roomType{};
   int id = 0;
+
+  void WriteFields(engine::Trace::Fields& fields) const override {
+    fields["hType"] = EnumName(hType);
+    fields["roomType"] = EnumName(roomType);
+    fields["id"] = id;
+  }
 };

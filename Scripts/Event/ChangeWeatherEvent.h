@@ -9,4 +9,6 @@ class ChangeWeatherEvent final : public ZorvGame::Core::Runtime::EventManager::G
   explicit ChangeWeatherEvent(::WeatherType type) : type(type) {}
 
   ::WeatherType type{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["type"] = EnumName(type); }
 };

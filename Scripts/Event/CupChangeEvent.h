@@ -8,4 +8,6 @@ class CupChangeEvent final : public ZorvGame::Core::Runtime::EventManager::GameE
   explicit CupChangeEvent(int cup) : Cup(cup) {}
 
   int Cup = 0;
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["Cup"] = Cup; }
 };

@@ -9,4 +9,6 @@ class DanceHitEvent final : public ZorvGame::Core::Runtime::EventManager::GameEv
   explicit DanceHitEvent(::DanceHitType hitType) : hitType(hitType) {}
 
   ::DanceHitType hitType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["hitType"] = EnumName(hitType); }
 };

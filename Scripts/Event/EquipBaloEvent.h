@@ -7,4 +7,6 @@
 class EquipBaloEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::BaloType BaloType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["BaloType"] = EnumName(BaloType); }
 };

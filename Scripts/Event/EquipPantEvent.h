@@ -7,4 +7,6 @@
 class EquipPantEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::PantsType PantsType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["PantsType"] = EnumName(PantsType); }
 };

@@ -7,4 +7,6 @@
 class EquipShirtEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::ShirtType ShirtType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["ShirtType"] = EnumName(ShirtType); }
 };

@@ -8,4 +8,6 @@ class GemEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
   explicit GemEvent(int gem) : Gem(gem) {}
 
   int Gem = 0;
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["Gem"] = Gem; }
 };

@@ -8,4 +8,6 @@ class GoldEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent 
   explicit GoldEvent(int gold) : Gold(gold) {}
 
   int Gold = 0;
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["Gold"] = Gold; }
 };

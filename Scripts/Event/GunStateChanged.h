@@ -9,4 +9,9 @@ class GunStateChanged final : public ZorvGame::Core::Runtime::EventManager::Game
 
   int CurrentAmmo = 0;
   int MaxAmmo = 0;
+
+  void WriteFields(engine::Trace::Fields& fields) const override {
+    fields["CurrentAmmo"] = CurrentAmmo;
+    fields["MaxAmmo"] = MaxAmmo;
+  }
 };

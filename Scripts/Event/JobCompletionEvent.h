@@ -12,4 +12,10 @@ class JobCompletionEvent final : public ZorvGame::Core::Runtime::EventManager::G
   ::JobType jobType{};
   int salary = 0;
   int experience = 0;
+
+  void WriteFields(engine::Trace::Fields& fields) const override {
+    fields["jobType"] = EnumName(jobType);
+    fields["salary"] = salary;
+    fields["experience"] = experience;
+  }
 };

@@ -9,4 +9,6 @@ class JobEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
   explicit JobEvent(::JobType type) : type(type) {}
 
   ::JobType type{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["type"] = EnumName(type); }
 };

@@ -7,4 +7,8 @@
 class OnPlayerEnteredTrigger final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::MissionTriggerType MissionTriggerType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override {
+    fields["MissionTriggerType"] = EnumName(MissionTriggerType);
+  }
 };

@@ -7,4 +7,6 @@
 class SelectAnimtionEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::AnimationType AnimationType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["AnimationType"] = EnumName(AnimationType); }
 };

@@ -7,4 +7,6 @@
 class SelectAvatarEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::AvatarType AvatarType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["AvatarType"] = EnumName(AvatarType); }
 };

@@ -7,4 +7,6 @@
 class SelectCarEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::Cars carType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["carType"] = EnumName(carType); }
 };

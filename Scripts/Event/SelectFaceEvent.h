@@ -7,4 +7,6 @@
 class SelectFaceEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::FaceType FaceType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["FaceType"] = EnumName(FaceType); }
 };

@@ -9,4 +9,6 @@ class SelectFlag final : public ZorvGame::Core::Runtime::EventManager::GameEvent
   explicit SelectFlag(::FlagType type) : type(type) {}
 
   ::FlagType type{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["type"] = EnumName(type); }
 };

@@ -7,4 +7,6 @@
 class SelectGunEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::GunType GunType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["GunType"] = EnumName(GunType); }
 };

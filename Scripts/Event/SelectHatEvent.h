@@ -7,4 +7,6 @@
 class SelectHatEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::HatType HatType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["HatType"] = EnumName(HatType); }
 };

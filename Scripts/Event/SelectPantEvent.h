@@ -7,4 +7,6 @@
 class SelectPantEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::PantsType PantType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["PantType"] = EnumName(PantType); }
 };

@@ -7,4 +7,6 @@
 class SelectPetEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::PetType PetType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["PetType"] = EnumName(PetType); }
 };

@@ -7,4 +7,6 @@
 class SelectShirtEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::ShirtType ShirtType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["ShirtType"] = EnumName(ShirtType); }
 };

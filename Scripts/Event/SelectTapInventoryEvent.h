@@ -7,4 +7,6 @@
 class SelectTapInventoryEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::InventoryType TapSelectType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["TapSelectType"] = EnumName(TapSelectType); }
 };

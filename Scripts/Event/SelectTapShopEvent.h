@@ -7,4 +7,6 @@
 class SelectTapShopEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   ::ShopTabType TapSelectType{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["TapSelectType"] = EnumName(TapSelectType); }
 };

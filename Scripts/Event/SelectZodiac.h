@@ -9,4 +9,6 @@ class SelectZodiac final : public ZorvGame::Core::Runtime::EventManager::GameEve
   explicit SelectZodiac(::ZodiacType type) : type(type) {}
 
   ::ZodiacType type{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["type"] = EnumName(type); }
 };

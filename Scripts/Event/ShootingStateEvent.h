@@ -6,4 +6,6 @@
 class ShootingStateEvent final : public ZorvGame::Core::Runtime::EventManager::GameEvent {
  public:
   bool IsShooting = false;
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["IsShooting"] = IsShooting; }
 };

@@ -9,4 +9,6 @@ class TabSelectProfile final : public ZorvGame::Core::Runtime::EventManager::Gam
   explicit TabSelectProfile(::TabProfile tab) : tab(tab) {}
 
   ::TabProfile tab{};
+
+  void WriteFields(engine::Trace::Fields& fields) const override { fields["tab"] = EnumName(tab); }
 };

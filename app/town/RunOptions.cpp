@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Scripts/Data/Content/ContentLoader.h"
 #include "app/town/ScriptNumbers.h"
 
 namespace {
@@ -31,6 +32,7 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string
 std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args, std::string& error) {
   RunOptions options;
   options.dataDir = DefaultDataDir();
+  options.contentDir = ContentLoader::DefaultDirectory().string();
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     std::string value;
@@ -58,6 +60,8 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
       options.seed = *seed;
     } else if (arg == "--data") {
       if (!TakeValue(args, i, options.dataDir, error)) return std::nullopt;
+    } else if (arg == "--content") {
+      if (!TakeValue(args, i, options.contentDir, error)) return std::nullopt;
     } else if (arg == "--script") {
       if (!TakeValue(args, i, options.scriptFile, error)) return std::nullopt;
     } else if (arg == "--screen") {
@@ -88,6 +92,8 @@ std::string RunOptions::DefaultDataDir() {
 
 const char* RunOptions::Usage() {
   return "usage: town [--headless] [--fast] [--seconds N] [--seed N] [--data DIR] [--script FILE] [--trace FILE]\n"
-         "            [--screen WIDTHxHEIGHT] [--device NAME=VALUE]...\n"
-         "  device NAME: network (none, carrier, wifi), region, platform (android, iphone, desktop), package, density\n";
+         "            [--screen WIDTHxHEIGHT] [--device NAME=VALUE]... [--content DIR]\n"
+         "  device NAME: network (none, carrier, wifi), region, platform (android, iphone, desktop), package, density\n"
+         "  --content DIR: the content to play with (default: the shipped content), checked before the save is "
+         "opened\n";
 }

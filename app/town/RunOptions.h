@@ -12,6 +12,8 @@ struct RunOptions {
   std::optional<double> seconds;
   std::optional<std::uint64_t> seed;
   std::string dataDir;
+  // The content the game reads: the shipped content unless --content names another folder.
+  std::string contentDir;
   std::string scriptFile;
   std::string traceFile;
   int screenWidth = 1920;

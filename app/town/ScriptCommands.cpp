@@ -1,11 +1,14 @@
 #include "app/town/ScriptCommands.h"
 
 #include <cmath>
+#include <sstream>
 
 #include "app/town/ScriptNumbers.h"
+#include "app/town/ScriptObjects.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/services/Device.h"
 
 namespace {
 using Args = std::vector<std::string>;
@@ -13,7 +16,7 @@ using Args = std::vector<std::string>;
 std::optional<ScriptAction> Always(std::function<void(engine::Engine&)> act) {
   return ScriptAction([act = std::move(act)](ScriptContext& context, std::string&) {
     act(context.engine);
-    return true;
+    return ScriptStep::kDone;
   });
 }
 
@@ -61,20 +64,29 @@ std::optional<ScriptAction> ParseFocus(const Args& args, std::string& problem) {
 }
 
 std::optional<ScriptAction> WithContext(std::function<bool(ScriptContext&, std::string&)> act) {
-  return ScriptAction(std::move(act));
+  return ScriptAction([act = std::move(act)](ScriptContext& context, std::string& problem) {
+    return act(context, problem) ? ScriptStep::kDone : ScriptStep::kFailed;
+  });
 }
 
 using WidgetAct = bool (ScriptPointers::*)(engine::Engine&, const std::string&, std::string&);
 
-ScriptCommands::Parser OnWidget(const std::string& word, WidgetAct act) {
+ScriptCommands::Parser OnObject(const std::string& word,
+                                std::function<bool(ScriptContext&, const std::string&, std::string&)> act) {
   return [word, act](const Args& args, std::string& problem) -> std::optional<ScriptAction> {
     if (args.size() != 1) {
       problem = "expected '" + word + " NAME'";
       return std::nullopt;
     }
     const std::string name = args[0];
-    return WithContext([act, name](ScriptContext& c, std::string& p) { return (c.pointers.*act)(c.engine, name, p); });
+    return WithContext([act, name](ScriptContext& c, std::string& p) { return act(c, name, p); });
   };
+}
+
+ScriptCommands::Parser OnWidget(const std::string& word, WidgetAct act) {
+  return OnObject(word, [act](ScriptContext& c, const std::string& name, std::string& p) {
+    return (c.pointers.*act)(c.engine, name, p);
+  });
 }
 
 std::optional<ScriptAction> ParseDrag(const Args& args, std::string& problem) {
@@ -103,6 +115,73 @@ std::optional<ScriptAction> ParseJoystick(const Args& args, std::string& problem
   }
   const engine::Vector2 direction{static_cast<float>(*x), static_cast<float>(*y)};
   return WithContext([direction](ScriptContext& c, std::string& p) { return c.pointers.HoldJoystick(c.engine, direction, p); });
+}
+
+constexpr double kDefaultWaitSeconds = 60.0;
+
+std::string SecondsText(double seconds) {
+  std::ostringstream text;
+  text << seconds << " s";
+  return text.str();
+}
+
+// Holds from the frame it starts until the trace line appears, at most within seconds.
+ScriptAction WaitFor(TraceMatch match, double within) {
+  return [match = std::move(match), within, deadline = std::optional<double>()](ScriptContext& c,
+                                                                                std::string& problem) mutable {
+    if (!deadline) {
+      deadline = c.now + within;
+      c.awaited = match;
+      c.awaitedSeen = false;
+      return ScriptStep::kHold;
+    }
+    if (!c.awaitedSeen && c.now <= *deadline) return ScriptStep::kHold;
+    const bool seen = c.awaitedSeen;
+    c.awaited.reset();
+    deadline.reset();
+    if (seen) return ScriptStep::kDone;
+    problem = "waited " + SecondsText(within) + " for a trace line '" + match.ToString() + "'";
+    return ScriptStep::kFailed;
+  };
+}
+
+std::optional<ScriptAction> ParseWait(const Args& args, std::string& problem) {
+  Args words = args;
+  double within = kDefaultWaitSeconds;
+  if (words.size() >= 2 && words[words.size() - 2] == "within") {
+    const std::optional<double> seconds = ScriptNumbers::ParseSeconds(words.back());
+    if (!seconds || *seconds <= 0.0) {
+      problem = "'within' needs seconds above zero";
+      return std::nullopt;
+    }
+    within = *seconds;
+    words.resize(words.size() - 2);
+  }
+  std::optional<TraceMatch> match = TraceMatch::Parse(words, problem);
+  if (!match) return std::nullopt;
+  return WaitFor(std::move(*match), within);
+}
+
+std::optional<ScriptAction> ParseType(const Args& args, std::string& problem) {
+  if (args.size() < 2) {
+    problem = "expected 'type NAME TEXT'";
+    return std::nullopt;
+  }
+  const std::string name = args[0];
+  std::string text = args[1];
+  for (std::size_t i = 2; i < args.size(); ++i) text += " " + args[i];
+  return WithContext(
+      [name, text](ScriptContext& c, std::string& p) { return ScriptObjects::Type(c.engine, name, text, p); });
+}
+
+std::optional<ScriptAction> ParseDevice(const Args& args, std::string& problem) {
+  if (args.size() != 1) {
+    problem = "expected 'device NAME=VALUE'";
+    return std::nullopt;
+  }
+  if (!engine::Device::Check(args[0], problem)) return std::nullopt;
+  const std::string setting = args[0];
+  return WithContext([setting](ScriptContext&, std::string& p) { return engine::Device::Current().Set(setting, p); });
 }
 
 // The frame drawn next, as a PNG; without a window there is none to take.
@@ -140,6 +219,13 @@ ScriptCommands ScriptCommands::Defaults() {
   commands.Add("release", OnWidget("release", &ScriptPointers::Release));
   commands.Add("drag", ParseDrag);
   commands.Add("joystick", ParseJoystick);
+  commands.Add("tap-object", OnWidget("tap-object", &ScriptPointers::TapObject));
+  commands.Add("wait", ParseWait);
+  commands.Add("type", ParseType);
+  commands.Add("device", ParseDevice);
+  commands.Add("probe", OnObject("probe", [](ScriptContext& c, const std::string& name, std::string& p) {
+                 return ScriptObjects::Probe(c.engine, name, p);
+               }));
   commands.Add("pause", NoArguments("pause", [](engine::Engine& e) { e.SetPaused(true); }));
   commands.Add("resume", NoArguments("resume", [](engine::Engine& e) { e.SetPaused(false); }));
   commands.Add("screenshot", ParseScreenshot);

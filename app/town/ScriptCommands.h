@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/town/ScriptPointers.h"
+#include "app/town/TraceMatch.h"
 
 namespace engine {
 class Engine;
@@ -17,10 +18,21 @@ struct ScriptContext {
   engine::Engine& engine;
   ScriptPointers pointers;
   double now = 0.0;  // seconds of the run
+  // The trace line a waiting line looks for, and whether it has appeared.
+  std::optional<TraceMatch> awaited{};
+  bool awaitedSeen = false;
+
+  // The run hands every trace record here.
+  void Offer(const nlohmann::ordered_json& record) {
+    if (awaited && !awaitedSeen && awaited->Matches(record)) awaitedSeen = true;
+  }
 };
 
-// A parsed line, run when its time comes; false (with a problem) fails the run.
-using ScriptAction = std::function<bool(ScriptContext&, std::string& problem)>;
+// What a line did: done, still holding (asked again next frame), or failed.
+enum class ScriptStep { kDone, kHold, kFailed };
+
+// A parsed line, run when its time comes; a failure (with a problem) fails the run.
+using ScriptAction = std::function<ScriptStep(ScriptContext&, std::string& problem)>;
 
 // The script's commands by their first word. Each parser checks its arguments
 // when the script is read, so a bad line fails before the run starts.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/loop/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiQuery.h"
@@ -21,10 +22,33 @@ bool ScriptPointers::WidgetCentre(engine::Engine& engine, const std::string& nam
 bool ScriptPointers::Tap(engine::Engine& engine, const std::string& name, std::string& problem) {
   engine::Vector2 centre;
   if (!WidgetCentre(engine, name, centre, problem)) return false;
+  TapAt(engine, centre);
+  return true;
+}
+
+void ScriptPointers::TapAt(engine::Engine& engine, engine::Vector2 point) {
   const int id = NextId();
   engine::Input& input = engine.input();
-  input.TouchDown(id, centre);
+  input.TouchDown(id, point);
   engine.Post([&input, id] { input.TouchUp(id); });
+}
+
+bool ScriptPointers::TapObject(engine::Engine& engine, const std::string& name, std::string& problem) {
+  const engine::GameObject* object = engine.world().Find(name);
+  const engine::Camera* camera = engine::Camera::main();
+  if (!object || !camera) {
+    problem = object ? "no main camera to see '" + name + "'" : "no active object named '" + name + "'";
+    return false;
+  }
+  const engine::Vector3 point = camera->WorldToScreenPoint(object->transform()->position());
+  const bool onScreen = point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f &&
+                        point.x < static_cast<float>(camera->pixelWidth()) &&
+                        point.y < static_cast<float>(camera->pixelHeight());
+  if (!onScreen) {
+    problem = "'" + name + "' is not on screen";
+    return false;
+  }
+  TapAt(engine, {point.x, point.y});
   return true;
 }
 

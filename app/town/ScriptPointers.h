@@ -21,6 +21,9 @@ class ScriptPointers {
   bool Press(engine::Engine& engine, const std::string& name, std::string& problem);
   bool Release(engine::Engine& engine, const std::string& name, std::string& problem);
   void Drag(engine::Engine& engine, engine::Vector2 from, engine::Vector2 to, double seconds, double now);
+  // A tap where the main camera shows the named object; fails when it is off
+  // screen or behind the camera.
+  bool TapObject(engine::Engine& engine, const std::string& name, std::string& problem);
   // Holds the first shown joystick at direction until changed; (0, 0) lets go.
   bool HoldJoystick(engine::Engine& engine, engine::Vector2 direction, std::string& problem);
 
@@ -38,6 +41,7 @@ class ScriptPointers {
   };
 
   int NextId() { return nextId_++; }
+  void TapAt(engine::Engine& engine, engine::Vector2 point);
   static bool WidgetCentre(engine::Engine& engine, const std::string& name, engine::Vector2& centre, std::string& problem);
 
   int nextId_ = 100;

@@ -17,8 +17,8 @@ void WriteLine(std::ofstream& out, const nlohmann::ordered_json& record) {
 
 bool ServiceRecordWriter::Open(const std::string& dataDir, engine::Engine& engine) {
   const std::filesystem::path dir(dataDir);
-  analytics_.open(dir / "analytics.jsonl", std::ios::out | std::ios::app);
-  attribution_.open(dir / "attribution.jsonl", std::ios::out | std::ios::app);
+  analytics_.open(dir / kAnalyticsFile, std::ios::out | std::ios::app);
+  attribution_.open(dir / kAttributionFile, std::ios::out | std::ios::app);
   if (!analytics_ || !attribution_) return false;
   engine.System<engine::Analytics>().AddListener(
       [this](const engine::Analytics::Record& record) { WriteLine(analytics_, engine::Analytics::ToJson(record)); });

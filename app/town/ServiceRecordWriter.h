@@ -12,6 +12,9 @@ class Engine;
 // line, and prints the addresses the game asks to open (it opens none).
 class ServiceRecordWriter {
  public:
+  static constexpr const char* kAnalyticsFile = "analytics.jsonl";
+  static constexpr const char* kAttributionFile = "attribution.jsonl";
+
   // False when a file cannot be written.
   bool Open(const std::string& dataDir, engine::Engine& engine);
 

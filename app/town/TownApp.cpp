@@ -7,6 +7,8 @@
 #include <random>
 #include <thread>
 
+#include "app/town/CheckContentCommand.h"
+#include "app/town/RunFiles.h"
 #include "app/town/Script.h"
 #include "app/town/ServiceRecordWriter.h"
 #include "app/town/TraceWriter.h"
@@ -21,6 +23,7 @@
 #include "engine/services/Device.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "engine/ui/PointerSystem.h"
+#include "scenes/ContentAsset.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
@@ -63,6 +66,19 @@ std::unique_ptr<engine::FrontEnd> OpenFrontEnd(const RunOptions& options, engine
 void TownApp::RequestStop() { stopRequested = true; }
 
 int TownApp::Run() {
+  // Input is checked before anything is opened: bad input never touches the save or a file.
+  std::string badInput;
+  std::optional<Script> script;
+  if (RunFiles::Check(options_, badInput) && !options_.scriptFile.empty()) {
+    script = Script::Load(options_.scriptFile, ScriptCommands::Defaults(), badInput);
+  }
+  if (!badInput.empty()) {
+    std::cerr << "town: " << badInput << '\n';
+    return kBadInput;
+  }
+  // Before anything is saved: a broken table must never overwrite progress.
+  if (!CheckContentCommand::Report(options_.contentDir, std::cerr)) return kError;
+  ContentAsset::SetDirectory(options_.contentDir);
   std::error_code ec;
   std::filesystem::create_directories(options_.dataDir, ec);
   if (ec) {
@@ -93,12 +109,15 @@ int TownApp::Run() {
   const double start = clock.Now();
   const auto runTime = [&] { return clock.Now() - start; };
 
+  // A waiting line watches the trace, so it is taken even without a file.
   TraceWriter trace;
-  if (!options_.traceFile.empty() &&
-      !trace.Open(options_.traceFile, [&] { return std::make_pair(engine.time().frameCount, runTime()); })) {
+  const bool tracing = !options_.traceFile.empty() || (script && script->Uses("wait"));
+  if (tracing && !trace.Open(options_.traceFile, [&] { return std::make_pair(engine.time().frameCount, runTime()); })) {
     std::cerr << "town: cannot write the trace " << options_.traceFile << '\n';
     return kError;
   }
+  ScriptContext context{engine, {}, 0.0};
+  trace.AddListener([&context](const nlohmann::ordered_json& record) { context.Offer(record); });
 
   store.Open(options_.dataDir);
 
@@ -108,20 +127,9 @@ int TownApp::Run() {
     return kError;
   }
 
-  std::optional<Script> script;
-  if (!options_.scriptFile.empty()) {
-    std::string error;
-    script = Script::Load(options_.scriptFile, ScriptCommands::Defaults(), error);
-    if (!script) {
-      std::cerr << "town: " << error << '\n';
-      return kBadInput;
-    }
-  }
-
   SceneCatalog::RegisterAll(engine);
   engine.LoadSceneNow(SceneCatalog::kLoadingScene);
 
-  ScriptContext context{engine, {}, 0.0};
   int exitCode = kOk;
   while (!stopRequested) {
     frontEnd->PollEvents(engine);
@@ -154,5 +162,6 @@ int TownApp::Run() {
     }
   }
   engine.Shutdown();
+  if (trace.Failed() && exitCode == kOk) exitCode = kError;
   return exitCode;
 }

@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     std::cout << RunOptions::Usage();
     return TownApp::kOk;
   }
-  std::signal(SIGINT, OnSignal);
-  std::signal(SIGTERM, OnSignal);
+  // A closed terminal (SIGHUP) is a quit like any other: the game saves on its way out.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, OnSignal);
   try {
     return TownApp(*options).Run();
   } catch (const std::exception& e) {

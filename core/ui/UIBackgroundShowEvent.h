@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Runtime/EventManager/GameEvent.h"
+#include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
 #include "engine/ui/ScreenAnimation.h"
 
@@ -10,6 +11,11 @@ class UIBackgroundShowEvent final : public Core::Runtime::EventManager::GameEven
  public:
   engine::Handle<engine::ScreenAnimation> uiElement;
   bool instantAction = false;
+
+  void WriteFields(engine::Trace::Fields& fields) const override {
+    fields["uiElement"] = uiElement.Get() ? nlohmann::ordered_json(uiElement->gameObject()->Name()) : nullptr;
+    fields["instantAction"] = instantAction;
+  }
 };
 
 }  // namespace ZorvGame::UI

@@ -1,6 +1,7 @@
 #include "core/ui/UIPanel.h"
 
 #include "engine/log/Log.h"
+#include "engine/log/Trace.h"
 #include "engine/object/GameObject.h"
 #include "engine/routines/Waits.h"
 #include "engine/ui/Canvas.h"
@@ -31,17 +32,28 @@ void UIPanel::SetupElement() {
 
 engine::Routine UIPanel::ShowAfterDelay() {
   co_await engine::WaitForRealSeconds(inDelay);
+  const bool wasVisible = isVisible();
   PlayInAnimation();
+  TraceChange(wasVisible);
 }
 
 void UIPanel::Show(bool instantAction) {
-  if (!isVisible()) TakeBackground(instantAction);
+  const bool wasVisible = isVisible();
+  if (!wasVisible) TakeBackground(instantAction);
   engine::ScreenAnimation::Show(instantAction);
+  TraceChange(wasVisible);
 }
 
 void UIPanel::Hide(bool instantAction, bool shouldDisable) {
-  if (isVisible()) GiveBackBackground(instantAction);
+  const bool wasVisible = isVisible();
+  if (wasVisible) GiveBackBackground(instantAction);
   engine::ScreenAnimation::Hide(instantAction, shouldDisable);
+  TraceChange(wasVisible);
+}
+
+void UIPanel::TraceChange(bool wasVisible) const {
+  if (isVisible() == wasVisible || !engine::Trace::IsOn()) return;
+  engine::Trace::Emit("screen", {{"name", gameObject()->Name()}, {"shown", isVisible()}});
 }
 
 // A panel switched off while visible would leave its background dimming the
@@ -82,8 +94,10 @@ void UIPanel::TakeBackground(bool instantAction) {
   if (engine::ScreenAnimation* animation = borrowed->uiElement.Get()) animation->Show(instantAction);
 }
 
+// Whether it holds one, not useBackground, decides: the flag may have been
+// switched off while the panel was showing.
 void UIPanel::GiveBackBackground(bool instantAction) {
-  if (!useBackground || !bg) return;
+  if (!bg) return;
   IUiManager* manager = uiManager.Get();
   if (!manager) {
     engine::Log::Error("Cannot find UiManager");

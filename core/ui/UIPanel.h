@@ -41,6 +41,8 @@ class UIPanel : public engine::ScreenAnimation {
   void GiveBackBackground(bool instantAction);
   int SortingOrder() const;
   engine::Routine ShowAfterDelay();
+  // A `screen` trace line when visibility changed.
+  void TraceChange(bool wasVisible) const;
 
   engine::Handle<UIBackground> bg;
   engine::Handle<IUiManager> uiManager;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -12,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/json/JsonField.h"
+#include "engine/json/JsonRepeatedKey.h"
 #include "engine/json/JsonResult.h"
 
 namespace engine {
@@ -33,9 +35,22 @@ class Json {
 
   static JsonResult<Value> Parse(std::string_view text);
   // A whole file; the error is "cannot be read" or "is not JSON: " and why.
-  static JsonResult<Value> ReadFile(const std::filesystem::path& path);
+  // Given a list, it also gets every key an object of the file repeats.
+  static JsonResult<Value> ReadFile(const std::filesystem::path& path,
+                                    std::vector<JsonRepeatedKey>* repeated = nullptr);
+  // Every key an object of the text names again, in the order met; none when
+  // the text is not JSON or nested past the limit.
+  static std::vector<JsonRepeatedKey> RepeatedKeys(std::string_view text);
   // Compact, no whitespace; text that is not UTF-8 is written with U+FFFD.
   static std::string Dump(const Value& value);
+  // A value as a message may show it, for a stored or authored value may be any
+  // size: whole when its text is short, else a text cut to its first
+  // kExcerptLength bytes (whole UTF-8 characters) and "...", a list or object
+  // only as [...] or {...}.
+  static std::string Excerpt(const Value& value);
+  // A key or other text cut the same way, unquoted, with "..." when it was cut.
+  static std::string Prefix(std::string_view text);
+  static constexpr std::size_t kExcerptLength = 80;
 
   template <typename T>
   static std::string ToJson(const T& record) {

@@ -36,10 +36,12 @@ class MeshPrimitives {
   static Mesh Cylinder();
   static Mesh Cone();
   static Mesh Sphere();
+  // One wide and height tall; no taller than wide is a sphere.
   static Mesh Capsule(float height);
   static void AddQuad(Mesh& mesh, Vector3 centre, Vector3 right, Vector3 up);
   // Joins each ring to the next, top to bottom, with segment-wide strips.
   static void AddRevolved(Mesh& mesh, const std::vector<Ring>& rings);
+  // The rings firstRing to lastRing of a circle of kRings from its top to its bottom.
   static std::vector<Ring> Arc(float centreY, float radius, int firstRing, int lastRing);
 };
 

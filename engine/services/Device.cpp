@@ -20,7 +20,14 @@ Device& Device::Current() {
   return device;
 }
 
-bool Device::Set(const std::string& assignment, std::string& problem) {
+bool Device::Set(const std::string& assignment, std::string& problem) { return Assign(assignment, problem, true); }
+
+bool Device::Check(const std::string& assignment, std::string& problem) {
+  Device scratch;
+  return scratch.Assign(assignment, problem, false);
+}
+
+bool Device::Assign(const std::string& assignment, std::string& problem, bool apply) {
   const std::size_t eq = assignment.find('=');
   const std::string name = assignment.substr(0, eq);
   const std::string value = eq == std::string::npos ? "" : assignment.substr(eq + 1);
@@ -47,6 +54,7 @@ bool Device::Set(const std::string& assignment, std::string& problem) {
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), d);
     if (ec != std::errc() || end != value.data() + value.size() || !(d > 0.0f))
       return problem = "density is a number above 0, not '" + value + "'", false;
+    if (!apply) return true;
     if (!Engine::Exists()) return problem = "density needs a running engine (it sets the screen's dpi)", false;
     Screen::Current().SetDpi(d * kDpiPerDensity);
   } else {

@@ -24,7 +24,12 @@ class Device {
   // Sets one property from "name=value" (network, region, platform, package,
   // density); false with a reason when it cannot.
   bool Set(const std::string& assignment, std::string& problem);
+  // Whether Set would take the assignment, without setting anything.
+  static bool Check(const std::string& assignment, std::string& problem);
   void Reset() { *this = Device(); }
+
+ private:
+  bool Assign(const std::string& assignment, std::string& problem, bool apply);
 };
 
 }  // namespace engine

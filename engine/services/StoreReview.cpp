@@ -1,5 +1,6 @@
 #include "engine/services/StoreReview.h"
 
+#include "engine/log/Trace.h"
 #include "engine/loop/Engine.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ StoreReview& StoreReview::Current() { return Engine::Current().System<StoreRevie
 
 void StoreReview::RequestReviewFlow(RequestDone done) {
   ++requests_;
+  Trace::Emit("review", {{"step", "request"}});
   const bool ok = requestSucceeds;
   const Info info{ok ? requests_ : 0};
   timers_.After(framesToComplete, 0.0, [done = std::move(done), ok, info] {
@@ -17,6 +19,7 @@ void StoreReview::RequestReviewFlow(RequestDone done) {
 
 void StoreReview::LaunchReviewFlow(Info info, LaunchDone done) {
   ++launches_;
+  Trace::Emit("review", {{"step", "launch"}});
   const bool ok = launchSucceeds && info.id != 0;
   timers_.After(framesToComplete, 0.0, [done = std::move(done), ok] {
     Engine::Current().Post([done, ok] { done(ok, ok ? "" : "review flow failed"); });

@@ -16,6 +16,18 @@ class AdsRevPaidEvent final : public ZorvGame::Core::Runtime::EventManager::Game
   std::optional<engine::AdInfo> info;
   AdsType adsType = AdsType::Banner;
   std::string adUnitId;
+
+  void WriteFields(engine::Trace::Fields& fields) const override {
+    fields["info"] = info ? nlohmann::ordered_json{{"adUnitId", info->adUnitId},
+                                                   {"format", info->format},
+                                                   {"networkName", info->networkName},
+                                                   {"creativeIdentifier", info->creativeIdentifier},
+                                                   {"placement", info->placement},
+                                                   {"revenue", info->revenue}}
+                          : nullptr;
+    fields["adsType"] = EnumName(adsType);
+    fields["adUnitId"] = adUnitId;
+  }
 };
 
 }  // namespace Kelt::Ads

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "tests/Scripts/Data/Content/ContentCopy.h"
 
@@ -40,6 +41,43 @@ TEST(CheckContent, PrintsEveryProblemAndFails) {
             "levels_police.json: row 0: RequiredExp must be above 0\n"
             "trash_rewards.json: row 2: unknown RewardCollectType name \"Gold\"\n" +
                 content.Directory().string() + ": 2 problems\n");
+}
+
+TEST(CheckContent, TheContentOptionNamesTheFolderToo) {
+  ContentCopy content("option");
+  content.EditRow("trash_rewards.json", 2, [](ContentCopy::Json& row) { row["RewardCollectType"] = "Gold"; });
+  const Outcome outcome = RunTown("check-content --content " + content.Directory().string());
+  EXPECT_EQ(outcome.exitCode, 1);
+  EXPECT_EQ(outcome.output, "trash_rewards.json: row 2: unknown RewardCollectType name \"Gold\"\n" +
+                                content.Directory().string() + ": 1 problem\n");
+  EXPECT_EQ(RunTown("check-content --content").exitCode, 2);
+  EXPECT_EQ(RunTown("check-content --content a b").exitCode, 2);
+}
+
+// Nesting this deep used to overflow the stack of the check and of the game
+// start; under the sanitizers a crash exits 1 too, so the message is what counts.
+TEST(CheckContent, ContentNestedDeepIsAProblemForTheCheckAndTheStart) {
+  struct Case {
+    const char* file;
+    std::string text;
+  };
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::vector<Case> cases = {{"rifles.json", "{\"rawRifleDatas\": [" + deep + "]}"},
+                                   {"catalogues/sprites.json", "{\"guns\": " + deep + "}"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ContentCopy content("deep");
+    content.Write(c.file, c.text);
+    const std::string expected = std::string(c.file) + ": is not JSON: nested deeper than 64 levels\n" +
+                                 content.Directory().string() + ": 1 problem\n";
+    const Outcome checked = RunTown("check-content " + content.Directory().string());
+    EXPECT_EQ(checked.exitCode, 1);
+    EXPECT_EQ(checked.output, expected);
+    const Outcome started = RunTown("--headless --fast --seconds 1 --data " + (content.Directory() / "data").string() +
+                                    " --content " + content.Directory().string());
+    EXPECT_EQ(started.exitCode, 1);
+    EXPECT_EQ(started.output, expected);
+  }
 }
 
 TEST(CheckContent, BadCommandLines) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,13 +6,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log/LogCapture.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "tests/Scripts/Data/Content/ContentCopy.h"
 
 namespace {
 
@@ -79,9 +83,9 @@ class GameStartTest : public ::testing::Test {
 
   static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
-  int Run(const std::string& trace) {
+  int Run(const std::string& trace, const std::string& more = "") {
     const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seconds 5 --seed 3" +
-                                " --data " + Data() + " --trace " + Path(trace) + " 2>" + Path("stderr.txt");
+                                " --data " + Data() + " --trace " + Path(trace) + more + " 2>" + Path("stderr.txt");
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -91,6 +95,15 @@ class GameStartTest : public ::testing::Test {
   std::string Stderr() const {
     std::ifstream in(dir_ / "stderr.txt");
     return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // Every file of the data folder with its bytes.
+  std::map<std::string, std::string> DataFiles() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(Data())) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return files;
   }
   std::vector<nlohmann::json> Trace(const std::string& name) const {
     std::vector<nlohmann::json> records;
@@ -140,13 +153,87 @@ TEST_F(GameStartTest, ASecondRunStartsFromWhatTheFirstSaved) {
   EXPECT_EQ(store.GetString("b_s"), "1" + Zeros(21).substr(1));
 }
 
-TEST_F(GameStartTest, TheManagersStartInTheirFixedOrder) {
+// A start on broken content used to open the save and play on the broken
+// tables, saving what they gave over the player's progress.
+TEST_F(GameStartTest, BrokenContentStopsTheStartBeforeTheSaveIsOpened) {
+  ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
+  {
+    engine::SqliteSettingsStore store(StorePath());
+    store.SetInt("Gold", 1234);
+    ASSERT_TRUE(store.Flush());
+  }
+  const auto saved = DataFiles();
+  ContentCopy content("start");
+  content.EditRow("levels_police.json", 0, [](ContentCopy::Json& row) { row["RequiredExp"] = -10; });
+  EXPECT_EQ(Run("broken.jsonl", " --content " + content.Directory().string()), 1);
+  EXPECT_EQ(Stderr(), "levels_police.json: row 0: RequiredExp must be above 0\n" + content.Directory().string() +
+                          ": 1 problem\n");
+  EXPECT_EQ(DataFiles(), saved);
+  EXPECT_FALSE(fs::exists(Path("broken.jsonl")));
+}
+
+TEST_F(GameStartTest, ContentFromAnotherFolderIsCheckedAndPlayed) {
+  ContentCopy content("elsewhere");
+  EXPECT_EQ(Run("first.jsonl", " --content " + content.Directory().string()), 0) << Stderr();
+  EXPECT_EQ(Run("second.jsonl", " --content " + Path("nowhere")), 1);
+  EXPECT_EQ(Stderr(), Path("nowhere") + ": is not a directory\n");
+}
+
+// Managers added later start after these.
+TEST_F(GameStartTest, TheFirstManagersStartInTheirFixedOrder) {
   ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
   std::vector<std::string> started;
   for (const auto& record : Trace("first.jsonl"))
     if (record["kind"] == "manager") started.push_back(record["name"].get<std::string>());
-  EXPECT_EQ(started, (std::vector<std::string>{"ZorvGame.Tracking.TrackingManager", "ZorvGame.Core.Runtime.TickManager.TickManager",
-                                               "GameManager", "SoundManager", "GameController"}));
+  const std::vector<std::string> first = {"ZorvGame.Tracking.TrackingManager",
+                                          "ZorvGame.Core.Runtime.TickManager.TickManager", "GameManager",
+                                          "SoundManager", "GameController"};
+  ASSERT_GE(started.size(), first.size());
+  EXPECT_EQ(std::vector<std::string>(started.begin(), started.begin() + first.size()), first);
+}
+
+// What the game logged at one level during a run, from its trace.
+std::vector<std::string> Logged(const std::vector<nlohmann::json>& trace, const std::string& level) {
+  std::vector<std::string> texts;
+  for (const auto& record : trace)
+    if (record["kind"] == "log" && record["level"] == level) texts.push_back(record["text"].get<std::string>());
+  return texts;
+}
+
+TEST_F(GameStartTest, StoredJobProgressNestedThousandsDeepStartsEveryJobAfreshWithAWarning) {
+  fs::create_directories(Data());
+  {
+    engine::SqliteSettingsStore store(StorePath());
+    const std::size_t deep = 100000;
+    store.SetString("job_progress",
+                    R"({"keys":[1],"values":[)" + std::string(deep, '[') + std::string(deep, ']') + "]}");
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
+  EXPECT_THAT(Logged(Trace("first.jsonl"), "warning"),
+              ::testing::Contains("Stored job progress is unreadable; every job starts at level 1"));
+  engine::SqliteSettingsStore store(StorePath());
+  for (const Key& key : FirstSave())
+    if (key.name == "job_progress") ExpectStored(store, key);
+}
+
+TEST_F(GameStartTest, AWholeNumberStoredAsFloatOrTextIsKeptAndSavedAsAnInt) {
+  fs::create_directories(Data());
+  {
+    engine::SqliteSettingsStore store(StorePath());
+    store.SetFloat("Gold", 12345.0f);
+    store.SetString("Gem", "67");
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
+  EXPECT_THAT(Logged(Trace("first.jsonl"), "warning"),
+              ::testing::IsSupersetOf({"SettingsStore: Gold is stored as float, read as int; its value 12345 is kept",
+                                       "SettingsStore: Gem is stored as string, read as int; its value 67 is kept"}));
+  engine::LogCapture log;
+  engine::SqliteSettingsStore store(StorePath());
+  EXPECT_EQ(store.GetInt("Gold"), 12345);
+  EXPECT_EQ(store.GetInt("Gem"), 67);
+  EXPECT_THAT(log.Texts(engine::LogLevel::Warning), ::testing::IsEmpty());  // saved as ints this time
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,6 +39,15 @@ class TownRunTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  // text with each "DIR" made the test's folder
+  std::string InFolder(std::string text) const {
+    for (std::size_t at; (at = text.find("DIR")) != std::string::npos;) text.replace(at, 3, dir_.string());
+    return text;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
   std::string Stderr() const {
     std::ifstream in(dir_ / "stderr.txt");
     return {std::istreambuf_iterator<char>(in), {}};
@@ -65,6 +79,36 @@ TEST_F(TownRunTest, AScriptedQuitEndsARunThatHasNoTimeLimit) {
   EXPECT_EQ(Run("--headless --fast --script " + Path("script.txt")), 0) << Stderr();
 }
 
+TEST_F(TownRunTest, TheShippedScriptWaitsForTheTownThenProbesItAndQuits) {
+  const std::string script = std::string(TOWN_SOURCE_DIR) + "/content/scripts/follow-the-start.txt";
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + script + " --trace " + Path("trace.jsonl")), 0) << Stderr();
+  double townLoaded = -1;
+  std::vector<nlohmann::json> probes;
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "scene" && record["index"] == 1) townLoaded = record["time"].get<double>();
+    if (record["kind"] == "probe") probes.push_back(record);
+  }
+  ASSERT_GE(townLoaded, 0.0);
+  ASSERT_EQ(probes.size(), 1u);
+  EXPECT_EQ(probes[0]["name"], "GameManager");
+  EXPECT_EQ(probes[0]["active"], true);
+  EXPECT_EQ(probes[0]["position"].size(), 3u);
+  EXPECT_GE(probes[0]["time"].get<double>(), townLoaded + 0.5);
+  EXPECT_LT(probes[0]["time"].get<double>(), townLoaded + 0.6);
+  // Without a trace file the wait still sees the trace.
+  EXPECT_EQ(Run("--headless --fast --seed 1 --script " + script), 0) << Stderr();
+}
+
+TEST_F(TownRunTest, AWaitThatIsNeverAnsweredExitsTwoNamingTheLine) {
+  Write("wait.txt", "0.5 pause\n+0 resume\n1 wait review step=launch within 2\n");
+  EXPECT_EQ(Run("--headless --fast --script " + Path("wait.txt")), 2);
+  EXPECT_NE(Stderr().find("script line 3: waited 2 s for a trace line 'review "
+                          "step=launch': 1 wait review step=launch "
+                          "within 2"),
+            std::string::npos)
+      << Stderr();
+}
+
 TEST_F(TownRunTest, BadInputExitsWithTwoAndSaysWhy) {
   EXPECT_EQ(Run("--headless --bogus"), 2);
   EXPECT_NE(Stderr().find("unknown option '--bogus'"), std::string::npos);
@@ -86,6 +130,112 @@ TEST_F(TownRunTest, ABadScreenSizeIsRefusedAndAGoodOneRuns) {
   EXPECT_NE(Stderr().find("--screen needs WIDTHxHEIGHT"), std::string::npos) << Stderr();
   Write("touch.txt", "0.5 touch down 1 10 10\n1 touch up 1\n");
   EXPECT_EQ(Run("--headless --fast --seconds 2 --screen 1280x720 --script " + Path("touch.txt")), 0) << Stderr();
+}
+
+struct BadFilesCase {
+  const char* name;
+  std::string args;  // DIR stands for the test's folder
+  std::string said;
+};
+
+// One file in two roles, or a folder where a file belongs: refused before any file is opened,
+// so the save and the script are left byte for byte as they were.
+TEST_F(TownRunTest, FilesInTheWrongRoleAreRefusedAndLeftAlone) {
+  ASSERT_EQ(Run("--headless --fast --seconds 1"), 0) << Stderr();
+  Write("script.txt", "1 quit\n");
+  fs::create_directories(Path("folder"));
+  fs::create_symlink(Path("script.txt"), Path("link.txt"));
+  const std::string save = Read("data/settings.db");
+  ASSERT_FALSE(save.empty());
+  const std::vector<BadFilesCase> cases = {
+      {"TraceOnTheSave", "--trace DIR/data/settings.db", "DIR/data/settings.db is also the settings store"},
+      {"TraceOnTheSaveByAnotherName", "--trace DIR/data/../data/settings.db", "is also the settings store"},
+      {"TraceOnTheRecords", "--trace DIR/data/analytics.jsonl", "is also the analytics records"},
+      {"TraceOnTheScript", "--script DIR/script.txt --trace DIR/script.txt", "--trace DIR/script.txt is also --script"},
+      {"TraceOnALinkToTheScript", "--script DIR/script.txt --trace DIR/link.txt", "is also --script"},
+      {"ScriptIsTheSave", "--script DIR/data/settings.db", "is also the settings store"},
+      {"ScriptIsAFolder", "--script DIR/folder", "--script DIR/folder is a folder, not a file"},
+      {"TraceIsAFolder", "--trace DIR/folder", "--trace DIR/folder is a folder, not a file"},
+  };
+  for (const BadFilesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Run("--headless --fast --seconds 1 " + InFolder(c.args)), 2);
+    EXPECT_NE(Stderr().find(InFolder(c.said)), std::string::npos) << Stderr();
+    EXPECT_EQ(Read("data/settings.db"), save);
+    EXPECT_EQ(Read("script.txt"), "1 quit\n");
+  }
+}
+
+TEST_F(TownRunTest, ABadScriptLeavesADamagedSaveWhereItIs) {
+  fs::create_directories(Path("data"));
+  Write("data/settings.db", "not a database");
+  Write("bad.txt", "1 dance\n");
+  EXPECT_EQ(Run("--headless --fast --seconds 2 --script " + Path("bad.txt")), 2);
+  EXPECT_EQ(Read("data/settings.db"), "not a database");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path("data")), fs::directory_iterator()), 1) << "nothing moved aside";
+}
+
+TEST_F(TownRunTest, ATraceThatCannotBeWrittenIsAnErrorOnStandardError) {
+  struct Case {
+    const char* name;
+    std::string trace;
+  };
+  for (const Case& c : {Case{"AtOpen", Path("no-such-folder/trace.jsonl")}, Case{"MidRun", "/dev/full"}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Run("--headless --fast --seconds 1 --trace " + c.trace), 1);
+    EXPECT_NE(Stderr().find("cannot write the trace " + c.trace), std::string::npos) << Stderr();
+  }
+}
+
+// Starts the game with its trace on a pipe, sends signal once the trace shows the town loaded,
+// and reads on to the end: what the game wrote after the signal, and how it ended.
+struct Signalled {
+  std::vector<nlohmann::json> after;
+  int status = 0;
+};
+constexpr const char* kLongerThanAnyTestRun = "100000";  // game seconds; a fast run takes about a minute
+Signalled SignalARunningTown(const std::string& data, const std::string& stderrFile, int signal) {
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return {};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(pipeEnds[1], STDOUT_FILENO);
+    ::close(pipeEnds[0]);
+    if (!std::freopen(stderrFile.c_str(), "w", stderr)) std::_Exit(126);
+    ::execl(TOWN_BINARY, TOWN_BINARY, "--headless", "--fast", "--seconds", kLongerThanAnyTestRun, "--data",
+            data.c_str(), "--trace", "/dev/stdout", static_cast<char*>(nullptr));
+    std::_Exit(127);
+  }
+  ::close(pipeEnds[1]);
+  Signalled run;
+  std::FILE* in = ::fdopen(pipeEnds[0], "r");
+  std::string line;
+  bool sent = false;
+  for (int c; (c = std::fgetc(in)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    const nlohmann::json record = nlohmann::json::parse(line);
+    line.clear();
+    if (sent) run.after.push_back(record);
+    if (!sent && record["kind"] == "scene" && record["index"] == 1) sent = ::kill(child, signal) == 0;
+  }
+  std::fclose(in);
+  ::waitpid(child, &run.status, 0);
+  return run;
+}
+
+TEST_F(TownRunTest, AClosedTerminalSavesAndQuitsLikeATermination) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const Signalled run = SignalARunningTown(Path("data"), Path("stderr.txt"), signal);
+    ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
+    EXPECT_EQ(WEXITSTATUS(run.status), 0) << Stderr();
+    ASSERT_FALSE(run.after.empty());
+    EXPECT_LT(run.after.back()["time"].get<double>(), std::stod(kLongerThanAnyTestRun)) << "stopped by the time limit";
+    EXPECT_EQ(run.after.back()["kind"], "store") << "the last thing a run does is save";
+  }
 }
 
 }  // namespace

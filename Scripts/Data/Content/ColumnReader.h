@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Data/EnumTraits.h"
+#include "engine/json/Json.h"
 
 // One column of a row class as it is authored in JSON: enums by value name,
 // numbers as numbers, texts as texts.
@@ -43,12 +44,13 @@ class ColumnReader {
                                                         static_cast<unsigned long long>(std::numeric_limits<int>::max())
                                                   : cell.get<long long>() >= std::numeric_limits<int>::min() &&
                                                         cell.get<long long>() <= std::numeric_limits<int>::max();
-      if (!fits) return name + " " + cell.dump() + " does not fit in 32 bits";
+      if (!fits) return name + " " + engine::Json::Excerpt(cell) + " does not fit in 32 bits";
       out = static_cast<int>(cell.get<long long>());
     } else if constexpr (std::is_same_v<T, float>) {
       if (!cell.is_number()) return name + " must be a number";
       const double value = cell.get<double>();
-      if (!(std::abs(value) <= std::numeric_limits<float>::max())) return name + " " + cell.dump() + " is out of range";
+      if (!(std::abs(value) <= std::numeric_limits<float>::max()))
+        return name + " " + engine::Json::Excerpt(cell) + " is out of range";
       out = static_cast<float>(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!cell.is_string()) return name + " must be a text";
@@ -56,7 +58,7 @@ class ColumnReader {
     } else {
       static_assert(GameEnum<T>, "a column is a number, a text, a flag or a game enum");
       const auto value = cell.is_string() ? EnumTraits<T>::Parse(cell.get<std::string>()) : std::nullopt;
-      if (!value) return "unknown " + std::string(EnumTraits<T>::TypeName()) + " name " + cell.dump();
+      if (!value) return "unknown " + std::string(EnumTraits<T>::TypeName()) + " name " + engine::Json::Excerpt(cell);
       out = *value;
     }
     return std::nullopt;

@@ -1,12 +1,15 @@
 #include "Scripts/Data/Content/ContentLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "Scripts/Data/Content/JobContentChecks.h"
+#include "Scripts/Data/Content/LoggedProblems.h"
 #include "Scripts/Data/Content/ShopContentChecks.h"
 #include "Scripts/Data/Content/TableFile.h"
 #include "Scripts/Data/Content/TownContentChecks.h"
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 
 namespace {
@@ -33,6 +36,22 @@ std::vector<Row> ReadPrices(const fs::path& directory, const std::string& file, 
   return *rows;
 }
 
+// What a catalogue's reader says it left out is a problem too. One that is
+// missing or not JSON is read as null, so its reader keeps its defaults; that
+// it says so adds nothing to the problem already reported.
+template <typename Catalogue>
+Catalogue ReadCatalogue(const fs::path& directory, const std::string& file, Catalogue (*read)(const nlohmann::json&),
+                        std::vector<ContentProblem>& all) {
+  ProblemList problems(all, "catalogues/" + file);
+  const auto root = TableFile::Open(directory, problems);
+  std::vector<ContentProblem> said;
+  ProblemList sayings(said, problems.File());
+  LoggedProblems logged(sayings);
+  Catalogue catalogue = read(root ? nlohmann::json(*root) : nlohmann::json());
+  if (root) all.insert(all.end(), said.begin(), said.end());
+  return catalogue;
+}
+
 template <typename Table, typename Row>
 void ReadLevels(const fs::path& directory, const std::string& file, const std::string& listName, Table& table,
                 std::vector<Row> Table::*list, std::vector<ContentProblem>& all) {
@@ -40,7 +59,11 @@ void ReadLevels(const fs::path& directory, const std::string& file, const std::s
   auto rows = TableFile::ReadRows<Row>(directory, listName, problems);
   if (!rows) return;
   table.*list = std::move(*rows);
-  JobContentChecks::CheckLevels(table.GetAllLevelInfo(), problems);
+  const std::vector<JobLevelInfo> levels = table.GetAllLevelInfo();
+  JobContentChecks::CheckLevels(levels, problems);
+  // A level that needs no experience would be passed the moment it is reached.
+  const auto free = [](const JobLevelInfo& level) { return level.requiredExp <= 0; };
+  if (std::any_of(levels.begin(), levels.end(), free)) (table.*list).clear();
 }
 }  // namespace
 
@@ -50,6 +73,7 @@ std::unique_ptr<GameContent> ContentLoader::Load(const fs::path& directory, std:
   LoadJobs(directory, *content, problems);
   LoadLevels(directory, *content, problems);
   LoadTown(directory, *content, problems);
+  LoadCatalogues(directory, *content, problems);
   return content;
 }
 
@@ -145,8 +169,9 @@ void ContentLoader::LoadJobDatabase(const fs::path& directory, GameContent& cont
   for (const auto& [jobName, tableName] : it->items()) {
     const auto job = EnumTraits<JobType>::Parse(jobName);
     const auto table = tableName.is_string() ? tables.find(tableName.get<std::string>()) : tables.end();
-    if (!job) problems.AddFile("unknown JobType name \"" + jobName + "\"");
-    if (table == tables.end()) problems.AddFile(jobName + " names no level table: " + tableName.dump());
+    const std::string shown = engine::Json::Prefix(jobName);
+    if (!job) problems.AddFile("unknown JobType name \"" + shown + "\"");
+    if (table == tables.end()) problems.AddFile(shown + " names no level table: " + engine::Json::Excerpt(tableName));
     if (job && table != tables.end()) content.jobDatabase.JobDataAssets[*job] = table->second;
   }
   for (const JobType job : {JobType::Police, JobType::Driver, JobType::Cashier, JobType::Dancer}) {
@@ -168,4 +193,13 @@ void ContentLoader::LoadBotNames(const fs::path& directory, GameContent& content
     }
   }
   TownContentChecks::CheckBotNames(content.botNames, problems);
+}
+
+void ContentLoader::LoadCatalogues(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {
+  content.playerConfig = std::make_shared<PlayerDataConfig>(
+      ReadCatalogue(directory, "player_config.json", &PlayerDataConfig::FromJson, all));
+  content.sprites = ReadCatalogue(directory, "sprites.json", &SpriteCollection::FromJson, all);
+  content.materials = ReadCatalogue(directory, "materials.json", &MaterialCollection::FromJson, all);
+  content.vibration =
+      std::make_unique<VibrationData>(ReadCatalogue(directory, "vibration.json", &VibrationData::FromJson, all));
 }

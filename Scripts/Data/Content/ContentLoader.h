@@ -7,8 +7,9 @@
 #include "Scripts/Data/Content/ContentProblem.h"
 #include "Scripts/Data/Content/GameContent.h"
 
-// Reads every table of content/ once and checks it. Rows that cannot be read
-// are left out; every problem is reported with its file and row.
+// Reads every table and catalogue of content/ once and checks it. A table with
+// a row that cannot be read is left empty; every problem is reported with its
+// file and row.
 class ContentLoader {
  public:
   static std::unique_ptr<GameContent> Load(const std::filesystem::path& directory,
@@ -29,6 +30,8 @@ class ContentLoader {
                        std::vector<ContentProblem>& problems);
   static void LoadJobDatabase(const std::filesystem::path& directory, GameContent& content,
                               std::vector<ContentProblem>& problems);
+  static void LoadCatalogues(const std::filesystem::path& directory, GameContent& content,
+                             std::vector<ContentProblem>& problems);
   static void LoadBotNames(const std::filesystem::path& directory, GameContent& content,
                            std::vector<ContentProblem>& problems);
 };

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Scripts/Data/JobDatabase.h"
+#include "Scripts/Data/MaterialCollection.h"
+#include "Scripts/Data/PlayerDataConfig.h"
+#include "Scripts/Data/SpriteCollection.h"
 #include "Scripts/Data/Tables/RawAnimationDataData.h"
 #include "Scripts/Data/Tables/RawBaloDataData.h"
 #include "Scripts/Data/Tables/RawCarDataData.h"
@@ -33,8 +37,9 @@
 #include "Scripts/Data/Tables/RawShirtDataData.h"
 #include "Scripts/Data/Tables/RawTrackMusicDataData.h"
 #include "Scripts/Data/Tables/RawTrashRewardData.h"
+#include "Scripts/Data/VibrationData.h"
 
-// Every balancing table of the game, read once from content/ and never changed.
+// Every balancing table and catalogue of the game, read once from content/ and never changed.
 // The job database points into the level tables held here.
 class GameContent {
  public:
@@ -79,4 +84,10 @@ class GameContent {
 
   // The names simulated townsfolk and rivals are shown with.
   std::vector<std::string> botNames;
+
+  // The catalogues of content/catalogues/.
+  std::shared_ptr<PlayerDataConfig> playerConfig;
+  std::unique_ptr<SpriteCollection> sprites;
+  std::unique_ptr<MaterialCollection> materials;
+  std::unique_ptr<VibrationData> vibration;
 };

@@ -10,6 +10,8 @@
 
 #include "Scripts/Data/Content/ProblemList.h"
 #include "Scripts/Data/Content/RowColumns.h"
+#include "engine/json/Json.h"
+#include "engine/json/JsonRepeatedKey.h"
 
 // One content file: {"<list field>": [ {column: value, ...}, ... ]}.
 class TableFile {
@@ -17,26 +19,25 @@ class TableFile {
   using Json = nlohmann::ordered_json;
 
   // The parsed file, or nothing (with the problem) when it is missing or not JSON.
+  // A key an object names twice is a problem of its row, or of the file.
   static std::optional<Json> Open(const std::filesystem::path& directory, ProblemList& problems);
 
-  // The rows of the list, or nothing when the file or its list is missing. A row
-  // with a cell that cannot be read is left out.
+  // The rows of the list, or nothing when the file or its list is missing or a
+  // row cannot be read: leaving that row out would move every later row up one,
+  // and rows are looked up by their place.
   template <typename Row>
   static std::optional<std::vector<Row>> ReadRows(const std::filesystem::path& directory, const std::string& listName,
                                                   ProblemList& problems) {
     const std::optional<Json> root = Open(directory, problems);
     const Json* list = root ? List(*root, listName, problems) : nullptr;
     if (!list) return std::nullopt;
-    std::vector<Row> rows;
-    std::vector<int> sourceRows;
+    std::vector<Row> rows(list->size());
+    bool readable = true;
     const auto columns = RowColumns<Row>::Get();
     for (std::size_t i = 0; i < list->size(); ++i) {
-      Row row;
-      if (!ReadRow((*list)[i], static_cast<int>(i), columns, row, problems)) continue;
-      rows.push_back(std::move(row));
-      sourceRows.push_back(static_cast<int>(i));
+      readable = ReadRow((*list)[i], static_cast<int>(i), columns, rows[i], problems) && readable;
     }
-    problems.SetSourceRows(std::move(sourceRows));
+    if (!readable) return std::nullopt;
     return rows;
   }
 
@@ -44,6 +45,8 @@ class TableFile {
   static const Json* List(const Json& root, const std::string& listName, ProblemList& problems);
 
  private:
+  static void ReportRepeated(const engine::JsonRepeatedKey& repeat, ProblemList& problems);
+
   template <typename Row>
   static bool ReadRow(const Json& cells, int index, const std::vector<ColumnReader<Row>>& columns, Row& row,
                       ProblemList& problems) {
@@ -60,7 +63,7 @@ class TableFile {
       }
     }
     for (const auto& [name, value] : cells.items()) {
-      problems.Require(known.count(name) != 0, index, "unknown column " + name);
+      problems.Require(known.count(name) != 0, index, "unknown column " + engine::Json::Prefix(name));
     }
     return readable;
   }

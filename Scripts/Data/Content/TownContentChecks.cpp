@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "Scripts/Data/Tables/RawFlagData.h"
+#include "engine/json/Json.h"
 
 namespace {
 struct RequiredPiece {
@@ -155,7 +156,7 @@ void TownContentChecks::CheckFlags(const std::vector<RawFlag>& rows, ProblemList
     const int index = static_cast<int>(i);
     problems.Require(row.FlagID == index, index, "FlagID must be its row number " + std::to_string(index));
     problems.Require(RawFlagData::KeyOf(row.FlagName) == EnumName(row.FlagType), index,
-                     "FlagName \"" + row.FlagName + "\" does not name " + EnumName(row.FlagType));
+                     "FlagName \"" + engine::Json::Prefix(row.FlagName) + "\" does not name " + EnumName(row.FlagType));
     ContentRules::NotEmpty(index, "Flag", row.Flag, problems);
   }
 }

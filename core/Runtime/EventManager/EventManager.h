@@ -42,8 +42,13 @@ class EventManager {
     Remove(Listener::KeyOf(object, method));
   }
 
+  // Told of every raise before its listeners, while it is set (the run's trace).
+  using RaiseObserver = void (*)(const GameEvent& event);
+  static void SetRaiseObserver(RaiseObserver observer) { observer_ = observer; }
+
   template <std::derived_from<GameEvent> E>
   void Raise(const E& event) {
+    if (observer_) [[unlikely]] observer_(event);
     Chain* chain = nullptr;
     if constexpr (std::is_final_v<E>) chain = knownChain_<E>;
     else chain = typeid(event) == typeid(E) ? knownChain_<E> : ChainOf(typeid(event));
@@ -133,6 +138,8 @@ class EventManager {
   class OutermostRaise;
 
   EventManager() = default;
+
+  static inline RaiseObserver observer_ = nullptr;
 
   // There is one bus, so each event class can keep its chain where a raise
   // of that class finds it without a lookup.

@@ -1,19 +1,13 @@
 #include "core/Runtime/FSM/FSMAction.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
 #include "core/Runtime/FSM/FSM.h"
 #include "engine/log/Log.h"
+#include "engine/object/TypeName.h"
 
 namespace ZorvGame::Core::Runtime::FSM {
 
 std::string FSMAction::FullNameOf(const std::type_info& type) {
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && demangled ? demangled : type.name();
-  std::free(demangled);
+  std::string name = engine::TypeName::Of(type);
   for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) name.replace(at, 2, ".");
   return name;
 }

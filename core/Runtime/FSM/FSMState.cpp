@@ -20,6 +20,8 @@ FSMState* FSMState::GetTransition(int eventId) const {
   return found == transitionMap.end() ? nullptr : found->second;
 }
 
+// No "This state already contains " warning is needed: the state takes sole
+// ownership of a freshly made action, so the same action cannot arrive twice.
 void FSMState::AddAction(std::unique_ptr<FSMAction> action) {
   if (action) actions.push_back(std::move(action));
 }

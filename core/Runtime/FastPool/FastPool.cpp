@@ -2,6 +2,7 @@
 
 #include "core/Runtime/FastPool/IFastPoolItem.h"
 #include "engine/log/Log.h"
+#include "engine/log/Trace.h"
 #include "engine/object/World.h"
 #include "engine/routines/Waits.h"
 
@@ -46,6 +47,7 @@ bool FastPool::Init(engine::Transform* root) {
   cache.clear();
   cache.reserve(static_cast<std::size_t>(std::max(PreloadCount, 0)));
   parentTransform = root;
+  templateName_ = prefab->Name();
   id_ = useCustomID ? customID : prefab->GetInstanceID();
   if (WarmOnLoad) {
     engine::GameObject* warm =
@@ -55,7 +57,7 @@ bool FastPool::Init(engine::Transform* root) {
     warm->SetActive(false);
   }
   for (int i = 0; i < PreloadCount; ++i)
-    FastDestroy(MakeClone(engine::Vector3::Zero(), engine::Quaternion::Identity(), nullptr));
+    Return(MakeClone(engine::Vector3::Zero(), engine::Quaternion::Identity(), nullptr));
   isValid_ = true;
   return true;
 }
@@ -101,6 +103,12 @@ void FastPool::Place(engine::GameObject& object, engine::Vector3 position, engin
 
 engine::GameObject* FastPool::FastInstantiate(engine::Vector3 position, engine::Quaternion rotation,
                                               engine::Transform* parent) {
+  engine::GameObject* taken = Take(position, rotation, parent);
+  if (taken) TraceUse("take");
+  return taken;
+}
+
+engine::GameObject* FastPool::Take(engine::Vector3 position, engine::Quaternion rotation, engine::Transform* parent) {
   if (engine::GameObject* cached = TakeFromCache()) {
     Place(*cached, position, rotation, parent);
     cached->SetActive(true);
@@ -121,31 +129,40 @@ engine::GameObject* FastPool::FastInstantiate(engine::Transform* parent) {
 }
 
 void FastPool::FastDestroy(engine::GameObject* object) {
+  if (Return(object)) TraceUse("return");
+}
+
+void FastPool::TraceUse(std::string_view action) const {
+  if (engine::Trace::IsOn()) engine::Trace::Emit("pool", {{"template", templateName_}, {"action", action}});
+}
+
+bool FastPool::Return(engine::GameObject* object) {
   if (IsGone(object)) {
     engine::Log::Warning("Attempt to destroy a null object");
-    return;
+    return false;
   }
   const int instanceId = object->GetInstanceID();
   const auto clone = made_.find(instanceId);
   if (clone == made_.end()) {
     engine::Log::Warning("The object " + object->Name() + " was not made by the pool of " + Name() +
                          "; it is not taken back");
-    return;
+    return false;
   }
   if (clone->second.cached) {
     engine::Log::Warning("The object " + object->Name() + " is already back in the pool of " + Name());
-    return;
+    return false;
   }
   if (Capacity > 0 && Cached() >= Capacity) {
     made_.erase(clone);
     engine::Destroy(object);
-    return;
+    return true;
   }
   cache.push_back({engine::Handle<engine::GameObject>(object), instanceId});
   clone->second.cached = true;
   if (ParentOnCache) object->transform()->SetParent(parentTransform.Get(), false);
   Notify(*object, false);
   object->SetActive(false);
+  return true;
 }
 
 void FastPool::Notify(engine::GameObject& object, bool taken) const {

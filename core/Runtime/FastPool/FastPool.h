@@ -74,13 +74,20 @@ class FastPool {
 
   static bool IsGone(const engine::GameObject* object);
   engine::GameObject* MakeClone(engine::Vector3 position, engine::Quaternion rotation, engine::Transform* parent);
+  engine::GameObject* Take(engine::Vector3 position, engine::Quaternion rotation, engine::Transform* parent);
   engine::GameObject* TakeFromCache();
+  // False when the object cannot go back (said in the log).
+  bool Return(engine::GameObject* object);
+  // A `pool` trace line for a take or a return by the game.
+  void TraceUse(std::string_view action) const;
   void Place(engine::GameObject& object, engine::Vector3 position, engine::Quaternion rotation,
              engine::Transform* parent) const;
   void Notify(engine::GameObject& object, bool taken) const;
   void ForgetGoneClones();
 
   int id_ = 0;
+  // The template's own name, kept before a warm pool swaps in its scene copy.
+  std::string templateName_;
   bool isValid_ = false;
   std::vector<CachedObject> cache;
   // Every clone this pool made that may still be alive, by instance id.

@@ -10,8 +10,10 @@ ProcessManager::ProcessManager() {
   toStart.reserve(kQueueRoom);
 }
 
+// One that finished earlier in this step is no longer to be dropped at its end.
 void ProcessManager::LaunchProcess(std::shared_ptr<Process> process) {
   if (!process) return;
+  toRemove.erase(std::remove(toRemove.begin(), toRemove.end(), process), toRemove.end());
   if (!IsListed(*process)) processes.push_back(process);
   process->Start();
 }

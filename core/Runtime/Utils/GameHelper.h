@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/Json.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 
@@ -53,12 +54,17 @@ class GameHelper {
   template <typename T>
   static std::vector<T> FromJson(const std::string& json) {
     if (json.empty()) return {};
-    try {
-      return nlohmann::json::parse(json).at("Items").get<std::vector<T>>();
-    } catch (const nlohmann::json::exception& e) {
-      engine::Log::Warning(std::string("Cannot read a list from this JSON text: ") + e.what());
-      return {};
+    const engine::JsonResult<engine::Json::Value> parsed = engine::Json::Parse(json);
+    std::string why = parsed.error;
+    if (parsed) {
+      try {
+        return parsed.value->at("Items").get<std::vector<T>>();
+      } catch (const nlohmann::json::exception& e) {
+        why = e.what();
+      }
     }
+    engine::Log::Warning("Cannot read a list from this JSON text: " + why);
+    return {};
   }
 };
 

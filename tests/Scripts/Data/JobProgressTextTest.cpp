@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Data/JobProgressText.h"
+#include "engine/json/Json.h"
 #include "engine/log/LogCapture.h"
 
 namespace {
@@ -26,6 +27,8 @@ std::vector<std::string> Describe(const Table& table) {
   }
   return lines;
 }
+
+std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 TEST(JobProgressText, FreshProfileText) {
   EXPECT_EQ(JobProgressText::Write(JobProgressText::Table(FreshTable())),
@@ -80,6 +83,20 @@ TEST(JobProgressText, Readings) {
        {"Job progress of Police: level 99, experience -5 read as level 20, experience 0",
         "Job progress of Driver: level 2147483647, experience 2147483647 read as level 20, experience 2147483647"},
        {}},
+      {"numbers past every range",
+       R"({"keys":[1,2,3,4],"values":[{"Level":18446744073709551615,"Experience":18446744073709551615},)"
+       R"({"Level":-99999999999,"Experience":-1e300},{"Level":1e300,"Experience":7.9},{"Level":4.0,"Experience":2}]})",
+       {"Police 20 2147483647", "Driver 1 0", "Cashier 20 7", "Dancer 4 2"},
+       {"Job progress of Police: level 2147483647, experience 2147483647 read as level 20, experience 2147483647",
+        "Job progress of Driver: level -2147483648, experience -2147483648 read as level 1, experience 0",
+        "Job progress of Cashier: level 2147483647, experience 7 read as level 20, experience 7"},
+       {}},
+      {"nested past the limit", R"({"keys":[1],"values":[)" + Nested(100000) + "]}", {}, {unreadable}, {}},
+      {"a long value is cut in its error line",
+       R"({"keys":[1],"values":[")" + std::string(200, 'x') + R"("]})",
+       {},
+       {},
+       {"Job progress pair 0 dropped: 1 -> \"" + std::string(engine::Json::kExcerptLength, 'x') + "\"..."}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

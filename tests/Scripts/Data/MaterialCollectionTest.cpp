@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "Scripts/Data/CatalogueFile.h"
 #include "engine/log/LogCapture.h"
+#include "tests/Scripts/Data/ShippedCatalogue.h"
 
 namespace {
 
 TEST(MaterialCollectionTest, ShippedMaterialsCoverEveryShirtAndPants) {
   engine::LogCapture log;
-  const auto materials =
-      MaterialCollection::FromJson(CatalogueFile::Read(TOWN_SOURCE_DIR "/content/catalogues/materials.json"));
+  const auto materials = MaterialCollection::FromJson(ShippedCatalogue("materials.json"));
   EXPECT_EQ(log.Lines().size(), 0u);
   EXPECT_EQ(materials->shirts.size(), EnumTraits<ShirtType>::Count());
   EXPECT_EQ(materials->pants.size(), EnumTraits<PantsType>::Count());

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Scripts/Data/CatalogueFile.h"
 #include "engine/log/LogCapture.h"
+#include "tests/Scripts/Data/ShippedCatalogue.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ TEST(PlayerDataConfigTest, GetPlayerConfigResetsStatesOnTheSharedRecord) {
 
 TEST(PlayerDataConfigTest, ShippedTuningIsComplete) {
   engine::LogCapture log;
-  const auto data =
-      PlayerDataConfig::FromJson(CatalogueFile::Read(TOWN_SOURCE_DIR "/content/catalogues/player_config.json"));
+  const auto data = PlayerDataConfig::FromJson(ShippedCatalogue("player_config.json"));
   EXPECT_EQ(log.Lines().size(), 0u);
   EXPECT_GT(data.playerConfig.speed, 0.0f);
   EXPECT_GT(data.playerConfig.jumpForce, 0.0f);

@@ -140,7 +140,12 @@ TEST_F(PlayerPrefsExtensionTest, FlagsAreSetOnlyByOne) {
     store.SetInt("NoAds", stored);
     EXPECT_EQ(PlayerPrefsExtension::GetFlag("NoAds"), expected) << stored;
   }
+  // Text holding the number is read as that number, with a word about its kind.
   store.SetString("NoAds", "1");
+  EXPECT_TRUE(PlayerPrefsExtension::GetFlag("NoAds"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "SettingsStore: NoAds is stored as string, read as int; its value 1 is kept"));
+  store.SetString("NoAds", "yes");
   EXPECT_FALSE(PlayerPrefsExtension::GetFlag("NoAds"));
 }
 

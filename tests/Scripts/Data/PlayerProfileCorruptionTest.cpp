@@ -84,6 +84,19 @@ const CorruptCase kCases[] = {
     {"HugeContactCount", [](auto& s) { s.SetInt("contacts_Count", std::numeric_limits<int>::max()); },
      [](const PlayerProfile& p) { EXPECT_TRUE(p.Contacts.empty()); }, engine::LogLevel::Warning,
      "Stored contacts_Count holds 2147483647; read as 10000"},
+    {"GoldStoredAsFloat", [](auto& s) { s.SetFloat("Gold", 12345.0f); },
+     [](const PlayerProfile& p) { EXPECT_EQ(p.Gold, 12345); }, engine::LogLevel::Warning,
+     "SettingsStore: Gold is stored as float, read as int; its value 12345 is kept"},
+    {"GoldStoredAsText", [](auto& s) { s.SetString("Gold", "12345"); },
+     [](const PlayerProfile& p) { EXPECT_EQ(p.Gold, 12345); }, engine::LogLevel::Warning,
+     "SettingsStore: Gold is stored as string, read as int; its value 12345 is kept"},
+    {"ContactCountStoredAsText",
+     [](auto& s) {
+       OneContactWithPortrait(s, "");
+       s.SetString("contacts_Count", "1");
+     },
+     KimWithoutPortrait, engine::LogLevel::Warning,
+     "SettingsStore: contacts_Count is stored as string, read as int; its value 1 is kept"},
     {"JobProgressNotJson", [](auto& s) { s.SetString("job_progress", "{\"keys\":[1,"); }, AllJobsAtLevelOne,
      engine::LogLevel::Warning, "Stored job progress is unreadable; every job starts at level 1"},
     {"JobProgressPairOfNoJob",

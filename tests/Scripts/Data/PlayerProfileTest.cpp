@@ -241,7 +241,7 @@ TEST_F(PlayerProfileTest, OnlyGainsAskForTheRewardFeedback) {
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
   profile.ChangeGold(1);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PlayerProfile: no cash burst yet; skipped"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PlayerProfile: no money sound yet; skipped"));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PlayerProfile: no SoundManager; the money sound is skipped"));
 }
 
 TEST_F(PlayerProfileTest, CurrenciesAndCupsStopAtTheIntegerLimits) {

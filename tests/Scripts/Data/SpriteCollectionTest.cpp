@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Scripts/Data/CatalogueFile.h"
 #include "core/ui/BaseUI.h"  // screens and catalogues meet in one file: one sprite class serves both
 #include "engine/log/LogCapture.h"
 #include "engine/ui/Image.h"
 #include "support/ManualEngineTest.h"
+#include "tests/Scripts/Data/ShippedCatalogue.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ void ExpectEveryValue(const SpriteCollection::Sprites<E>& sprites) {
 
 TEST(SpriteCollectionTest, ShippedIconsCoverEveryShopItemSignSkyAndProduct) {
   engine::LogCapture log;
-  const auto icons =
-      SpriteCollection::FromJson(CatalogueFile::Read(TOWN_SOURCE_DIR "/content/catalogues/sprites.json"));
+  const auto icons = SpriteCollection::FromJson(ShippedCatalogue("sprites.json"));
   EXPECT_EQ(log.Lines().size(), 0u);
   ExpectEveryValue(icons->guns);
   ExpectEveryValue(icons->pets);

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "Scripts/Data/CatalogueFile.h"
 #include "engine/log/LogCapture.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/ManualClock.h"
 #include "engine/services/Haptics.h"
+#include "tests/Scripts/Data/ShippedCatalogue.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST(VibrationDataContentTest, WithoutAnEngineNothingIsPlayedAndItSaysSo) {
 
 TEST(VibrationDataContentTest, ShippedPresetsHaveBothTypesAndStartActive) {
   engine::LogCapture log;
-  const auto data = VibrationData::FromJson(CatalogueFile::Read(TOWN_SOURCE_DIR "/content/catalogues/vibration.json"));
+  const auto data = VibrationData::FromJson(ShippedCatalogue("vibration.json"));
   EXPECT_EQ(log.Lines().size(), 0u);
   EXPECT_TRUE(data.isActive);
   EXPECT_EQ(data.VibraUnits.size(), 2u);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "Scripts/Event/AddCupEvent.h"
 #include "Scripts/Event/BuildHomeEvent.h"
@@ -40,6 +42,9 @@
 #include "Scripts/Event/SelectZodiac.h"
 #include "Scripts/Event/ShootingStateEvent.h"
 #include "Scripts/Event/TabSelectProfile.h"
+#include "core/ui/UIBackgroundHideEvent.h"
+#include "core/ui/UIBackgroundShowEvent.h"
+#include "services/ads/AdsRevPaidEvent.h"
 
 namespace {
 
@@ -113,6 +118,195 @@ TEST(GameEvents, EventsBuiltEmptyStartAtTheFirstValue) {
   pants.PantType = PantsType::SkirtRed;
   EXPECT_EQ(pants.PantType, PantsType::SkirtRed);
   EXPECT_EQ(SelectAnimationEvent().AnimationType, AnimationType::Run);
+}
+
+// The trace record an event writes, beside the one it should write.
+struct Written {
+  std::string expected;
+  std::string actual;
+};
+
+template <typename E>
+Written Case(const char* expected, const E& event) {
+  return {expected, event.TraceFields().dump()};
+}
+
+TEST(GameEvents, EachWritesItsClassNameThenItsFieldsInOrderWithEnumsByName) {
+  const std::vector<Written> cases = {
+      Case(R"({"name":"AddCupEvent"})", AddCupEvent{}),
+      Case(R"({"name":"BuildHomeEvent","hType":"House2","roomType":"Floor_1_Kitchen","id":7})",
+           BuildHomeEvent(::HouseType::House2, ::RoomType::Floor_1_Kitchen, 7)),
+      Case(R"({"name":"ChangeWeatherEvent","type":"Rain"})", ChangeWeatherEvent(::WeatherType::Rain)),
+      Case(R"({"name":"CoinCheckBuildHouseEvent"})", CoinCheckBuildHouseEvent{}),
+      Case(R"({"name":"ConfirmAvatarEvent","AvatarType":"Female"})",
+           [] {
+             ConfirmAvatarEvent e;
+             e.AvatarType = ::AvatarType::Female;
+             return e;
+           }()),
+      Case(R"({"name":"CupChangeEvent","Cup":7})", CupChangeEvent(7)),
+      Case(R"({"name":"DanceHitEvent","hitType":"Bad"})", DanceHitEvent(::DanceHitType::Bad)),
+      Case(R"({"name":"DanceJobEndedEvent"})", DanceJobEndedEvent{}),
+      Case(R"({"name":"DanceJobStartedEvent"})", DanceJobStartedEvent{}),
+      Case(R"({"name":"EquipBaloEvent","BaloType":"Baby"})",
+           [] {
+             EquipBaloEvent e;
+             e.BaloType = ::BaloType::Baby;
+             return e;
+           }()),
+      Case(R"({"name":"EquipFaceEvent","FaceType":"BulgingEyes"})",
+           [] {
+             EquipFaceEvent e;
+             e.FaceType = ::FaceType::BulgingEyes;
+             return e;
+           }()),
+      Case(R"({"name":"EquipHatEvent","HatType":"HairBlackWhite"})",
+           [] {
+             EquipHatEvent e;
+             e.HatType = ::HatType::HairBlackWhite;
+             return e;
+           }()),
+      Case(R"({"name":"EquipPantEvent","PantsType":"JeanScratch"})",
+           [] {
+             EquipPantEvent e;
+             e.PantsType = ::PantsType::JeanScratch;
+             return e;
+           }()),
+      Case(R"({"name":"EquipShirtEvent","ShirtType":"BlueFlyShirt"})",
+           [] {
+             EquipShirtEvent e;
+             e.ShirtType = ::ShirtType::BlueFlyShirt;
+             return e;
+           }()),
+      Case(R"({"name":"GemEvent","Gem":7})", GemEvent(7)),
+      Case(R"({"name":"GoldEvent","Gold":7})", GoldEvent(7)),
+      Case(R"({"name":"GunStateChanged","CurrentAmmo":7,"MaxAmmo":8})", GunStateChanged(7, 8)),
+      Case(R"({"name":"JobCompletionEvent","jobType":"Police","salary":7,"experience":8})",
+           JobCompletionEvent(::JobType::Police, 7, 8)),
+      Case(R"({"name":"JobEvent","type":"Police"})", JobEvent(::JobType::Police)),
+      Case(R"({"name":"OnPlayerEnteredTrigger","MissionTriggerType":"Destination"})",
+           [] {
+             OnPlayerEnteredTrigger e;
+             e.MissionTriggerType = ::MissionTriggerType::Destination;
+             return e;
+           }()),
+      Case(R"({"name":"OpenHouseVideoEvent"})", OpenHouseVideoEvent{}),
+      Case(R"({"name":"SelectAnimationEvent","AnimationType":"Sneak"})",
+           [] {
+             SelectAnimationEvent e;
+             e.AnimationType = ::AnimationType::Sneak;
+             return e;
+           }()),
+      Case(R"({"name":"SelectAnimtionEvent","AnimationType":"Sneak"})",
+           [] {
+             SelectAnimtionEvent e;
+             e.AnimationType = ::AnimationType::Sneak;
+             return e;
+           }()),
+      Case(R"({"name":"SelectAvatarEvent","AvatarType":"Female"})",
+           [] {
+             SelectAvatarEvent e;
+             e.AvatarType = ::AvatarType::Female;
+             return e;
+           }()),
+      Case(R"({"name":"SelectBaloEvent","BaloType":"Baby"})",
+           [] {
+             SelectBaloEvent e;
+             e.BaloType = ::BaloType::Baby;
+             return e;
+           }()),
+      Case(R"({"name":"SelectCarEvent","carType":"Car2"})",
+           [] {
+             SelectCarEvent e;
+             e.carType = ::Cars::Car2;
+             return e;
+           }()),
+      Case(R"({"name":"SelectFaceEvent","FaceType":"BulgingEyes"})",
+           [] {
+             SelectFaceEvent e;
+             e.FaceType = ::FaceType::BulgingEyes;
+             return e;
+           }()),
+      Case(R"({"name":"SelectFlag","type":"United_Arab_Emirates"})", SelectFlag(::FlagType::United_Arab_Emirates)),
+      Case(R"({"name":"SelectGunEvent","GunType":"Gun2"})",
+           [] {
+             SelectGunEvent e;
+             e.GunType = ::GunType::Gun2;
+             return e;
+           }()),
+      Case(R"({"name":"SelectHatEvent","HatType":"HairBlackWhite"})",
+           [] {
+             SelectHatEvent e;
+             e.HatType = ::HatType::HairBlackWhite;
+             return e;
+           }()),
+      Case(R"({"name":"SelectPantEvent","PantType":"JeanScratch"})",
+           [] {
+             SelectPantEvent e;
+             e.PantType = ::PantsType::JeanScratch;
+             return e;
+           }()),
+      Case(R"({"name":"SelectPetEvent","PetType":"CelestialDragon"})",
+           [] {
+             SelectPetEvent e;
+             e.PetType = ::PetType::CelestialDragon;
+             return e;
+           }()),
+      Case(R"({"name":"SelectShirtEvent","ShirtType":"BlueFlyShirt"})",
+           [] {
+             SelectShirtEvent e;
+             e.ShirtType = ::ShirtType::BlueFlyShirt;
+             return e;
+           }()),
+      Case(R"({"name":"SelectTapInventoryEvent","TapSelectType":"Pet"})",
+           [] {
+             SelectTapInventoryEvent e;
+             e.TapSelectType = ::InventoryType::Pet;
+             return e;
+           }()),
+      Case(R"({"name":"SelectTapShopEvent","TapSelectType":"Pant"})",
+           [] {
+             SelectTapShopEvent e;
+             e.TapSelectType = ::ShopTabType::Pant;
+             return e;
+           }()),
+      Case(R"({"name":"SelectZodiac","type":"Taurus"})", SelectZodiac(::ZodiacType::Taurus)),
+      Case(R"({"name":"ShootingStateEvent","IsShooting":true})",
+           [] {
+             ShootingStateEvent e;
+             e.IsShooting = true;
+             return e;
+           }()),
+      Case(R"({"name":"TabSelectProfile","tab":"Flag"})", TabSelectProfile(::TabProfile::Flag)),
+      Case(R"({"name":"AdsRevPaidEvent","info":null,"adsType":"Rewarded","adUnitId":"unit-1"})",
+           [] {
+             Kelt::Ads::AdsRevPaidEvent e;
+             e.adsType = Kelt::Ads::AdsType::Rewarded;
+             e.adUnitId = "unit-1";
+             return e;
+           }()),
+      Case(R"({"name":"AdsRevPaidEvent","info":{"adUnitId":"u","format":"BANNER","networkName":"net",)"
+           R"("creativeIdentifier":"c","placement":"Banner","revenue":0.25},"adsType":"Banner","adUnitId":"u"})",
+           [] {
+             Kelt::Ads::AdsRevPaidEvent e;
+             e.info = engine::AdInfo{"u", "BANNER", "net", "c", "Banner", 0.25};
+             e.adUnitId = "u";
+             return e;
+           }()),
+      Case(R"({"name":"UIBackgroundShowEvent","uiElement":null,"instantAction":true})",
+           [] {
+             ZorvGame::UI::UIBackgroundShowEvent e;
+             e.instantAction = true;
+             return e;
+           }()),
+      Case(R"({"name":"UIBackgroundHideEvent","uiElement":null,"instantAction":false})",
+           ZorvGame::UI::UIBackgroundHideEvent{}),
+  };
+  ASSERT_EQ(cases.size(), 42u);
+  for (const Written& c : cases) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(c.actual, c.expected);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "core/EngineFixture.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/ui/BaseUI.h"
@@ -8,8 +12,9 @@
 #include "core/ui/UIBackgroundShowEvent.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "core/ui/UIPanel.h"
-#include "engine/ui/Canvas.h"
+#include "engine/log/Trace.h"
 #include "engine/loop/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 
 namespace {
@@ -163,6 +168,27 @@ TEST_F(ScreenBaseTest, ACloneKeepsTheDefaultColourNotTheTintOfTheMomentItWasMade
   EXPECT_EQ(plain->Background()->bgImg->color, kDim);
 }
 
+// Switching useBackground off while a panel held one used to keep the
+// background dimming the screen after the panel was hidden, disabled or gone.
+TEST_F(ScreenBaseTest, APanelGivesBackTheBackgroundItHoldsEvenWithUseSwitchedOff) {
+  const std::vector<std::pair<const char*, std::function<void(UIPanel&)>>> endings = {
+      {"hidden", [](UIPanel& panel) { panel.Hide(true, false); }},
+      {"disabled", [](UIPanel& panel) { panel.gameObject()->SetActive(false); }},
+      {"destroyed", [](UIPanel& panel) { engine::Destroy(panel.gameObject()); }},
+  };
+  for (const auto& [name, end] : endings) {
+    SCOPED_TRACE(name);
+    const int before = VisibleBackgrounds();
+    UIPanel* panel = MakePanel(name, 10);
+    panel->Show(true);
+    ASSERT_EQ(VisibleBackgrounds(), before + 1);
+    panel->useBackground = false;
+    end(*panel);
+    Step();
+    EXPECT_EQ(VisibleBackgrounds(), before);
+  }
+}
+
 TEST_F(ScreenBaseTest, APanelWithoutBackgroundUseNeedsNoHub) {
   UIPanel* loose = MakePanel("Loose", 5, false);
   loose->useBackground = false;
@@ -214,6 +240,29 @@ TEST_F(ScreenBaseTest, APanelStartsVisibleHiddenOrAnimatingAsItIsSetUp) {
   EXPECT_TRUE(animated->isVisible());
   EXPECT_EQ(animated->Background(), nullptr);
   EXPECT_EQ(VisibleBackgrounds(), 1);
+}
+
+TEST_F(ScreenBaseTest, EachChangeOfAPanelsVisibilityIsOneScreenTraceLine) {
+  std::vector<std::string> lines;
+  engine::Trace::SetWriter([&lines](std::string_view kind, const engine::Trace::Fields& fields) {
+    if (kind == "screen") lines.push_back(fields.dump());
+  });
+  MakePanel("Visible", 10, true, false)->startHidden = false;
+  UIPanel* hidden = MakePanel("Hidden", 20, true, false);
+  UIPanel* animated = MakePanel("Animated", 30, true, false);
+  animated->animateAtStart = true;
+  animated->inDelay = 0.5f;
+  Step();
+  auto* screen = hidden->GetComponent<Screen>();
+  screen->Show();
+  screen->Show();
+  for (int i = 0; i < 3; ++i) Step(0.2);
+  screen->Hide();
+  screen->Hide();
+  engine::Trace::SetWriter(nullptr);
+  EXPECT_THAT(lines, ElementsAre(R"({"name":"Hidden","shown":false})", R"({"name":"Animated","shown":false})",
+                                 R"({"name":"Hidden","shown":true})", R"({"name":"Animated","shown":true})",
+                                 R"({"name":"Hidden","shown":false})"));
 }
 
 TEST_F(ScreenBaseTest, AScreenShowsAndHidesItsPanelAnimated) {

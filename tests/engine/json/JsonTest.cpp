@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,63 @@ TEST(JsonTest, DeepNestingAndBadUtf8NeverCrash) {
   EXPECT_FALSE(Json::Parse(Nested(100000, "\"x\"")));
   const Mixed broken{std::string("bad \xc3 utf8"), 0, false, 0, {}};
   EXPECT_EQ(Json::ToJson(broken), "{\"name\":\"bad \xef\xbf\xbd utf8\",\"speed\":0.0,\"on\":false,\"small\":0,\"tags\":[]}");
+}
+
+struct RepeatedCase {
+  const char* name;
+  std::string text;
+  std::vector<std::pair<std::vector<std::string>, std::string>> expected;  // path to the object, then the key
+};
+
+TEST(JsonTest, RepeatedKeysAreFoundWithThePathToTheirObject) {
+  const std::vector<RepeatedCase> cases = {
+      {"NoneInDistinctKeys", R"({"a":1,"b":{"a":2},"c":[{"a":3},{"a":4}]})", {}},
+      {"AtTheTop", R"({"a":1,"b":2,"a":1})", {{{}, "a"}}},
+      {"InARowOfAList", R"({"rows":[{"x":1},[5,{"y":0}],{"x":1,"x":2}]})", {{{"rows", "2"}, "x"}}},
+      {"AfterNestedValuesInTheList", R"({"rows":[[1,[2]],{"k":{}},{"q":[],"q":{}}]})", {{{"rows", "2"}, "q"}}},
+      {"EachRepeatOnce", R"({"o":{"k":1,"k":2,"k":3}})", {{{"o"}, "k"}, {{"o"}, "k"}}},
+      {"NotJson", R"({"a":1,"a")", {}},
+      {"PastTheDepthLimit", "{\"a\":1,\"a\":" + Nested(Json::kMaxDepth) + "}", {}},
+  };
+  for (const RepeatedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<std::vector<std::string>, std::string>> found;
+    for (const engine::JsonRepeatedKey& repeat : Json::RepeatedKeys(c.text))
+      found.emplace_back(repeat.path, repeat.key);
+    EXPECT_EQ(found, c.expected);
+  }
+}
+
+TEST(JsonTest, AnExcerptNeverShowsMoreThanAShortPrefix) {
+  EXPECT_EQ(Json::Excerpt(Json::Value(12)), "12");
+  EXPECT_EQ(Json::Excerpt(Json::Value("Gold")), "\"Gold\"");
+  EXPECT_EQ(Json::Excerpt(Json::Value(std::string(1000, 'x'))),
+            "\"" + std::string(Json::kExcerptLength, 'x') + "\"...");
+  EXPECT_EQ(Json::Excerpt(*Json::Parse(Nested(Json::kMaxDepth)).value), "[...]");
+  EXPECT_EQ(Json::Excerpt(*Json::Parse(R"({"a":[1,2]})").value), R"({"a":[1,2]})");
+  EXPECT_EQ(Json::Excerpt(Json::Value{{"a", std::string(100, 'x')}}), "{...}");
+  EXPECT_EQ(Json::Prefix(std::string(Json::kExcerptLength, 'k')), std::string(Json::kExcerptLength, 'k'));
+  EXPECT_EQ(Json::Prefix(std::string(1000, 'k')), std::string(Json::kExcerptLength, 'k') + "...");
+}
+
+TEST(JsonTest, AnExcerptIsCutToItsLengthOnACharacterBoundary) {
+  struct Case {
+    const char* name;
+    Json::Value value;
+    std::string expected;
+  };
+  const std::string full(Json::kExcerptLength, 'a');
+  const std::string oneShort(Json::kExcerptLength - 1, 'a');
+  const std::vector<Case> cases = {
+      {"ShortIsWhole", Json::Value::parse(R"({"Level":2})"), R"({"Level":2})"},
+      {"AtTheLengthIsWhole", Json::Value(full), "\"" + full + "\""},
+      {"OnePastIsCut", Json::Value(full + "b"), "\"" + full + "\"..."},
+      {"NoHalfCharacter", Json::Value(oneShort + "\xc3\xa9"), "\"" + oneShort + "\"..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Json::Excerpt(c.value), c.expected);
+  }
 }
 
 }  // namespace

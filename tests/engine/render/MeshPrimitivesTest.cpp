@@ -31,20 +31,26 @@ struct ShapeCase {
 };
 void PrintTo(const ShapeCase& shape, std::ostream* out) { *out << shape.name; }
 
-constexpr int S = MeshPrimitives::kSegments;
-constexpr int R = MeshPrimitives::kRings;
+// Round shapes are rings of vertices around the y axis, the seam doubled.
+constexpr int kAround = MeshPrimitives::kSegments;
+constexpr int kColumns = kAround + 1;
+constexpr int kSphereVertices = (MeshPrimitives::kRings + 1) * kColumns;
+constexpr int kSphereTriangles = 2 * (MeshPrimitives::kRings - 1) * kAround;
+constexpr int kCapsuleVertices = (MeshPrimitives::kRings + 2) * kColumns;
+constexpr int kCapsuleTriangles = 2 * MeshPrimitives::kRings * kAround;
 
+using enum PrimitiveType;
 const ShapeCase kShapes[] = {
-    {"Box", PrimitiveType::Box, {2, 3, 4}, {2, 3, 4}, 24, 12, true},
-    {"Plane", PrimitiveType::Plane, {10, 0, 6}, {10, 0, 6}, 4, 2, false},
-    {"Cylinder", PrimitiveType::Cylinder, {1, 2, 1}, {1, 2, 1}, 6 * (S + 1), 4 * S, true},
-    {"FlatCylinder", PrimitiveType::Cylinder, {3, 0.2f, 2}, {3, 0.2f, 2}, 6 * (S + 1), 4 * S, true},
-    {"Cone", PrimitiveType::Cone, {1, 1.5f, 1}, {1, 1.5f, 1}, 4 * (S + 1), 2 * S, true},
-    {"Sphere", PrimitiveType::Sphere, {1, 1, 1}, {1, 1, 1}, (R + 1) * (S + 1), 2 * S*(R - 1), true},
-    {"Ellipsoid", PrimitiveType::Sphere, {2, 1, 0.5f}, {2, 1, 0.5f}, (R + 1) * (S + 1), 2 * S*(R - 1), true},
-    {"Capsule", PrimitiveType::Capsule, {0.6f, 1.8f, 0.6f}, {0.6f, 1.8f, 0.6f}, (R + 2) * (S + 1), 2 * S* R, true},
-    {"WideCapsule", PrimitiveType::Capsule, {1, 1.8f, 0.5f}, {1, 1.8f, 0.5f}, (R + 2) * (S + 1), 2 * S* R, true},
-    {"CapsuleAsShortAsWide", PrimitiveType::Capsule, {1, 0.5f, 1}, {1, 1, 1}, (R + 1) * (S + 1), 2 * S*(R - 1), true},
+    {"Box", Box, {2, 3, 4}, {2, 3, 4}, 24, 12, true},
+    {"Plane", Plane, {10, 0, 6}, {10, 0, 6}, 4, 2, false},
+    {"Cylinder", Cylinder, {1, 2, 1}, {1, 2, 1}, 6 * kColumns, 4 * kAround, true},
+    {"FlatCylinder", Cylinder, {3, 0.2f, 2}, {3, 0.2f, 2}, 6 * kColumns, 4 * kAround, true},
+    {"Cone", Cone, {1, 1.5f, 1}, {1, 1.5f, 1}, 4 * kColumns, 2 * kAround, true},
+    {"Sphere", Sphere, {1, 1, 1}, {1, 1, 1}, kSphereVertices, kSphereTriangles, true},
+    {"Ellipsoid", Sphere, {2, 1, 0.5f}, {2, 1, 0.5f}, kSphereVertices, kSphereTriangles, true},
+    {"Capsule", Capsule, {0.6f, 1.8f, 0.6f}, {0.6f, 1.8f, 0.6f}, kCapsuleVertices, kCapsuleTriangles, true},
+    {"WideCapsule", Capsule, {1, 1.8f, 0.5f}, {1, 1.8f, 0.5f}, kCapsuleVertices, kCapsuleTriangles, true},
+    {"CapsuleAsShortAsWide", Capsule, {1, 0.5f, 1}, {1, 1, 1}, kSphereVertices, kSphereTriangles, true},
 };
 
 // A position rounded to a grid fine enough for these sizes, so seams and

@@ -96,11 +96,15 @@ TEST_F(OutsideServicesTest, ReviewOperationsCompleteAsScripted) {
   EXPECT_EQ(heard, (std::vector<std::string>{"review service unavailable", "review flow failed"}));
   EXPECT_EQ(review.requests(), 2);
   EXPECT_EQ(review.launches(), 2);
+  EXPECT_EQ(trace, (std::vector<std::string>{R"(review {"step":"request"})", R"(review {"step":"launch"})",
+                                             R"(review {"step":"request"})", R"(review {"step":"launch"})"}));
 }
 
 TEST_F(OutsideServicesTest, UrlsAreRecordedAndPushEventsArriveOnTheQueue) {
   engine::UrlOpener::Current().OpenURL("https://play.example/store/apps/details?id=com.town.game");
   EXPECT_EQ(engine::UrlOpener::Current().opened().size(), 1u);
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{R"(url {"url":"https://play.example/store/apps/details?id=com.town.game"})"}));
 
   engine::PushMessaging& push = engine::PushMessaging::Current();
   std::vector<std::string> heard;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Scripts/Data/Content/ContentLoader.h"
+#include "engine/json/Json.h"
 #include "engine/log/LogCapture.h"
 #include "tests/Scripts/Data/Content/ContentCopy.h"
 
@@ -27,6 +28,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 // One broken row of each kind, each reported with its file, row and what is wrong.
+// A table with an unreadable row is refused, so its rules are not checked.
 TEST(BrokenContent, EveryKindOfFaultIsReported) {
   ContentCopy content("broken");
   content.EditRow("shirts.json", 2, [](Json& row) { row["ShirtType"] = "Colourful"; });
@@ -67,7 +69,6 @@ TEST(BrokenContent, EveryKindOfFaultIsReported) {
 
   const std::vector<std::string> expected = {
       "shirts.json: row 2: unknown ShirtType name \"Colourful\"",
-      "shirts.json: no row for ShirtType ColorfulShirt",
       "hats.json: row 3: duplicate HatType HairFire (first at row 2)",
       "hats.json: no row for HatType HairPink",
       "animations.json: row 4: holds AnimationType Cheering2; rows must follow AnimationType order, so this row must "
@@ -75,7 +76,6 @@ TEST(BrokenContent, EveryKindOfFaultIsReported) {
       "animations.json: row 5: holds AnimationType Cheering; rows must follow AnimationType order, so this row must be "
       "Cheering2",
       "pets.json: row 1: no column x",
-      "pets.json: no row for PetType CelestialDragon",
       "rifles.json: has 21 rows; GunType needs exactly 22",
       "police_missions.json: row 0: Salary must be a whole number",
       "driver_missions.json: route 3 has no row",
@@ -103,6 +103,72 @@ TEST(BrokenContent, EveryKindOfFaultIsReported) {
     EXPECT_TRUE(found) << "missing: " << line << "\nreported:\n" << Joined(problems);
   }
   EXPECT_EQ(problems.size(), expected.size()) << Joined(problems);
+}
+
+// A row that could not be read used to be left out, so the rows after it
+// moved up one: the lookup of Gun3 found the Gun4 row.
+TEST(BrokenContent, AnUnreadableRowRefusesItsTableInsteadOfShiftingTheRest) {
+  ContentCopy content("unreadable");
+  content.EditRow("rifles.json", 2, [](Json& row) { row["Damage"] = "hard"; });
+  std::vector<ContentProblem> problems;
+  const auto loaded = ContentLoader::Load(content.Directory(), problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].ToString(), "rifles.json: row 2: Damage must be a whole number");
+  EXPECT_EQ(loaded->rifles.At(GunType::Gun3), nullptr);
+  EXPECT_EQ(loaded->rifles.Find(GunType::Gun4), nullptr);
+}
+
+// A level that needs no experience would be passed the moment it is reached.
+TEST(BrokenContent, ALevelNeedingNoExperienceRefusesItsTable) {
+  for (const int required : {0, -1}) {
+    SCOPED_TRACE(required);
+    ContentCopy content("levels");
+    content.EditRow("levels_driver.json", 4, [&](Json& row) { row["RequiredExp"] = required; });
+    std::vector<ContentProblem> problems;
+    const auto loaded = ContentLoader::Load(content.Directory(), problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].ToString(), "levels_driver.json: row 4: RequiredExp must be above 0");
+    EXPECT_FALSE(loaded->driverLevels.GetLevelInfo(5));
+    EXPECT_TRUE(loaded->driverLevels.GetAllLevelInfo().empty());
+  }
+}
+
+// A column named twice used to pass: the parse kept its last value silently.
+TEST(BrokenContent, AKeyNamedTwiceIsAProblemOfItsRowOrFile) {
+  ContentCopy content("repeated");
+  content.ReplaceText("rifles.json", R"("GunType": "Gun3",)", R"("GunType": "Gun3", "Damage": 99,)");
+  content.ReplaceText("job_database.json", R"("Driver": "levels_driver",)",
+                      R"("Driver": "levels_driver", "Police": "levels_police",)");
+  EXPECT_EQ(ProblemsIn(content.Directory()),
+            (std::vector<std::string>{"rifles.json: row 2: column Damage is named twice",
+                                      "job_database.json: Police is named twice in /JobDataAssets"}));
+}
+
+// The catalogues used to be read only by the game, which logged what it left
+// out and went on; a check never looked at them.
+TEST(BrokenContent, TheCataloguesAreCheckedLikeTheTables) {
+  ContentCopy content("catalogues");
+  content.ReplaceText("catalogues/player_config.json", R"("speed": 4.0,)", R"("speed": 4.0, "speed": 9.0,)");
+  content.Write("catalogues/sprites.json", "{\"guns\": ");
+  content.Edit("catalogues/vibration.json", [](Json& root) { root["VibraUnits"]["all"].erase("intensity"); });
+  const std::vector<std::string> problems = ProblemsIn(content.Directory());
+  ASSERT_EQ(problems.size(), 3u) << Joined(problems);
+  EXPECT_EQ(problems[0], "catalogues/player_config.json: speed is named twice in the top object");
+  EXPECT_EQ(problems[1].rfind("catalogues/sprites.json: is not JSON: ", 0), 0u) << problems[1];
+  EXPECT_EQ(problems[2], "catalogues/vibration.json: Vibration data: all is no VibraType with a full preset; left out");
+}
+
+TEST(BrokenContent, AProblemShowsALongCellOnlyAsItsStart) {
+  ContentCopy content("long");
+  const std::string longText(100000, 'A');
+  const std::string shown(engine::Json::kExcerptLength, 'A');
+  content.EditRow("flags.json", 5, [&](Json& row) { row["FlagName"] = longText; });
+  content.EditRow("shirts.json", 2, [&](Json& row) { row["ShirtType"] = longText; });
+  content.EditRow("hats.json", 1, [&](Json& row) { row["HatType"] = Json::array({Json(longText)}); });
+  EXPECT_EQ(ProblemsIn(content.Directory()),
+            (std::vector<std::string>{"shirts.json: row 2: unknown ShirtType name \"" + shown + "\"...",
+                                      "hats.json: row 1: unknown HatType name [...]",
+                                      "flags.json: row 5: FlagName \"" + shown + "...\" does not name Albania"}));
 }
 
 TEST(BrokenContent, MissingFileIsOneProblem) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,15 @@ class ContentCopy {
   }
 
   void Write(const std::string& file, const std::string& text) { std::ofstream(directory_ / file) << text; }
+
+  // Replaces the first `from` in the file's text, for faults a parsed edit cannot make.
+  void ReplaceText(const std::string& file, const std::string& from, const std::string& to) {
+    std::ifstream in(directory_ / file);
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from << " is not in " << file;
+    Write(file, text.replace(at, from.size(), to));
+  }
 
  private:
   std::filesystem::path directory_;

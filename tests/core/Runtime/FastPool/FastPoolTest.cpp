@@ -5,6 +5,7 @@
 #include "core/EngineFixture.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/FastPool/IFastPoolItem.h"
+#include "engine/log/Trace.h"
 
 namespace {
 
@@ -81,6 +82,19 @@ TEST_F(FastPoolTest, TheFirstGetPoolMakesAWarmSourceAndFivePreloadedClones) {
   GameObject* taken = Take(pool);
   EXPECT_TRUE(taken->activeInHierarchy());
   EXPECT_EQ(pool->Cached(), 4);
+}
+
+TEST_F(FastPoolTest, EachTakeAndReturnByTheGameIsOnePoolTraceLineNamedByTheTemplate) {
+  std::vector<std::string> lines;
+  engine::Trace::SetWriter([&lines](std::string_view kind, const engine::Trace::Fields& fields) {
+    if (kind == "pool") lines.push_back(fields.dump());
+  });
+  FastPool* pool = FastPoolManager::GetPool(ally, true);  // warm, five preloaded: none of it traced
+  GameObject* first = Take(pool);
+  pool->FastDestroy(first);
+  pool->FastDestroy(first);  // already back: warned, not traced
+  engine::Trace::SetWriter(nullptr);
+  EXPECT_THAT(lines, ElementsAre(R"({"template":"Ally","action":"take"})", R"({"template":"Ally","action":"return"})"));
 }
 
 TEST_F(FastPoolTest, EveryGetPoolFormKeysAndPreloadsAsItShould) {

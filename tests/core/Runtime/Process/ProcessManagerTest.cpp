@@ -99,6 +99,28 @@ TEST_F(ProcessManagerTest, ACallbackThatLaunchesItAgainKeepsItRunning) {
                                     "again update", "again terminate", "next begin"));
 }
 
+// A process that finished earlier in a step and was launched again later in it
+// used to be started but dropped from the list, and was never stepped again.
+TEST_F(ProcessManagerTest, AProcessFinishedAndLaunchedAgainInOneStepStaysListed) {
+  for (const bool cancels : {false, true}) {
+    SCOPED_TRACE(cancels ? "cancelled" : "terminated");
+    ProcessManager fresh;
+    journal->clear();
+    auto finisher = Make("a", 1);
+    finisher->cancelInsteadOfTerminating = cancels;
+    auto relauncher = Make("b", 1);
+    relauncher->TerminateCallback().Add([&] { fresh.LaunchProcess(finisher); });
+    fresh.LaunchProcess(finisher);
+    fresh.LaunchProcess(relauncher);
+    fresh.UpdateProcesses(0.1f);
+    ASSERT_EQ(fresh.Processes().size(), 1u);
+    EXPECT_EQ(fresh.Processes()[0], finisher);
+    journal->clear();
+    fresh.UpdateProcesses(0.1f);
+    EXPECT_THAT(*journal, ::testing::Contains("a update"));
+  }
+}
+
 // Launching a process that is already running used to list it twice: it was
 // stepped twice a frame and stayed listed after it finished.
 TEST_F(ProcessManagerTest, LaunchingARunningProcessRestartsItWithoutListingItTwice) {

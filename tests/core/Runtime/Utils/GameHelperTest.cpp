@@ -77,9 +77,11 @@ TEST_F(GameHelperTest, ListsGoToJsonUnderItemsAndBack) {
 
 // Taken literally, text that is not a wrapped list gives no list at all.
 TEST_F(GameHelperTest, BadJsonGivesAnEmptyListWithAWarning) {
-  for (const char* text : {"{", R"({"Other":[1]})", R"({"Items":["x"]})", "[1,2]"})
-    EXPECT_THAT(GameHelper::FromJson<int>(text), IsEmpty()) << text;
-  EXPECT_EQ(Warnings().size(), 4u);
+  const std::string deep = "{\"Items\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  for (const std::string &text : {std::string("{"), std::string(R"({"Other":[1]})"), std::string(R"({"Items":["x"]})"),
+                                  std::string("[1,2]"), deep})
+    EXPECT_THAT(GameHelper::FromJson<int>(text), IsEmpty()) << text.substr(0, 20);
+  EXPECT_EQ(Warnings().size(), 5u);
   EXPECT_THAT(Warnings().front(), ::testing::StartsWith("Cannot read a list from this JSON text: "));
 }
 
