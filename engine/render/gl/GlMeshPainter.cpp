@@ -111,7 +111,7 @@ int GlMeshPainter::Draw(const World& world, const Camera& camera, Color sky) {
   for (MeshRenderer* renderer : world.FindAll<MeshRenderer>()) {
     if (!renderer->enabled() || !renderer->mesh()) continue;
     if ((camera.cullingMask & (1 << (renderer->gameObject()->layer() & 31))) == 0) continue;
-    GpuMesh* gpu = Find(*renderer->mesh());
+    GpuMesh* gpu = Find(renderer->sharedMesh());
     if (!gpu) continue;
     const Transform* transform = renderer->transform();
     Instance instance{};
@@ -154,12 +154,10 @@ int GlMeshPainter::Draw(const World& world, const Camera& camera, Color sky) {
   return draws;
 }
 
-GlMeshPainter::GpuMesh* GlMeshPainter::Find(const Mesh& mesh) {
-  auto [it, added] = known_.try_emplace(&mesh);
+GlMeshPainter::GpuMesh* GlMeshPainter::Find(const std::shared_ptr<const Mesh>& mesh) {
+  auto [it, added] = known_.try_emplace(mesh.get());
   Known& known = it->second;
-  if (added || known.vertexCount != mesh.vertexCount() || known.indexCount != static_cast<int>(mesh.indices.size())) {
-    known = {mesh.vertexCount(), static_cast<int>(mesh.indices.size()), Upload(mesh), false};
-  }
+  if (added || known.mesh.expired()) known = {mesh, Upload(*mesh), false};
   known.seen = true;
   return known.gpu;
 }

@@ -43,17 +43,16 @@ class GlMeshPainter {
     GLsizei indexCount = 0;
     std::vector<Instance> instances;  // this frame's
   };
-  // What a mesh of a renderer was found to be; checked again by its counts,
-  // as a freed mesh's address can come back for another.
+  // What a mesh of a renderer was found to be. A freed mesh's address can
+  // come back for another, so the entry holds only while its mesh lives.
   struct Known {
-    int vertexCount = 0;
-    int indexCount = 0;
+    std::weak_ptr<const Mesh> mesh;
     GpuMesh* gpu = nullptr;  // none for a mesh that cannot be drawn
     bool seen = false;
   };
 
   explicit GlMeshPainter(std::unique_ptr<GlProgram> program);
-  GpuMesh* Find(const Mesh& mesh);
+  GpuMesh* Find(const std::shared_ptr<const Mesh>& mesh);
   GpuMesh* Upload(const Mesh& mesh);
   void Forget();
 

@@ -78,5 +78,25 @@ TEST_F(WindowSceneTest, TheNearerShapeHidesTheFartherAndDistanceFadesIntoTheSky)
   EXPECT_EQ(At(far, kWidth / 2, kHeight / 2), Color32::From(kSky));
 }
 
+// A mesh freed and another made in its memory, as the allocator may do for a
+// spawned object's new mesh.
+TEST_F(WindowSceneTest, ANewMeshWhereAFreedOneLayIsDrawnAsItIs) {
+  alignas(Mesh) unsigned char memory[sizeof(Mesh)];
+  const auto madeIn = [&memory](PrimitiveType kind, Vector3 size) {
+    return std::shared_ptr<const Mesh>(new (memory) Mesh(MeshPrimitives::Create(kind, size)),
+                                       [](const Mesh* mesh) { mesh->~Mesh(); });
+  };
+  MeshRenderer* renderer = Shape(PrimitiveType::Box, {1, 1, 1}, {0, 0.5f, 0}, Color::Red());
+  renderer->SetMesh(madeIn(PrimitiveType::Box, {0.2f, 0.2f, 0.2f}));
+  camera->transform()->SetPosition({0, 0.5f, -10});
+  camera->transform()->LookAt({0, 0.5f, 0});
+  Frame();
+  renderer->SetMesh(nullptr);
+  renderer->SetMesh(madeIn(PrimitiveType::Box, {6, 6, 0.2f}));
+  const PngCodec::Image frame = Capture();
+  EXPECT_GT(At(frame, kWidth / 2 + 40, kHeight / 2).r, 100) << "the big box covers what the small one did not";
+  renderer->SetMesh(nullptr);  // before the memory goes
+}
+
 }  // namespace
 }  // namespace engine
