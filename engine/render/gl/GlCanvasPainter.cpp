@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/render/Camera.h"
 #include "engine/render/gl/CanvasDrawOrder.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/TextLayout.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -65,20 +67,55 @@ GlCanvasPainter::~GlCanvasPainter() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void GlCanvasPainter::Draw(const World& world, int screenWidth, int screenHeight, const Font* font) {
+Rect GlCanvasPainter::Placement::Map(Rect rect) const {
+  return {screenPoint.x + (rect.x - pivot.x) * scale, screenPoint.y + (rect.y - pivot.y) * scale, rect.width * scale,
+          rect.height * scale};
+}
+
+void GlCanvasPainter::Draw(const World& world, const Camera* camera, int screenWidth, int screenHeight,
+                           const Font* font) {
   vertices_.clear();
-  for (const Graphic* graphic : CanvasDrawOrder::Of(world)) {
-    const float alpha = CanvasGroup::EffectiveAlpha(*graphic->gameObject());
-    if (const auto* image = dynamic_cast<const Image*>(graphic)) AddImage(*image, alpha);
-    else if (const auto* text = dynamic_cast<const Text*>(graphic); text && font) AddText(*text, alpha, *font);
-  }
+  if (camera) AddWorldCanvases(world, *camera, font);
+  for (const Graphic* graphic : CanvasDrawOrder::Of(world)) AddGraphic(*graphic, Placement{}, font);
   Flush(screenWidth, screenHeight);
 }
 
-void GlCanvasPainter::AddImage(const Image& image, float alpha) {
+// Each is scaled as the camera sees one of its units (a metre times its
+// transform's scale) at its pivot; one behind the camera is not drawn.
+void GlCanvasPainter::AddWorldCanvases(const World& world, const Camera& camera, const Font* font) {
+  struct Placed {
+    const Canvas* canvas;
+    Placement placement;
+    float depth;
+  };
+  std::vector<Placed> placed;
+  for (const Canvas* canvas : CanvasDrawOrder::InWorld(world)) {
+    const RectTransform* rect = canvas->GetComponent<RectTransform>();
+    const Transform* transform = canvas->transform();
+    const Vector3 at = camera.WorldToScreenPoint(transform->position());
+    if (!rect || at.z <= camera.nearClipPlane) continue;
+    const Vector3 unitAbove =
+        camera.WorldToScreenPoint(transform->position() + camera.transform()->up() * transform->lossyScale().y);
+    const Rect own = rect->ScreenRect();
+    const Vector2 pivot{own.x + own.width * rect->pivot.x, own.y + own.height * rect->pivot.y};
+    placed.push_back({canvas, {pivot, {at.x, at.y}, unitAbove.y - at.y}, at.z});
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+  for (const Placed& entry : placed)
+    for (const Graphic* graphic : CanvasDrawOrder::Under(*entry.canvas)) AddGraphic(*graphic, entry.placement, font);
+}
+
+void GlCanvasPainter::AddGraphic(const Graphic& graphic, const Placement& placement, const Font* font) {
+  const float alpha = CanvasGroup::EffectiveAlpha(*graphic.gameObject());
+  if (const auto* image = dynamic_cast<const Image*>(&graphic)) AddImage(*image, alpha, placement);
+  else if (const auto* text = dynamic_cast<const Text*>(&graphic); text && font)
+    AddText(*text, alpha, *font, placement);
+}
+
+void GlCanvasPainter::AddImage(const Image& image, float alpha, const Placement& placement) {
   const RectTransform* rect = image.rectTransform();
   if (!rect) return;
-  Rect screen = rect->ScreenRect();
+  Rect screen = placement.Map(rect->ScreenRect());
   screen.width *= image.fillAmount();
   const Vector2 solid = atlas_.SolidPoint() * static_cast<float>(GlyphAtlas::kSize);
   AddQuad(screen, {solid.x, solid.y, 0.0f, 0.0f}, image.color * Color(1, 1, 1, alpha));
@@ -86,15 +123,16 @@ void GlCanvasPainter::AddImage(const Image& image, float alpha) {
 
 // Labels sit in the middle of their rectangle, each line centred, wrapped to
 // its width.
-void GlCanvasPainter::AddText(const Text& text, float alpha, const Font& font) {
+void GlCanvasPainter::AddText(const Text& text, float alpha, const Font& font, const Placement& placement) {
   const RectTransform* rect = text.rectTransform();
-  if (!rect || text.text.empty()) return;
-  const Rect box = rect->ScreenRect();
-  const TextLayout layout = TextLayout::Lay(font, text.text, text.fontSize, box.width);
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * placement.scale));
+  if (!rect || text.text.empty() || pixelSize < 1) return;
+  const Rect box = placement.Map(rect->ScreenRect());
+  const TextLayout layout = TextLayout::Lay(font, text.text, pixelSize, box.width);
   const float top = box.Center().y + layout.size().y * 0.5f;
   const Color color = text.color * Color(1, 1, 1, alpha);
   for (const TextLayout::PlacedGlyph& placed : layout.glyphs()) {
-    const GlyphAtlas::Entry* entry = atlas_.Find(font, placed.glyph, text.fontSize);
+    const GlyphAtlas::Entry* entry = atlas_.Find(font, placed.glyph, pixelSize);
     if (!entry) continue;
     const float lineStart = box.x + (box.width - layout.lineWidths()[static_cast<std::size_t>(placed.line)]) * 0.5f;
     // Whole pixels keep the glyphs as sharp as they were rendered.

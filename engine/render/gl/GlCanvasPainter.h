@@ -8,19 +8,24 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlyphAtlas.h"
 
 namespace engine {
 
+class Camera;
+class Canvas;
 class Font;
+class Graphic;
 class Image;
 class Text;
 class World;
 
-// Draws the canvases over the frame: images as rectangles of their colour cut
-// to their fill amount, labels as glyphs, each faded by its canvas groups. All
-// of it goes in one draw from the glyph atlas.
+// Draws the canvases over the frame: first those in the world, far ones first,
+// each facing the camera where it stands, then those over the screen. Images
+// are rectangles of their colour cut to their fill amount, labels glyphs, each
+// faded by its canvas groups. All of it goes in one draw from the glyph atlas.
 class GlCanvasPainter {
  public:
   // None, with the reason, when its shaders do not build.
@@ -29,8 +34,8 @@ class GlCanvasPainter {
   GlCanvasPainter(const GlCanvasPainter&) = delete;
   GlCanvasPainter& operator=(const GlCanvasPainter&) = delete;
 
-  // Without a font, labels are left out.
-  void Draw(const World& world, int screenWidth, int screenHeight, const Font* font);
+  // Without a font, labels are left out; without a camera, canvases in the world.
+  void Draw(const World& world, const Camera* camera, int screenWidth, int screenHeight, const Font* font);
 
  private:
   struct Vertex {
@@ -39,9 +44,20 @@ class GlCanvasPainter {
     float r, g, b, a;
   };
 
+  // Where a canvas's rectangles go on the screen: its pivot (in its own
+  // units) to a screen point, scaled. Over the screen they stay as they are.
+  struct Placement {
+    Vector2 pivot;
+    Vector2 screenPoint;
+    float scale = 1.0f;
+    Rect Map(Rect rect) const;
+  };
+
   explicit GlCanvasPainter(std::unique_ptr<GlProgram> program);
-  void AddImage(const Image& image, float alpha);
-  void AddText(const Text& text, float alpha, const Font& font);
+  void AddWorldCanvases(const World& world, const Camera& camera, const Font* font);
+  void AddGraphic(const Graphic& graphic, const Placement& placement, const Font* font);
+  void AddImage(const Image& image, float alpha, const Placement& placement);
+  void AddText(const Text& text, float alpha, const Font& font, const Placement& placement);
   // A screen rectangle sampling a rectangle of atlas texels (first row at the
   // top).
   void AddQuad(Rect screen, Rect texels, Color color);

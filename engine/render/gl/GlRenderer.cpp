@@ -45,7 +45,7 @@ void GlRenderer::OnAfterLateUpdate() {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   meshDraws_ = camera ? meshes_->Draw(Engine::Current().world(), *camera, sky) : 0;
-  canvases_->Draw(Engine::Current().world(), screen.width(), screen.height(), font_.get());
+  canvases_->Draw(Engine::Current().world(), camera, screen.width(), screen.height(), font_.get());
   WriteCaptures(screen.width(), screen.height());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/LogCapture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "support/WindowTest.h"
@@ -55,6 +56,50 @@ TEST_F(WindowCanvasTest, WithoutItsFontTheFrameIsDrawnWithoutLabelsAndSaysSoOnce
   const PngCodec::Image frame = Capture();
   for (int x = 0; x < kWidth; x += 4) ASSERT_EQ(At(frame, x, kHeight / 2), Color32::From(kSky)) << x;
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+// A sign of 2 m by 1 m (200 by 100 units of a centimetre) 10 m in front of the
+// camera, which sees 11.5 m of height over the window's 180 pixels.
+class WindowWorldCanvasTest : public enginetest::WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    if (IsSkipped()) return;
+    camera->transform()->SetPosition({0, 0, -10});
+    sign = world().CreateObject("sign");
+    sign->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    auto* rect = sign->AddComponent<RectTransform>();
+    rect->sizeDelta = {200, 100};
+    sign->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+    Panel("board", sign, {0, 0, 200, 100}, Color::Red());
+  }
+  GameObject* sign = nullptr;
+};
+
+TEST_F(WindowWorldCanvasTest, ACanvasInTheWorldIsDrawnWhereItStandsAtItsSize) {
+  const PngCodec::Image frame = Capture();
+  const Color32 red{255, 0, 0, 255};
+  const Color32 sky = Color32::From(kSky);
+  const struct {
+    const char* name;
+    int x, y;
+    Color32 expected;
+  } cases[] = {{"its middle", kWidth / 2, kHeight / 2, red},
+               {"near its right edge (15 px out)", kWidth / 2 + 13, kHeight / 2, red},
+               {"past its right edge", kWidth / 2 + 18, kHeight / 2, sky},
+               {"near its top (8 px up)", kWidth / 2, kHeight / 2 + 6, red},
+               {"past its top", kWidth / 2, kHeight / 2 + 10, sky}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(At(frame, c.x, c.y), c.expected);
+  }
+}
+
+TEST_F(WindowWorldCanvasTest, ACanvasBehindTheCameraIsNotDrawn) {
+  sign->transform()->SetPosition({0, 0, -20});
+  const PngCodec::Image frame = Capture();
+  for (int x = 0; x < kWidth; x += 8)
+    for (int y = 0; y < kHeight; y += 8) ASSERT_EQ(At(frame, x, y), Color32::From(kSky)) << x << "," << y;
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ TEST_F(WindowSceneTest, TheTestSceneMatchesItsGoldenImage) {
   Shape(PrimitiveType::Cone, {1.5f, 2, 1.5f}, {-3, 3, 0}, {0.55f, 0.35f, 0.25f, 1});
   Shape(PrimitiveType::Capsule, {0.6f, 1.8f, 0.6f}, {1.5f, 0.9f, -2}, {0.2f, 0.6f, 0.6f, 1});
   Shape(PrimitiveType::Box, {4, 3, 4}, {6, 1.5f, 40}, {0.9f, 0.9f, 0.85f, 1});  // into the fog
+  GameObject* price = world().CreateObject("price");
+  price->transform()->SetPosition({0, 2.6f, 1});
+  price->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+  price->AddComponent<RectTransform>()->sizeDelta = {160, 60};
+  price->AddComponent<Canvas>()->renderMode = Canvas::RenderMode::WorldSpace;
+  Panel("price board", price, {0, 0, 160, 60}, {0.1f, 0.1f, 0.1f, 0.7f});
+  Label("price text", price, {0, 0, 160, 60}, "250", 40)->color = {1, 0.85f, 0.2f, 1};
   engine::GameObject* bar = MakeWidget("top bar", hud, {10, 130, 140, 40});
   bar->GetComponent<Image>()->color = {0.27f, 0.33f, 0.42f, 1};
   Label("gold", bar, {0, 0, 140, 40}, "12,345", 22);
