@@ -60,9 +60,6 @@ void main() {
 }
 )";
 
-// Metres from the camera where the fog begins and where only the sky is left.
-constexpr float kFogStart = 60.0f;
-constexpr float kFogEnd = 260.0f;
 const Vector3 kTowardsSun = Vector3{0.35f, 0.85f, -0.4f}.Normalized();
 
 constexpr GLuint kInstanceAttribute = 3;
@@ -107,7 +104,7 @@ GlMeshPainter::~GlMeshPainter() {
   glDeleteBuffers(1, &instanceBuffer_);
 }
 
-int GlMeshPainter::Draw(const World& world, const Camera& camera, Color sky) {
+int GlMeshPainter::Draw(const World& world, const Camera& camera, const GlFog& fog) {
   for (MeshRenderer* renderer : world.FindAll<MeshRenderer>()) {
     if (!renderer->enabled() || !renderer->mesh()) continue;
     if ((camera.cullingMask & (1 << (renderer->gameObject()->layer() & 31))) == 0) continue;
@@ -135,8 +132,8 @@ int GlMeshPainter::Draw(const World& world, const Camera& camera, Color sky) {
   glUniform3f(program_->Uniform("towardsSun"), kTowardsSun.x, kTowardsSun.y, kTowardsSun.z);
   const Color ambient = RenderSettings::ambientLight();
   glUniform3f(program_->Uniform("ambient"), ambient.r, ambient.g, ambient.b);
-  glUniform3f(program_->Uniform("fogColour"), sky.r, sky.g, sky.b);
-  glUniform2f(program_->Uniform("fogRange"), kFogStart, kFogEnd);
+  glUniform3f(program_->Uniform("fogColour"), fog.color.r, fog.color.g, fog.color.b);
+  glUniform2f(program_->Uniform("fogRange"), fog.start, fog.end);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   int draws = 0;
   for (const auto& mesh : meshes_) {

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/math/Color.h"
+#include "engine/render/gl/GlFog.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ class GlMeshPainter {
   GlMeshPainter& operator=(const GlMeshPainter&) = delete;
 
   // Gives the number of draws it took.
-  int Draw(const World& world, const Camera& camera, Color sky);
+  int Draw(const World& world, const Camera& camera, const GlFog& fog);
 
  private:
   struct Instance {

@@ -11,6 +11,7 @@
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlCanvasPainter.h"
+#include "engine/render/gl/GlLinePainter.h"
 #include "engine/render/gl/GlMeshPainter.h"
 #include "engine/render/text/Font.h"
 
@@ -23,9 +24,11 @@ GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::Start(std::string& problem, const std::string& fontPath) {
   meshes_ = GlMeshPainter::Create(problem);
-  canvases_ = meshes_ ? GlCanvasPainter::Create(problem) : nullptr;
+  lines_ = meshes_ ? GlLinePainter::Create(problem) : nullptr;
+  canvases_ = lines_ ? GlCanvasPainter::Create(problem) : nullptr;
   if (!canvases_) {
     meshes_.reset();
+    lines_.reset();
     return false;
   }
   std::string fontProblem;
@@ -44,7 +47,12 @@ void GlRenderer::OnAfterLateUpdate() {
   glClearDepthf(1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  meshDraws_ = camera ? meshes_->Draw(Engine::Current().world(), *camera, sky) : 0;
+  meshDraws_ = 0;
+  if (camera) {
+    const GlFog fog{sky};
+    meshDraws_ = meshes_->Draw(Engine::Current().world(), *camera, fog);
+    lines_->Draw(Engine::Current().world(), *camera, fog);
+  }
   canvases_->Draw(Engine::Current().world(), camera, screen.width(), screen.height(), font_.get());
   WriteCaptures(screen.width(), screen.height());
 }

@@ -3,7 +3,7 @@
 // engine/render/gl: drawing the engine's frame with OpenGL ES 3.0 (the same
 // shaders build for desktop GL 3.3), in the context the front end made
 // current. The renderer is an engine system that draws after LateUpdate: the
-// sky, the meshes the main camera sees, then the canvases. Nothing here opens
+// sky, the meshes and lines the main camera sees, then the canvases. Nothing here opens
 // a window or reads input.
 
 #include <memory>
@@ -18,6 +18,7 @@ namespace engine {
 class Camera;
 class Font;
 class GlCanvasPainter;
+class GlLinePainter;
 class GlMeshPainter;
 
 // The frame, drawn each time the engine steps; a capture asked for is written
@@ -47,6 +48,7 @@ class GlRenderer : public EngineSystem {
 
   std::unique_ptr<Font> font_;
   std::unique_ptr<GlMeshPainter> meshes_;
+  std::unique_ptr<GlLinePainter> lines_;
   std::unique_ptr<GlCanvasPainter> canvases_;
   std::vector<std::string> captures_;
   int meshDraws_ = 0;

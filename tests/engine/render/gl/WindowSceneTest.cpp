@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
@@ -83,6 +84,35 @@ TEST_F(WindowSceneTest, TheNearerShapeHidesTheFartherAndDistanceFadesIntoTheSky)
   camera->transform()->SetPosition({0, 0.5f, -400});
   const PngCodec::Image far = Capture();
   EXPECT_EQ(At(far, kWidth / 2, kHeight / 2), Color32::From(kSky));
+}
+
+TEST_F(WindowSceneTest, ALineIsARibbonOfItsWidthHiddenBehindWhatStandsBeforeIt) {
+  camera->transform()->SetPosition({0, 0.5f, -10});
+  camera->transform()->LookAt({0, 0.5f, 0});
+  GameObject* guide = world().CreateObject("guide");
+  auto* line = guide->AddComponent<LineRenderer>();
+  line->SetPositions({{-3, 0.5f, 0}, {3, 0.5f, 0}});
+  line->SetWidths(0.5f, 0.5f);
+  materials.push_back(std::make_unique<Material>());
+  materials.back()->SetColor(Color::Red());
+  line->SetSharedMaterial(materials.back().get());
+  Shape(PrimitiveType::Box, {1, 2, 0.2f}, {-2, 0.5f, -1}, Color::Blue());
+  const PngCodec::Image frame = Capture();
+  // 15.6 pixels a metre at 10 m: the ribbon is 8 pixels high, the box 15 wide a little nearer.
+  const Color32 sky = Color32::From(kSky);
+  const struct {
+    const char* name;
+    int x, y;
+    Color32 expected;
+  } cases[] = {{"on the line", kWidth / 2, kHeight / 2, {255, 0, 0, 255}},
+               {"just inside its width", kWidth / 2, kHeight / 2 + 3, {255, 0, 0, 255}},
+               {"above it", kWidth / 2, kHeight / 2 + 6, sky},
+               {"past its end", kWidth / 2 + 52, kHeight / 2, sky}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(At(frame, c.x, c.y), c.expected);
+  }
+  EXPECT_EQ(At(frame, kWidth / 2 - 34, kHeight / 2).r, 0) << "the box in front hides the line";
 }
 
 // A mesh freed and another made in its memory, as the allocator may do for a
