@@ -1,9 +1,11 @@
 // The frame's Update walk over many behaviours against a plain loop of direct
-// virtual calls over the same objects.
-#include <memory>
+// virtual calls over the same objects, the two timed in turn.
+#include <algorithm>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/common/PairedRatio.h"
 
 #include "engine/loop/Engine.h"
 #include "engine/loop/ManualClock.h"
@@ -34,19 +36,17 @@ struct Town {
   }
 };
 
-void Ours(benchmark::State& state) {
-  Town town(static_cast<int>(state.range(0)));
-  for (auto _ : state) town.Frame();
-}
-
-void Baseline(benchmark::State& state) {
-  Town town(static_cast<int>(state.range(0)));
-  std::vector<engine::Behaviour*> plain(town.counters.begin(), town.counters.end());
-  for (auto _ : state)
-    for (engine::Behaviour* behaviour : plain) behaviour->Update();
+void Walk(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Town town(count);
+  const std::vector<engine::Behaviour*> plain(town.counters.begin(), town.counters.end());
+  PairedRatio::Alternate(
+      state, std::max(1, 100000 / count), [&town] { town.Frame(); },
+      [&plain] {
+        for (engine::Behaviour* behaviour : plain) behaviour->Update();
+      });
 }
 
 }  // namespace
 
-BENCHMARK(Ours)->Name("FrameUpdate/ours")->Arg(100)->Arg(10000)->Arg(100000);
-BENCHMARK(Baseline)->Name("FrameUpdate/baseline")->Arg(100)->Arg(10000)->Arg(100000);
+BENCHMARK(Walk)->Name("FrameUpdate/baseline")->Arg(100)->Arg(10000)->Arg(100000)->UseManualTime();

@@ -1,10 +1,13 @@
 // Ray casts through our physics layer against Bullet's own ray test on the
-// same world: the overhead of our filtering and hit building.
+// same world: the overhead of our filtering and hit building. The two cast the
+// same 1,024 rays in turn.
 #include <cmath>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+
+#include "bench/common/PairedRatio.h"
 
 #include "bench/common/TownFixture.h"
 #include "engine/loop/Engine.h"
@@ -39,32 +42,29 @@ struct RayTown {
 
 constexpr float kLength = 60.0f;
 
-void Ours(benchmark::State& state) {
-  RayTown town;
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const Probe& probe = town.probes[i++ & 1023];
-    engine::RaycastHit hit;
-    benchmark::DoNotOptimize(engine::Physics::Raycast(probe.origin, probe.direction, hit, kLength));
-  }
-}
-
-void Baseline(benchmark::State& state) {
+void Cast(benchmark::State& state) {
   RayTown town;
   btDiscreteDynamicsWorld& bullet = town.engine.System<engine::PhysicsWorld>().bullet();
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const Probe& probe = town.probes[i++ & 1023];
-    const btVector3 from(probe.origin.x, probe.origin.y, probe.origin.z);
-    const engine::Vector3 end = probe.origin + probe.direction * kLength;
-    const btVector3 to(end.x, end.y, end.z);
-    btCollisionWorld::ClosestRayResultCallback callback(from, to);
-    bullet.rayTest(from, to, callback);
-    benchmark::DoNotOptimize(callback.hasHit());
-  }
+  std::size_t ours = 0;
+  std::size_t theirs = 0;
+  PairedRatio::Alternate(
+      state, static_cast<std::int64_t>(town.probes.size()),
+      [&] {
+        const Probe& probe = town.probes[ours++ & 1023];
+        engine::RaycastHit hit;
+        benchmark::DoNotOptimize(engine::Physics::Raycast(probe.origin, probe.direction, hit, kLength));
+      },
+      [&] {
+        const Probe& probe = town.probes[theirs++ & 1023];
+        const btVector3 from(probe.origin.x, probe.origin.y, probe.origin.z);
+        const engine::Vector3 end = probe.origin + probe.direction * kLength;
+        const btVector3 to(end.x, end.y, end.z);
+        btCollisionWorld::ClosestRayResultCallback callback(from, to);
+        bullet.rayTest(from, to, callback);
+        benchmark::DoNotOptimize(callback.hasHit());
+      });
 }
 
 }  // namespace
 
-BENCHMARK(Ours)->Name("Raycast/ours");
-BENCHMARK(Baseline)->Name("Raycast/baseline_bullet_rayTest");
+BENCHMARK(Cast)->Name("Raycast/baseline_bullet_rayTest")->UseManualTime();

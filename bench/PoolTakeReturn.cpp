@@ -1,6 +1,9 @@
 // Taking an object from its pool and giving it back, against instantiating
-// the same template and destroying the copy (freed as the frame's end does).
+// the same template and destroying the copy (freed as the frame's end does),
+// the two timed in turn on the same town.
 #include <benchmark/benchmark.h>
+
+#include "bench/common/PairedRatio.h"
 
 #include "core/Runtime/FastPool/FastPool.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
@@ -42,26 +45,25 @@ struct Town {
   }
 };
 
-void Ours(benchmark::State& state) {
+void TakeAndReturn(benchmark::State& state) {
   Town town;
   FastPool* pool = FastPoolManager::GetPool(town.ally, true);
-  for (auto _ : state) {
-    engine::GameObject* object = pool->FastInstantiate(engine::Vector3{1, 0, 1}, engine::Quaternion::Identity(), nullptr);
-    pool->FastDestroy(object);
-  }
-}
-
-void Baseline(benchmark::State& state) {
-  Town town;
   engine::World& world = town.engine.world();
-  for (auto _ : state) {
-    engine::GameObject* object = world.Instantiate(*town.ally, engine::Vector3{1, 0, 1}, engine::Quaternion::Identity());
-    world.Destroy(object);
-    world.FreeDestroyed();
-  }
+  PairedRatio::Alternate(
+      state, 100,
+      [pool] {
+        engine::GameObject* object =
+            pool->FastInstantiate(engine::Vector3{1, 0, 1}, engine::Quaternion::Identity(), nullptr);
+        pool->FastDestroy(object);
+      },
+      [&] {
+        engine::GameObject* object =
+            world.Instantiate(*town.ally, engine::Vector3{1, 0, 1}, engine::Quaternion::Identity());
+        world.Destroy(object);
+        world.FreeDestroyed();
+      });
 }
 
 }  // namespace
 
-BENCHMARK(Ours)->Name("PoolTakeReturn/ours")->Arg(1);
-BENCHMARK(Baseline)->Name("PoolTakeReturn/baseline")->Arg(1);
+BENCHMARK(TakeAndReturn)->Name("PoolTakeReturn/baseline")->Arg(1)->UseManualTime();

@@ -1,6 +1,7 @@
 // A full profile save (every unlock, 25 contacts, every job levelled) ends with one
 // flush. Against the same keys written one transaction each, and against the
-// commit of a single row, the floor any durable save costs.
+// commit of a single row, the floor any durable save costs; run in alternating
+// pairs on the same store.
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 
 #include "Scripts/Data/PlayerProfile.h"
 #include "Scripts/Data/Tables/RawHouseData.h"
+#include "bench/common/PairedRuns.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/MemorySettingsStore.h"
@@ -25,6 +27,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kContacts = 25;
+constexpr int kPairs = 301;
+// The per-key baseline makes a commit for every stored key.
+constexpr int kSlowPairs = 5;
 
 RawHouseData HouseTable() {
   RawHouseData table;
@@ -101,51 +106,56 @@ class ScratchProfile {
   std::unique_ptr<PlayerProfile> profile_;
 };
 
-void FullSave(benchmark::State& state) {
-  ScratchProfile scratch;
-  for (auto _ : state) {
-    scratch.profile().Gold += 1;
-    scratch.profile().Save();
-  }
-  state.counters["keys"] = static_cast<double>(scratch.SavedValues().Values().size());
-}
-
-void KeyPerTransaction(benchmark::State& state) {
-  ScratchProfile scratch;
-  const engine::MemorySettingsStore saved = scratch.SavedValues();
-  engine::SqliteSettingsStore& store = scratch.store();
-  for (auto _ : state) {
-    for (const auto& [key, value] : saved.Values()) {
-      std::visit(
-          [&](const auto& v) {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, int>)
-              store.SetInt(key, v);
-            else if constexpr (std::is_same_v<V, float>)
-              store.SetFloat(key, v);
-            else
-              store.SetString(key, v);
-          },
-          value);
-      benchmark::DoNotOptimize(store.Flush());
-    }
-  }
-}
-
-void OneRowCommit(benchmark::State& state) {
+void FullSaveAgainstOneRowCommit(benchmark::State& state) {
   ScratchProfile scratch;
   int round = 0;
   for (auto _ : state) {
-    scratch.store().SetInt("Gold", ++round);
-    benchmark::DoNotOptimize(scratch.store().Flush());
+    PairedRuns::Compare(
+        "ProfileSave/25 vs one_row_commit", kPairs,
+        [&] {
+          scratch.profile().Gold += 1;
+          scratch.profile().Save();
+        },
+        [&] {
+          scratch.store().SetInt("OneRow", ++round);
+          benchmark::DoNotOptimize(scratch.store().Flush());
+        });
   }
+}
+
+// Every stored key written again, one transaction each.
+void WriteKeyByKey(engine::SqliteSettingsStore& store, const engine::MemorySettingsStore& saved) {
+  for (const auto& [key, value] : saved.Values()) {
+    std::visit(
+        [&](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          store.DeleteKey(key);  // so the same value is written again
+          if constexpr (std::is_same_v<V, int>) store.SetInt(key, v);
+          else if constexpr (std::is_same_v<V, float>) store.SetFloat(key, v);
+          else store.SetString(key, v);
+        },
+        value);
+    benchmark::DoNotOptimize(store.Flush());
+  }
+}
+
+void FullSaveAgainstPerKeyTransactions(benchmark::State& state) {
+  ScratchProfile scratch;
+  const engine::MemorySettingsStore saved = scratch.SavedValues();
+  for (auto _ : state) {
+    PairedRuns::Compare(
+        "ProfileSave/25 vs per_key_transactions", kSlowPairs,
+        [&] {
+          scratch.profile().Gold += 1;
+          scratch.profile().Save();
+        },
+        [&] { WriteKeyByKey(scratch.store(), saved); });
+  }
+  state.counters["keys"] = static_cast<double>(saved.Values().size());
 }
 
 }  // namespace
 
-BENCHMARK(FullSave)->Name("ProfileSave/ours/25")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(KeyPerTransaction)
-    ->Name("ProfileSave/baseline_per_key_transactions/25")
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime();
-BENCHMARK(OneRowCommit)->Name("ProfileSave/baseline_one_row_commit/25")->Unit(benchmark::kMicrosecond)->UseRealTime();
+// Each runs its pairs once; the lines come from PairedRuns.
+BENCHMARK(FullSaveAgainstOneRowCommit)->Name("ProfileSave/paired/one_row_commit")->Iterations(1);
+BENCHMARK(FullSaveAgainstPerKeyTransactions)->Name("ProfileSave/paired/per_key_transactions")->Iterations(1);

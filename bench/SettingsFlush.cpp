@@ -1,6 +1,6 @@
-// A profile save: one flush of 200 changed keys, against the same 200 keys each
-// in its own transaction, and against a commit of a single row (the floor a
-// durable commit costs).
+// A flush of 200 changed keys, against the same 200 keys each in its own
+// transaction, and against a commit of a single row (the floor a durable commit
+// costs), run in alternating pairs on the same store.
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,11 +10,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/common/PairedRuns.h"
 #include "engine/store/SqliteSettingsStore.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kPairs = 301;
+// The per-key baseline makes 200 commits a run.
+constexpr int kSlowPairs = 11;
 
 class ScratchStore {
  public:
@@ -39,39 +44,50 @@ class ScratchStore {
   std::vector<std::string> keys_;
 };
 
-void OneFlush(benchmark::State& state) {
+// Every key changes at every flush, so each flush writes all 200 rows.
+void SetEveryKey(ScratchStore& scratch, int round) {
+  for (const std::string& key : scratch.keys()) scratch.store().SetInt(key, round);
+}
+
+void FlushAgainstOneRowCommit(benchmark::State& state) {
   ScratchStore scratch;
   int round = 0;
   for (auto _ : state) {
-    ++round;
-    for (const std::string& key : scratch.keys()) scratch.store().SetInt(key, round);
-    benchmark::DoNotOptimize(scratch.store().Flush());
+    PairedRuns::Compare(
+        "StoreFlush/200 vs one_row_commit", kPairs,
+        [&] {
+          SetEveryKey(scratch, ++round);
+          benchmark::DoNotOptimize(scratch.store().Flush());
+        },
+        [&] {
+          scratch.store().SetInt(scratch.keys()[0], ++round);
+          benchmark::DoNotOptimize(scratch.store().Flush());
+        });
   }
 }
 
-void FlushPerKey(benchmark::State& state) {
+void FlushAgainstPerKeyTransactions(benchmark::State& state) {
   ScratchStore scratch;
   int round = 0;
   for (auto _ : state) {
-    ++round;
-    for (const std::string& key : scratch.keys()) {
-      scratch.store().SetInt(key, round);
-      benchmark::DoNotOptimize(scratch.store().Flush());
-    }
-  }
-}
-
-void OneRow(benchmark::State& state) {
-  ScratchStore scratch;
-  int round = 0;
-  for (auto _ : state) {
-    scratch.store().SetInt(scratch.keys()[0], ++round);
-    benchmark::DoNotOptimize(scratch.store().Flush());
+    PairedRuns::Compare(
+        "StoreFlush/200 vs per_key_transactions", kSlowPairs,
+        [&] {
+          SetEveryKey(scratch, ++round);
+          benchmark::DoNotOptimize(scratch.store().Flush());
+        },
+        [&] {
+          ++round;
+          for (const std::string& key : scratch.keys()) {
+            scratch.store().SetInt(key, round);
+            benchmark::DoNotOptimize(scratch.store().Flush());
+          }
+        });
   }
 }
 
 }  // namespace
 
-BENCHMARK(OneFlush)->Name("StoreFlush/ours/200")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(FlushPerKey)->Name("StoreFlush/baseline_per_key_transactions/200")->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(OneRow)->Name("StoreFlush/baseline_one_row_commit/200")->Unit(benchmark::kMicrosecond)->UseRealTime();
+// Each runs its pairs once; the lines come from PairedRuns.
+BENCHMARK(FlushAgainstOneRowCommit)->Name("StoreFlush/paired/one_row_commit")->Iterations(1);
+BENCHMARK(FlushAgainstPerKeyTransactions)->Name("StoreFlush/paired/per_key_transactions")->Iterations(1);

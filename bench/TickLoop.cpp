@@ -1,8 +1,11 @@
 // The tick manager's walk over many tickables, against direct virtual calls
-// on the same objects.
+// on the same objects, the two timed in turn.
+#include <algorithm>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "bench/common/PairedRatio.h"
 
 #include "core/Runtime/TickableManager/TickManager.h"
 #include "core/Runtime/TickableManager/TickableBehaviour.h"
@@ -38,20 +41,18 @@ struct Town {
   }
 };
 
-void Ours(benchmark::State& state) {
-  Town town(static_cast<int>(state.range(0)));
-  for (auto _ : state) town.manager->Update();
-}
-
-void Baseline(benchmark::State& state) {
-  Town town(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    const float dt = engine::Time::deltaTime();
-    for (ITickable* ally : town.allies) ally->OnTickableUpdated(dt);
-  }
+// Walks against direct calls, each batch about a million steps' worth.
+void Walk(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Town town(count);
+  PairedRatio::Alternate(
+      state, std::max(1, 100000 / count), [&town] { town.manager->Update(); },
+      [&town] {
+        const float dt = engine::Time::deltaTime();
+        for (ITickable* ally : town.allies) ally->OnTickableUpdated(dt);
+      });
 }
 
 }  // namespace
 
-BENCHMARK(Ours)->Name("TickLoop/ours")->Arg(100)->Arg(10000)->Arg(100000);
-BENCHMARK(Baseline)->Name("TickLoop/baseline")->Arg(100)->Arg(10000)->Arg(100000);
+BENCHMARK(Walk)->Name("TickLoop/baseline")->Arg(100)->Arg(10000)->Arg(100000)->UseManualTime();

@@ -7,6 +7,8 @@
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/ClipSynth.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
 #include "scenes/ContentAsset.h"
@@ -15,10 +17,15 @@
 
 namespace {
 
-// The sounds are named clips with the lengths they were authored with.
-engine::AudioClip* Clip(engine::Resources& resources, const std::string& name, float seconds) {
+// Makes a clip's samples for its length.
+using Synth = std::function<std::vector<float>(float seconds)>;
+
+// The sounds are named clips with the lengths they were authored with; with
+// sound on, their samples are made with them, once, at start.
+engine::AudioClip* Clip(engine::Resources& resources, const std::string& name, float seconds, const Synth& synth) {
   if (auto* clip = resources.Load<engine::AudioClip>(name)) return clip;
   auto clip = std::make_unique<engine::AudioClip>(name, seconds);
+  if (engine::AudioOutput::Current()) clip->SetSamples(synth(seconds));
   engine::AudioClip* kept = clip.get();
   resources.AddAsset(name, std::move(clip));
   return kept;
@@ -32,6 +39,38 @@ engine::AudioMixer* Mixer(engine::Resources& resources) {
   engine::AudioMixer* kept = mixer.get();
   resources.AddAsset("AudioMixer", std::move(mixer));
   return kept;
+}
+
+Synth TuneOf(int seed) {
+  return [seed](float seconds) { return engine::ClipSynth::Tune(seed, seconds); };
+}
+
+Synth GrooveOf(int seed) {
+  return [seed](float seconds) { return engine::ClipSynth::Groove(seed, seconds); };
+}
+
+// A beat on every lane of every row of the song's chart; lanes left, down, up, right from low to high.
+Synth BeatsOf(const RawTrackMusicDataData& charts, MusicTrack track) {
+  std::vector<engine::ClipSynth::Note> notes;
+  for (const RawTrackMusicData& row : charts.GetChart(track)) {
+    const float lanes[] = {row.Left, row.Down, row.Up, row.Right};
+    for (int lane = 0; lane < 4; ++lane)
+      if (lanes[lane] > 0.0f) notes.push_back({row.Time, lane});
+  }
+  return [notes = std::move(notes)](float seconds) { return engine::ClipSynth::Beats(notes, seconds); };
+}
+
+Synth EffectOf(MusicSoundType type) {
+  switch (type) {
+    case MusicSoundType::click: return engine::ClipSynth::Click;
+    case MusicSoundType::success: return engine::ClipSynth::Success;
+    case MusicSoundType::fail: return engine::ClipSynth::Failure;
+    case MusicSoundType::clean: return engine::ClipSynth::Sweep;
+    case MusicSoundType::chest: return engine::ClipSynth::Chime;
+    case MusicSoundType::money: return engine::ClipSynth::Coin;
+    case MusicSoundType::Jump: return engine::ClipSynth::Jump;
+  }
+  return engine::ClipSynth::Click;
 }
 
 using Builder = std::function<void(engine::GameObject&)>;
@@ -124,22 +163,28 @@ void ManagerPrefabs::BuildGameManager(engine::GameObject& object) {
 
 void ManagerPrefabs::BuildSoundManager(engine::GameObject& object) {
   engine::Resources& resources = engine::Resources::Current();
+  const RawTrackMusicDataData& charts = ContentAsset::Of(resources).tables->charts;
+  engine::AudioClip* menu = Clip(resources, "BGMenu", 96.0f, TuneOf(0));
   auto* background = object.AddComponent<engine::AudioSource>();
-  background->SetClip(Clip(resources, "BGMenu", 96.0f));
+  background->SetClip(menu);
   background->loop = true;
   background->playOnAwake = true;
+  background->outputGroup = "BGVolume";
   auto* effects = object.AddComponent<engine::AudioSource>();
+  effects->outputGroup = "MusicVolume";
   auto* sound = object.AddComponent<SoundManager>();
-  sound->BGMenu = Clip(resources, "BGMenu", 96.0f);
-  sound->BGGamePlay = {Clip(resources, "BGTownDay", 128.0f), Clip(resources, "BGTownNight", 112.0f)};
-  sound->DanceMusicClips = {Clip(resources, "DanceGroove", 74.0f), Clip(resources, "DanceBounce", 81.0f)};
-  sound->danceClips[MusicTrack::BreakIt] = Clip(resources, "BreakIt", 96.0f);
+  sound->BGMenu = menu;
+  sound->BGGamePlay = {Clip(resources, "BGTownDay", 128.0f, TuneOf(1)),
+                       Clip(resources, "BGTownNight", 112.0f, TuneOf(2))};
+  sound->DanceMusicClips = {Clip(resources, "DanceGroove", 74.0f, GrooveOf(0)),
+                            Clip(resources, "DanceBounce", 81.0f, GrooveOf(1))};
+  sound->danceClips[MusicTrack::BreakIt] = Clip(resources, "BreakIt", 96.0f, BeatsOf(charts, MusicTrack::BreakIt));
   const std::pair<MusicSoundType, float> effectLengths[] = {
       {MusicSoundType::click, 0.1f}, {MusicSoundType::success, 1.4f}, {MusicSoundType::fail, 1.1f},
       {MusicSoundType::clean, 0.8f}, {MusicSoundType::chest, 1.6f},   {MusicSoundType::money, 0.9f},
       {MusicSoundType::Jump, 0.3f}};
   for (const auto& [type, seconds] : effectLengths)
-    sound->musicClips[type] = Clip(resources, "Sfx_" + EnumName(type), seconds);
+    sound->musicClips[type] = Clip(resources, "Sfx_" + EnumName(type), seconds, EffectOf(type));
   sound->sound_source = background;
   sound->music_source = effects;
   sound->mixer = Mixer(resources);

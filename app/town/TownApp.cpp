@@ -46,6 +46,7 @@ class RunStore {
         (std::filesystem::path(dataDir) / engine::SqliteSettingsStore::kFileName).string());
     engine::SettingsStore::SetCurrent(store_.get());
   }
+  bool LastSaveFailed() const { return store_ && store_->LastFlushFailed(); }
 
  private:
   std::unique_ptr<engine::SqliteSettingsStore> store_;
@@ -162,6 +163,8 @@ int TownApp::Run() {
     }
   }
   engine.Shutdown();
+  // The store has said why on standard error.
+  if (exitCode == kOk && store.LastSaveFailed()) exitCode = kError;
   if (trace.Failed() && exitCode == kOk) exitCode = kError;
   return exitCode;
 }

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "bench/common/PairedRatio.h"
+
 namespace {
 std::string Format(double ns) {
   char text[64];
@@ -12,6 +14,13 @@ std::string Format(double ns) {
   else std::snprintf(text, sizeof text, "%.2f ns", ns);
   return text;
 }
+
+// "baseline" names no one; "baseline_lambda" names the lambda baseline.
+std::string Compared(const std::string& key, const std::string& label) {
+  return label == "baseline" ? key : key + " vs " + label.substr(9);
+}
+
+const char* const kPairCounters[] = {"ratio", "ours_ns", "baseline_ns"};
 }  // namespace
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -22,7 +31,8 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     std::string key;
     std::string side;
     while (std::getline(in, part, '/')) {
-      if (part.rfind("repeats:", 0) == 0) continue;
+      // Run options ("iterations:3", "manual_time") are not part of what is compared.
+      if (part.find(':') != std::string::npos || part == "manual_time" || part == "real_time") continue;
       if (side.empty() && (part == "ours" || part.rfind("baseline", 0) == 0)) {
         side = part;
         continue;
@@ -30,6 +40,10 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
       key += (key.empty() ? "" : "/") + part;
     }
     if (side.empty()) continue;
+    if (run.counters.contains("ratio")) {
+      ReportPaired(run, Compared(key, side));
+      continue;
+    }
     const double ns = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kNanosecond    ? 1.0
                                                    : run.time_unit == benchmark::kMicrosecond ? 1e3
                                                    : run.time_unit == benchmark::kMillisecond ? 1e6
@@ -43,11 +57,25 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   }
 }
 
-double RatioReporter::Side::Median() const {
-  std::vector<double> sorted = nanoseconds;
-  std::sort(sorted.begin(), sorted.end());
-  const std::size_t middle = sorted.size() / 2;
-  return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+void RatioReporter::ReportPaired(const Run& run, const std::string& name) {
+  const auto counter = [&run](const char* counterName) { return static_cast<double>(run.counters.at(counterName)); };
+  std::string line = name + ": ";
+  char ratio[32];
+  std::snprintf(ratio, sizeof ratio, "%.2f", counter("ratio"));
+  line += ratio;
+  line += " (ours " + Format(counter("ours_ns")) + " vs baseline " + Format(counter("baseline_ns")) + ")";
+  for (const auto& [counterName, value] : run.counters) {
+    if (std::find(std::begin(kPairCounters), std::end(kPairCounters), counterName) != std::end(kPairCounters)) continue;
+    const double number = value;
+    if (counterName.ends_with("_ns")) {
+      line += " " + counterName.substr(0, counterName.size() - 3) + " " + Format(number);
+      continue;
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, " %s %.4g", counterName.c_str(), number);
+    line += text;
+  }
+  pairedLines_.push_back(line);
 }
 
 RatioReporter::Side& RatioReporter::SideOf(std::vector<Side>& sides, const std::string& label) {
@@ -57,13 +85,13 @@ RatioReporter::Side& RatioReporter::SideOf(std::vector<Side>& sides, const std::
 }
 
 void RatioReporter::Finalize() {
+  for (const std::string& line : pairedLines_) std::printf("%s\n", line.c_str());
   for (const std::string& key : order_) {
-    const double ours = ours_[key].Median();
+    const double ours = PairedRatio::Median(ours_[key].nanoseconds);
     for (const Side& baseline : baselines_[key]) {
-      const std::string name = baseline.label == "baseline" ? key : key + " vs " + baseline.label.substr(9);
-      const double theirs = baseline.Median();
-      std::printf("%s: %.2f (ours %s vs baseline %s)\n", name.c_str(), ours / theirs, Format(ours).c_str(),
-                  Format(theirs).c_str());
+      const double theirs = PairedRatio::Median(baseline.nanoseconds);
+      std::printf("%s: %.2f (ours %s vs baseline %s)\n", Compared(key, baseline.label).c_str(), ours / theirs,
+                  Format(ours).c_str(), Format(theirs).c_str());
     }
   }
   std::fflush(stdout);

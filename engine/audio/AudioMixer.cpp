@@ -1,5 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
+#include "engine/audio/AudioOutput.h"
+
 namespace engine {
 
 bool AudioMixer::SetFloat(const std::string& name, float decibels) {
@@ -7,6 +9,7 @@ bool AudioMixer::SetFloat(const std::string& name, float decibels) {
   if (it == parameters_.end()) return false;
   it->second = decibels;
   sets_.push_back({name, decibels});
+  if (AudioOutput* output = AudioOutput::Current()) output->SetGroupVolume(name, decibels);
   return true;
 }
 

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// A mixer's exposed parameters, in dB, by name ("BGVolume", "MusicVolume").
+// A mixer's exposed parameters, in dB, by name ("BGVolume", "MusicVolume"); each
+// is the loudness of the sources whose outputGroup names it.
 class AudioMixer : public Object {
  public:
   struct Set {

@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// Plays clips, headless: it keeps time as a real source would (on unscaled
-// time) and records every request.
+// Plays clips: it keeps time as a real source would (on unscaled time) and
+// records every request; with an audio output installed it also hands the
+// output what to sound.
 class AudioSource : public Behaviour {
   ENGINE_BEHAVIOUR(AudioSource, "Engine.AudioSource")
 
@@ -29,6 +30,8 @@ class AudioSource : public Behaviour {
   float volume = 1.0f;
   bool mute = false;
   bool playOnAwake = false;
+  // The mixer parameter (say "BGVolume") whose dB sets this source's loudness; empty: full loudness.
+  std::string outputGroup;
 
   // From the start of the clip.
   void Play();
@@ -39,9 +42,12 @@ class AudioSource : public Behaviour {
   const std::vector<Request>& requests() const { return requests_; }
 
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:
+  void Sound(const AudioClip& clip, float volumeScale, bool oneShot) const;
+
   Handle<AudioClip> clip_;
   bool playing_ = false;
   float time_ = 0.0f;

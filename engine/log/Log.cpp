@@ -42,9 +42,13 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Alert(std::string_view text) { Tell(LogLevel::Error, text, true); }
+
+void Log::Write(LogLevel level, std::string_view text) { Tell(level, text, false); }
+
+void Log::Tell(LogLevel level, std::string_view text, bool evenWhenOff) {
   LogState& state = State();
-  if (state.enabled && state.output) state.output(level, text);
+  if ((state.enabled || evenWhenOff) && state.output) state.output(level, text);
   // A copy, so that a sink may add or remove sinks while it is told.
   const std::vector<SinkEntry> sinks = state.sinks;
   for (const SinkEntry& entry : sinks) entry.sink(level, text);
@@ -52,7 +56,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::IsEnabled() { return State().enabled; }
-void Log::SetOutput(Sink output) { State().output = std::move(output); }
+Log::Sink Log::SetOutput(Sink output) { return std::exchange(State().output, std::move(output)); }
 
 int Log::AddSink(Sink sink) {
   LogState& state = State();

@@ -12,8 +12,9 @@ struct Mathf {
   static constexpr float Rad2Deg = 180.0f / PI;
   static constexpr float Epsilon = 1e-6f;
 
-  static float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-  static int Clamp(int v, int lo, int hi) { return std::clamp(v, lo, hi); }
+  // Min then max, so a backwards range (lo > hi) gives lo; std::clamp leaves that undefined.
+  static float Clamp(float v, float lo, float hi) { return std::max(std::min(v, hi), lo); }
+  static int Clamp(int v, int lo, int hi) { return std::max(std::min(v, hi), lo); }
   static float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
   static float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
   static float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }

@@ -70,7 +70,8 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
   if (!location_) return false;
   destination_ = target;
   const auto goal = mesh->Nearest(target, kPlacementReach);
-  corners_ = goal ? mesh->FindCorners(*location_, *goal) : std::vector<Vector3>{};
+  if (goal) mesh->FindCorners(*location_, *goal, corners_);
+  else corners_.clear();
   if (!corners_.empty()) corners_.erase(corners_.begin());  // the first corner is where the agent stands
   if (goal && corners_.empty()) corners_.push_back(location_->point);
   return goal.has_value();

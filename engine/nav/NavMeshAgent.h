@@ -61,6 +61,8 @@ class NavMeshAgent : public Behaviour {
   void Advance(float deltaTime);
 
  private:
+  friend class NavSystem;
+
   const NavMeshData* Mesh() const;
   bool Snap(Vector3 position);
   void FollowMovedTransform();
@@ -81,6 +83,7 @@ class NavMeshAgent : public Behaviour {
   Vector3 destination_;
   Vector3 velocity_;
   Vector3 placedAt_;
+  int navSlot_ = -1;  // where the navigation system lists it; -1 while not listed
 };
 
 }  // namespace engine

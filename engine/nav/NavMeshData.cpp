@@ -124,7 +124,8 @@ std::optional<NavMeshData::Location> NavMeshData::Nearest(Vector3 point, Vector3
   return Location{nearest, ref};
 }
 
-std::vector<Vector3> NavMeshData::FindCorners(const Location& from, const Location& target) const {
+void NavMeshData::FindCorners(const Location& from, const Location& target, std::vector<Vector3>& corners) const {
+  corners.clear();
   dtPolyRef path[kMaxPath];
   int count = 0;
   const auto start = static_cast<dtPolyRef>(from.polygon);
@@ -132,17 +133,15 @@ std::vector<Vector3> NavMeshData::FindCorners(const Location& from, const Locati
   if (dtStatusFailed(query_->findPath(start, end, Raw(from.point), Raw(target.point), filter_.get(), path, &count,
                                       kMaxPath)) ||
       count == 0)
-    return {};
+    return;
   Vector3 goal = target.point;
   if (path[count - 1] != end) query_->closestPointOnPoly(path[count - 1], Raw(target.point), &goal.x, nullptr);
-  float corners[kMaxCorners * 3];
+  float points[kMaxCorners * 3];
   int cornerCount = 0;
-  if (dtStatusFailed(query_->findStraightPath(Raw(from.point), Raw(goal), path, count, corners, nullptr, nullptr,
+  if (dtStatusFailed(query_->findStraightPath(Raw(from.point), Raw(goal), path, count, points, nullptr, nullptr,
                                               &cornerCount, kMaxCorners)))
-    return {};
-  std::vector<Vector3> result;
-  for (int i = 0; i < cornerCount; ++i) result.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
-  return result;
+    return;
+  for (int i = 0; i < cornerCount; ++i) corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
 }
 
 NavMeshData::Location NavMeshData::MoveAlong(const Location& from, Vector3 target) const {

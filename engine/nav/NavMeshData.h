@@ -35,9 +35,10 @@ class NavMeshData {
 
   // The nearest point on the mesh within a box of these half extents.
   std::optional<Location> Nearest(Vector3 point, Vector3 halfExtents) const;
-  // The corners of the shortest way from a point on the mesh toward target
-  // (to the nearest reachable point when it cannot be reached), ending there.
-  std::vector<Vector3> FindCorners(const Location& from, const Location& target) const;
+  // Fills corners with those of the shortest way from a point on the mesh
+  // toward target (to the nearest reachable point when it cannot be reached),
+  // ending there; none when there is no way. The list's room is reused.
+  void FindCorners(const Location& from, const Location& target, std::vector<Vector3>& corners) const;
   // Slides from a point on the mesh toward target, staying on the mesh.
   Location MoveAlong(const Location& from, Vector3 target) const;
   int polygonCount() const;

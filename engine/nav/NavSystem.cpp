@@ -1,7 +1,5 @@
 #include "engine/nav/NavSystem.h"
 
-#include <algorithm>
-
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -63,23 +61,47 @@ void NavSystem::Clear() {
 
 void NavSystem::Use(std::unique_ptr<NavMeshData> mesh) {
   mesh_ = std::move(mesh);
-  for (NavMeshAgent* agent : agents_) agent->PlaceOnMesh();
+  for (NavMeshAgent* agent : agents_)
+    if (agent) agent->PlaceOnMesh();
+}
+
+// The slot is checked against the list, as an agent keeps it across engines.
+bool NavSystem::Lists(const NavMeshAgent& agent) const {
+  const auto slot = static_cast<std::size_t>(agent.navSlot_);
+  return agent.navSlot_ >= 0 && slot < agents_.size() && agents_[slot] == &agent;
 }
 
 void NavSystem::Register(NavMeshAgent& agent) {
-  if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+  if (Lists(agent)) return;
+  if (!walking_ && holes_ > agents_.size() / 2) Tidy();
+  agent.navSlot_ = static_cast<int>(agents_.size());
+  agents_.push_back(&agent);
 }
 
-void NavSystem::Unregister(NavMeshAgent& agent) { std::erase(agents_, &agent); }
+void NavSystem::Unregister(NavMeshAgent& agent) {
+  if (!Lists(agent)) return;
+  agents_[static_cast<std::size_t>(agent.navSlot_)] = nullptr;
+  agent.navSlot_ = -1;
+  ++holes_;
+}
 
+void NavSystem::Tidy() {
+  if (holes_ == 0) return;
+  std::erase(agents_, nullptr);
+  holes_ = 0;
+  for (std::size_t i = 0; i < agents_.size(); ++i) agents_[i]->navSlot_ = static_cast<int>(i);
+}
+
+// Agents added during the walk start walking next frame.
 void NavSystem::OnAfterUpdate() {
   const float deltaTime = Engine::Current().time().deltaTime;
-  if (deltaTime <= 0.0f) return;
-  // An agent's own callbacks may not add or remove agents, but a copy keeps
-  // the walk safe should a later change let them.
-  const std::vector<NavMeshAgent*> walking = agents_;
-  for (NavMeshAgent* agent : walking)
-    if (std::find(agents_.begin(), agents_.end(), agent) != agents_.end()) agent->Advance(deltaTime);
+  if (deltaTime <= 0.0f || walking_) return;
+  Tidy();
+  walking_ = true;
+  const std::size_t count = agents_.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (NavMeshAgent* agent = agents_[i]) agent->Advance(deltaTime);
+  walking_ = false;
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
-#include <optional>
-#include <utility>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/loop/EngineSystem.h"
@@ -46,6 +47,8 @@ class NavSystem : public EngineSystem {
 
  private:
   void Use(std::unique_ptr<NavMeshData> mesh);
+  bool Lists(const NavMeshAgent& agent) const;
+  void Tidy();
 
   NavMeshBuildSettings settings_;
   std::map<int, std::string> bakedFiles_;
@@ -54,7 +57,11 @@ class NavSystem : public EngineSystem {
   // Where a first agent made the mesh while its scene was being built, so
   // the load that follows does not make it twice.
   std::optional<std::pair<std::uint64_t, int>> madeEarly_;
+  // In registration order. An agent removed leaves a null hole, closed before
+  // the next walk, so neither a removal nor the walk copies or searches.
   std::vector<NavMeshAgent*> agents_;
+  std::size_t holes_ = 0;
+  bool walking_ = false;
 };
 
 }  // namespace engine

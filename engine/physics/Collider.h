@@ -16,7 +16,8 @@ class Rigidbody;
 // A shape in the physics world. Enabled on an active object it takes part in
 // contacts and queries; it belongs to the nearest rigid body on its object or
 // above it, and stands still without one. Sizes are local and follow the
-// object's scale as it was when the collider was enabled or last resized.
+// object's lossy scale, taken again at each physics step when it changed; an
+// object scaled to zero on every axis leaves its collider out until it grows.
 class Collider : public Behaviour {
  public:
   Vector3 center() const { return center_; }

@@ -11,50 +11,69 @@ ContactTracker::Key ContactTracker::KeyOf(const Collider& a, const Collider& b) 
   return a.Serial() < b.Serial() ? Key{a.Serial(), b.Serial()} : Key{b.Serial(), a.Serial()};
 }
 
-void ContactTracker::Touch(Collider& a, Collider& b, bool trigger, std::vector<ContactPoint> contacts,
+void ContactTracker::Touch(Collider& a, Collider& b, bool trigger, std::span<const ContactPoint> contacts,
                            Vector3 relativeVelocity) {
   const bool swap = b.Serial() < a.Serial();
-  if (swap) {
-    for (ContactPoint& point : contacts) point.normal = -point.normal;
-    relativeVelocity = -relativeVelocity;
-  }
+  if (swap) relativeVelocity = -relativeVelocity;
   const Key key = KeyOf(a, b);
-  auto [it, added] = current_.try_emplace(key);
-  Pair& pair = it->second;
-  if (added) {
+  auto it = current_.find(key);
+  if (it == current_.end()) {
+    it = Add(key);
+    Pair& pair = it->second;
     pair.a = Handle<Collider>(swap ? &b : &a);
     pair.b = Handle<Collider>(swap ? &a : &b);
     pair.trigger = trigger;
     pair.relativeVelocity = relativeVelocity;
   }
-  pair.contacts.insert(pair.contacts.end(), contacts.begin(), contacts.end());
+  std::vector<ContactPoint>& kept = it->second.contacts;
+  for (ContactPoint point : contacts) {
+    if (swap) point.normal = -point.normal;
+    kept.push_back(point);
+  }
+}
+
+// A new pair, in a spare node when there is one.
+ContactTracker::Pairs::iterator ContactTracker::Add(const Key& key) {
+  if (spare_.empty()) return current_.try_emplace(key).first;
+  Pairs::node_type node = std::move(spare_.back());
+  spare_.pop_back();
+  node.key() = key;
+  return current_.insert(std::move(node)).position;
 }
 
 bool ContactTracker::Touched(const Collider& a, const Collider& b) const { return current_.count(KeyOf(a, b)) != 0; }
 
 void ContactTracker::Deliver(const std::function<bool(const Collider&)>& inWorld) {
-  std::vector<Event> enters;
-  std::vector<Event> stays;
-  std::vector<Event> exits;
-  std::map<Key, Pair> kept;
-  for (auto& [key, pair] : previous_) {
-    if (!pair.a || !pair.b) continue;
-    if (!inWorld(*pair.a) || !inWorld(*pair.b)) {
-      kept.emplace(key, std::move(pair));
-      continue;
+  enters_.clear();
+  stays_.clear();
+  exits_.clear();
+  for (auto it = previous_.begin(); it != previous_.end();) {
+    const auto next = std::next(it);
+    const auto& [key, pair] = *it;
+    if (pair.a && pair.b && (!inWorld(*pair.a) || !inWorld(*pair.b))) {
+      kept_.push_back(previous_.extract(it));
+    } else if (pair.a && pair.b) {
+      const auto touching = current_.find(key);
+      if (touching != current_.end()) {
+        if (pair.trigger) stays_.push_back({Kind::Stay, touching->second});
+      } else if (pair.trigger) {
+        exits_.push_back({Kind::Exit, pair});
+      }
     }
-    if (current_.count(key)) {
-      if (pair.trigger) stays.push_back({Kind::Stay, current_[key]});
-    } else if (pair.trigger) {
-      exits.push_back({Kind::Exit, pair});
-    }
+    it = next;
   }
   for (auto& [key, pair] : current_)
-    if (!previous_.count(key)) enters.push_back({Kind::Enter, pair});
-  for (auto& [key, pair] : kept) current_.emplace(key, std::move(pair));
+    if (!previous_.contains(key)) enters_.push_back({Kind::Enter, pair});
+  for (Pairs::node_type& node : kept_) current_.insert(std::move(node));
+  kept_.clear();
   previous_.swap(current_);
-  current_.clear();
-  for (const auto* list : {&enters, &stays, &exits})
+  while (!current_.empty()) {
+    Pairs::node_type& node = spare_.emplace_back(current_.extract(current_.begin()));
+    node.mapped().a = nullptr;
+    node.mapped().b = nullptr;
+    node.mapped().contacts.clear();
+  }
+  for (const auto* list : {&enters_, &stays_, &exits_})
     for (const Event& event : *list) Send(event);
 }
 

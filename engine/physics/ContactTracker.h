@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace engine {
 class ContactTracker {
  public:
   // A touch found in this step. Contacts and velocity are as seen from a.
-  void Touch(Collider& a, Collider& b, bool trigger, std::vector<ContactPoint> contacts = {},
+  void Touch(Collider& a, Collider& b, bool trigger, std::span<const ContactPoint> contacts = {},
              Vector3 relativeVelocity = {});
   bool Touched(const Collider& a, const Collider& b) const;
   // Sends this step's events (enters, then stays, then exits, each in pair
@@ -37,11 +38,14 @@ class ContactTracker {
     Vector3 relativeVelocity;
   };
   using Key = std::pair<std::uint64_t, std::uint64_t>;
+  using Pairs = std::map<Key, Pair>;
   enum class Kind { Enter, Stay, Exit };
   struct Event {
     Kind kind;
     Pair pair;
   };
+
+  Pairs::iterator Add(const Key& key);
 
   static Key KeyOf(const Collider& a, const Collider& b);
   // Destroyed this frame: it hears and causes nothing more.
@@ -50,8 +54,15 @@ class ContactTracker {
   static void SendCollision(Collider& receiver, Collider& other, const Pair& pair, bool flip);
   static void Tell(Collider& receiver, const std::function<void(Behaviour&)>& hook, const char* name);
 
-  std::map<Key, Pair> current_;
-  std::map<Key, Pair> previous_;
+  Pairs current_;
+  Pairs previous_;
+  // Kept from step to step, so that touches that go on allocate nothing: the
+  // map nodes of pairs no longer touching, and the lists a delivery fills.
+  std::vector<Pairs::node_type> spare_;
+  std::vector<Pairs::node_type> kept_;
+  std::vector<Event> enters_;
+  std::vector<Event> stays_;
+  std::vector<Event> exits_;
 };
 
 }  // namespace engine

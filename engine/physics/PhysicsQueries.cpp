@@ -17,6 +17,13 @@ int ChildOf(const btCollisionWorld::LocalShapeInfo* info) { return info ? info->
 // Bullet wants finite rays; nothing in a town is farther than this.
 btScalar FiniteDistance(float distance) { return std::min(distance, 1e5f); }
 
+// A cast leaves out every collider it starts inside or touching: its probe at
+// the start (a point for a ray) already reaches the collider.
+bool StartsAgainst(const Collider& collider, Vector3 origin, float radius) {
+  const float reach = radius + PhysicsWorld::kTouchSlop;
+  return (collider.ClosestPoint(origin) - origin).SqrMagnitude() <= reach * reach;
+}
+
 struct RayCollector : btCollisionWorld::RayResultCallback {
   RayCollector(const PhysicsWorld& world, LayerMask mask, QueryTriggerInteraction triggers, bool closestOnly,
                btVector3 from, btVector3 to)
@@ -25,6 +32,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
     Collider* collider = world.ColliderOf(result.m_collisionObject, ChildOf(result.m_localShapeInfo));
     if (!collider || !world.Accepts(*collider, mask, triggers)) return m_closestHitFraction;
+    if (StartsAgainst(*collider, FromBullet(from), 0.0f)) return m_closestHitFraction;
     btVector3 normal = result.m_hitNormalLocal;
     if (!normalInWorldSpace) normal = result.m_collisionObject->getWorldTransform().getBasis() * normal;
     const btScalar length = (to - from).length();
@@ -35,7 +43,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
       hits.push_back(hit);
       return m_closestHitFraction;
     }
-    hits.assign(1, hit);
+    closest = hit;
     m_closestHitFraction = result.m_hitFraction;
     return m_closestHitFraction;
   }
@@ -46,15 +54,18 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   bool closestOnly;
   btVector3 from;
   btVector3 to;
-  std::vector<RaycastHit> hits;
+  std::vector<RaycastHit> hits;       // every hit, when not closestOnly
+  std::optional<RaycastHit> closest;  // when closestOnly; a ray cast then allocates nothing
 };
 
 struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
-  ClosestSweep(const PhysicsWorld& world, LayerMask mask, QueryTriggerInteraction triggers)
-      : world(world), mask(mask), triggers(triggers) {}
+  ClosestSweep(const PhysicsWorld& world, LayerMask mask, QueryTriggerInteraction triggers, Vector3 origin,
+               float radius)
+      : world(world), mask(mask), triggers(triggers), origin(origin), radius(radius) {}
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
     Collider* collider = world.ColliderOf(result.m_hitCollisionObject, ChildOf(result.m_localShapeInfo));
     if (!collider || !world.Accepts(*collider, mask, triggers)) return m_closestHitFraction;
+    if (StartsAgainst(*collider, origin, radius)) return m_closestHitFraction;
     if (result.m_hitFraction >= m_closestHitFraction && hit) return m_closestHitFraction;
     btVector3 normal = result.m_hitNormalLocal;
     if (!normalInWorldSpace) normal = result.m_hitCollisionObject->getWorldTransform().getBasis() * normal;
@@ -65,6 +76,8 @@ struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
   const PhysicsWorld& world;
   LayerMask mask;
   QueryTriggerInteraction triggers;
+  Vector3 origin;
+  float radius;
   std::optional<RaycastHit> hit;
 };
 
@@ -99,8 +112,7 @@ std::optional<RaycastHit> PhysicsQueries::Raycast(Vector3 origin, Vector3 direct
   const btVector3 to = ToBullet(origin + unit * FiniteDistance(maxDistance));
   RayCollector collector(world_, mask, triggers, true, from, to);
   world_.bullet().rayTest(from, to, collector);
-  if (collector.hits.empty()) return std::nullopt;
-  return collector.hits.front();
+  return collector.closest;
 }
 
 std::vector<RaycastHit> PhysicsQueries::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
@@ -123,7 +135,7 @@ std::optional<RaycastHit> PhysicsQueries::SphereCast(Vector3 origin, float radiu
   if (unit == Vector3::Zero() || !(maxDistance > 0.0f) || !(radius > 0.0f)) return std::nullopt;
   const btScalar distance = FiniteDistance(maxDistance);
   btSphereShape sphere(radius);
-  ClosestSweep collector(world_, mask, triggers);
+  ClosestSweep collector(world_, mask, triggers, origin, radius);
   const btTransform from(btQuaternion::getIdentity(), ToBullet(origin));
   const btTransform to(btQuaternion::getIdentity(), ToBullet(origin + unit * distance));
   world_.bullet().convexSweepTest(&sphere, from, to, collector);

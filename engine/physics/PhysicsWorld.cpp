@@ -58,6 +58,7 @@ struct PhysicsWorld::ColliderEntry {
   BodyEntry* body = nullptr;
   std::unique_ptr<btTransform> localToBody;
   const Transform* parent = nullptr;  // a new parent may bring a new body
+  Vector3 builtScale;                 // the lossy scale the shape was made at
 };
 
 // A body in the world: its compound of solid colliders and its members.
@@ -233,7 +234,10 @@ void PhysicsWorld::Rebuild(Collider& collider) {
 void PhysicsWorld::Attach(ColliderEntry& entry, BodyEntry* body) {
   entry.body = body;
   entry.parent = entry.collider->transform()->parent();
-  entry.shape = entry.collider->MakeShape();
+  entry.builtScale = entry.collider->transform()->lossyScale();
+  // Scaled down to a point, a shape takes no part (Bullet would still let a ray hit the point).
+  if (entry.builtScale == Vector3::Zero()) entry.shape.reset();
+  else entry.shape = entry.collider->MakeShape();
   if (!body) {
     if (entry.shape) PlaceStanding(entry);
     return;
@@ -442,10 +446,13 @@ void PhysicsWorld::OnFixedStep(float fixedDeltaTime) {
 }
 
 void PhysicsWorld::SyncFromScene() {
-  std::vector<ColliderEntry*> moved;
-  for (auto& [collider, entry] : colliders_)
-    if (collider->transform()->parent() != entry->parent) moved.push_back(entry.get());
-  for (ColliderEntry* entry : moved) {
+  std::vector<ColliderEntry*> changed;  // a new parent or a new scale: the shape is made again
+  for (auto& [collider, entry] : colliders_) {
+    const Transform& transform = *collider->transform();
+    if (transform.parent() != entry->parent || transform.lossyScale() != entry->builtScale)
+      changed.push_back(entry.get());
+  }
+  for (ColliderEntry* entry : changed) {
     Detach(*entry);
     Attach(*entry, NearestBody(*entry->collider, nullptr));
   }
@@ -465,7 +472,8 @@ void PhysicsWorld::SyncBodyFromScene(BodyEntry& body) {
   btTransform pose = body.rigid->getWorldTransform();
   const bool moved = transform.position() != body.writtenPosition || transform.rotation() != body.writtenRotation;
   if (moved) pose = ToBullet(transform.position(), transform.rotation());
-  body.previousPose = std::make_unique<btTransform>(pose);
+  if (body.previousPose) *body.previousPose = pose;  // kept from step to step: a step allocates nothing
+  else body.previousPose = std::make_unique<btTransform>(pose);
   btTransform target = pose;
   if (settings.movePosition_) target.setOrigin(ToBullet(*settings.movePosition_));
   if (settings.moveRotation_) target.setRotation(ToBullet(*settings.moveRotation_));
@@ -529,7 +537,7 @@ void PhysicsWorld::GatherContacts() {
                                                                  : btVector3(0, 0, 0);
       const ContactPoint contact{FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB),
                                  static_cast<float>(point.getDistance())};
-      tracker_.Touch(*a, *b, false, {contact}, FromBullet(velocityA - velocityB));
+      tracker_.Touch(*a, *b, false, std::span<const ContactPoint>(&contact, 1), FromBullet(velocityA - velocityB));
     }
   }
 }

@@ -4,89 +4,42 @@
 
 #include <bit>
 #include <cmath>
-#include <cstdio>
-#include <ctime>
-#include <filesystem>
-#include <limits>
+#include <cstdint>
+#include <string>
 
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
+#include "engine/store/SettingsRow.h"
+#include "engine/store/SettingsSalvage.h"
 
 namespace engine {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS settings("
+// SQLite keeps a table's text as "CREATE TABLE " and this, which tells our
+// table from one of another shape. The check is written without IN, which
+// would cost a lookup for every row written.
+constexpr const char* kTable =
+    "settings("
+    "key TEXT PRIMARY KEY NOT NULL, "
+    "type TEXT NOT NULL CHECK (type = 'int' OR type = 'float' OR type = 'string'), "
+    "value NOT NULL) WITHOUT ROWID";
+// The same table as files made before the check was rewritten hold it.
+constexpr const char* kEarlierTable =
+    "settings("
     "key TEXT PRIMARY KEY NOT NULL, "
     "type TEXT NOT NULL CHECK (type IN ('int','float','string')), "
     "value NOT NULL) WITHOUT ROWID";
 // Rows go in batches: one statement per batch costs far less than one per row.
 constexpr std::size_t kBatchRows = 64;
-// SQLite turns a NaN into NULL, so a NaN is kept as the text of its bits.
-constexpr const char* kNanPrefix = "nan:";
 constexpr std::size_t kTraceTextLimit = 200;
 
-std::string NanText(float value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%s%08x", kNanPrefix, std::bit_cast<std::uint32_t>(value));
-  return text;
-}
-
-std::optional<float> ParseNanText(const std::string& text) {
-  if (text.rfind(kNanPrefix, 0) != 0 || text.size() != 12) return std::nullopt;
-  std::uint32_t bits = 0;
-  for (char c : text.substr(4)) {
-    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-    if (digit < 0) return std::nullopt;
-    bits = bits * 16 + static_cast<std::uint32_t>(digit);
-  }
-  const float value = std::bit_cast<float>(bits);
-  return std::isnan(value) ? std::optional<float>(value) : std::nullopt;
-}
-
-void BindValue(SqliteStatement& statement, int index, const SettingsValue& value) {
-  if (const int* i = std::get_if<int>(&value)) statement.BindInt(index, *i);
-  else if (const float* f = std::get_if<float>(&value))
-    std::isnan(*f) ? statement.BindText(index, NanText(*f)) : statement.BindDouble(index, *f);
-  else statement.BindText(index, std::get<std::string>(value));
-}
-
-// The value of a row; false when the row does not hold what its type says.
-bool ReadRow(const SqliteStatement& rows, SettingsValue& out) {
-  const std::string type = rows.ColumnText(1);
-  const int storage = rows.ColumnType(2);
-  if (type == "int" && storage == SQLITE_INTEGER) {
-    const std::int64_t v = rows.ColumnInt(2);
-    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
-    out.emplace<int>(static_cast<int>(v));
-    return true;
-  }
-  if (type == "float" && storage == SQLITE_FLOAT) {
-    out.emplace<float>(static_cast<float>(rows.ColumnDouble(2)));
-    return true;
-  }
-  if (type == "float" && storage == SQLITE_TEXT) {
-    const std::optional<float> nan = ParseNanText(rows.ColumnText(2));
-    if (nan) out.emplace<float>(*nan);
-    return nan.has_value();
-  }
-  if (type == "string" && storage == SQLITE_TEXT) {
-    out.emplace<std::string>(rows.ColumnText(2));
-    return true;
-  }
-  return false;
-}
-
-std::string TimeStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
+// Floats by their bits, so -0 and 0 differ and a NaN equals itself.
+bool SameValue(const SettingsValue& a, const SettingsValue& b) {
+  const float* fa = std::get_if<float>(&a);
+  const float* fb = std::get_if<float>(&b);
+  if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+  return a == b;
 }
 
 // Cuts after kTraceTextLimit characters, never inside a UTF-8 sequence.
@@ -111,18 +64,23 @@ nlohmann::ordered_json TraceValue(const SettingsValue& value, nlohmann::ordered_
 SqliteSettingsStore::SqliteSettingsStore(std::string path) : SqliteSettingsStore(std::move(path), Options{}) {}
 
 SqliteSettingsStore::SqliteSettingsStore(std::string path, Options options)
-    : path_(std::move(path)), options_(options) {
+    : path_(std::move(path)), options_(std::move(options)) {
   std::string problem;
-  if (TryOpen(problem)) return;
-  const int code = db_ ? sqlite3_errcode(db_) & 0xff : SQLITE_CANTOPEN;
-  Close();
-  values_.clear();
-  // A file another running game holds is sound: moving it would split the save.
-  if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
-    Log::ErrorF("Settings store {0} is in use by another program ({1}); progress is kept in memory only", path_, problem);
+  const OpenFault fault = TryOpen(problem);
+  if (fault == OpenFault::None) return;
+  if (fault == OpenFault::Damaged) {
+    Salvage(problem);
     return;
   }
-  MoveAside(problem);
+  Close();
+  // A file another running game holds is sound: replacing it would split the save.
+  if (fault == OpenFault::InUse)
+    Log::AlertF("Settings store {0} is in use by another program ({1}); progress is kept in memory only", path_,
+                problem);
+  else
+    Log::AlertF(
+        "Settings store {0} cannot be used ({1}); the file is left as it is and progress is kept in memory only", path_,
+        problem);
 }
 
 SqliteSettingsStore::~SqliteSettingsStore() { Close(); }
@@ -136,90 +94,108 @@ void SqliteSettingsStore::Close() {
   eraseAll_ = {};
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
+  values_.clear();
 }
 
-bool SqliteSettingsStore::TryOpen(std::string& problem) {
+SqliteSettingsStore::OpenFault SqliteSettingsStore::Fault(std::string& problem) const {
+  problem = sqlite3_errmsg(db_);
+  switch (sqlite3_errcode(db_) & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return OpenFault::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return OpenFault::InUse;
+    default: return OpenFault::Unusable;
+  }
+}
+
+SqliteSettingsStore::OpenFault SqliteSettingsStore::TryOpen(std::string& problem) {
   // The store lives on the game thread; allocation statistics only cost a lock.
   static const bool configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
   (void)configured;
-  const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 options_.vfs.empty() ? nullptr : options_.vfs.c_str());
   if (rc != SQLITE_OK) {
-    problem = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    return false;
+    if (!db_) problem = sqlite3_errstr(rc);
+    return db_ ? Fault(problem) : OpenFault::Unusable;
   }
   sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+  if (const OpenFault fault = CheckFile(problem); fault != OpenFault::None) return fault;
   SqliteStatement journal(db_, "PRAGMA journal_mode=WAL");
-  if (!journal.Valid() || !journal.Step() || journal.ColumnText(0) != "wal") {
-    problem = sqlite3_errmsg(db_);
-    return false;
+  if (!journal.Valid() || !journal.Step()) return Fault(problem);
+  if (journal.ColumnText(0) != "wal") {
+    problem = "the file cannot be kept in WAL mode";
+    return OpenFault::Unusable;
   }
-  SqliteStatement integrity(db_, "PRAGMA integrity_check(1)");
-  if (!integrity.Valid() || !integrity.Step() || integrity.ColumnText(0) != "ok") {
-    problem = integrity.Valid() ? "integrity check: " + integrity.ColumnText(0) : sqlite3_errmsg(db_);
-    return false;
-  }
-  integrity = {};
+  journal = {};
   if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-      sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    problem = sqlite3_errmsg(db_);
-    return false;
-  }
+      sqlite3_exec(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str(), nullptr, nullptr, nullptr) !=
+          SQLITE_OK)
+    return Fault(problem);
   begin_ = SqliteStatement(db_, "BEGIN IMMEDIATE");
   commit_ = SqliteStatement(db_, "COMMIT");
   rollback_ = SqliteStatement(db_, "ROLLBACK");
   erase_ = SqliteStatement(db_, "DELETE FROM settings WHERE key = ?1");
   eraseAll_ = SqliteStatement(db_, "DELETE FROM settings");
-  for (const SqliteStatement* s : {&begin_, &commit_, &rollback_, &erase_, &eraseAll_}) {
-    if (!s->Valid()) {
-      problem = sqlite3_errmsg(db_);
-      return false;
-    }
-  }
+  for (const SqliteStatement* s : {&begin_, &commit_, &rollback_, &erase_, &eraseAll_})
+    if (!s->Valid()) return Fault(problem);
   return LoadRows(problem);
 }
 
-bool SqliteSettingsStore::LoadRows(std::string& problem) {
-  SqliteStatement rows(db_, "SELECT key, type, value FROM settings");
-  if (!rows.Valid()) {
-    problem = sqlite3_errmsg(db_);
-    return false;
+// Damage is only what the file itself proves: a failed check or a table of
+// another shape. A check that cannot run says nothing of the file.
+SqliteSettingsStore::OpenFault SqliteSettingsStore::CheckFile(std::string& problem) {
+  SqliteStatement integrity(db_, "PRAGMA integrity_check(1)");
+  if (!integrity.Valid() || !integrity.Step()) return Fault(problem);
+  if (integrity.ColumnText(0) != "ok") {
+    problem = "integrity check: " + integrity.ColumnText(0);
+    return OpenFault::Damaged;
   }
+  SqliteStatement table(db_, "SELECT sql FROM sqlite_master WHERE name = 'settings'");
+  if (!table.Valid()) return Fault(problem);
+  const bool found = table.Step();
+  if (!found && !table.Done()) return Fault(problem);
+  const std::string text = found ? table.ColumnText(0) : "";
+  if (found && text != std::string("CREATE TABLE ") + kTable && text != std::string("CREATE TABLE ") + kEarlierTable) {
+    problem = "the settings table has another shape";
+    return OpenFault::Damaged;
+  }
+  return OpenFault::None;
+}
+
+SqliteSettingsStore::OpenFault SqliteSettingsStore::LoadRows(std::string& problem) {
+  SqliteStatement rows(db_, "SELECT key, type, value FROM settings");
+  if (!rows.Valid()) return Fault(problem);
   while (rows.Step()) {
     const std::string key = rows.ColumnText(0);
     SettingsValue value;
-    if (ReadRow(rows, value)) values_[key] = std::move(value);
+    if (SettingsRow::Read(rows, value)) values_[key] = std::move(value);
     else Log::WarningF("Settings store: the stored value of '{0}' is not a valid {1}; it reads as absent", key, rows.ColumnText(1));
   }
-  if (!rows.Done()) {
-    problem = sqlite3_errmsg(db_);
-    return false;
-  }
-  return true;
+  return rows.Done() ? OpenFault::None : Fault(problem);
 }
 
-void SqliteSettingsStore::MoveAside(const std::string& problem) {
-  std::error_code ec;
-  fs::path aside = path_ + ".broken-" + TimeStamp();
-  for (int n = 2; fs::exists(aside, ec); ++n) aside = path_ + ".broken-" + TimeStamp() + "-" + std::to_string(n);
-  fs::rename(path_, aside, ec);
-  if (ec) {
-    Log::ErrorF("Settings store {0} cannot be opened ({1}) nor moved aside ({2}); progress is kept in memory only", path_,
-                problem, ec.message());
+void SqliteSettingsStore::Salvage(const std::string& damage) {
+  const SettingsSalvage salvage(db_);
+  Close();
+  std::string aside;
+  std::string problem;
+  if (!salvage.Replace(path_, options_.vfs, aside, problem)) {
+    values_ = salvage.Rows();
+    Log::AlertF(
+        "Settings store {0} is damaged ({1}) and cannot be replaced ({2}); the file is left as it is and the {3} "
+        "readable rows are kept in memory only",
+        path_, damage, problem, values_.size());
     return;
   }
-  // A stale log beside a fresh file would be replayed into it, so it goes too.
-  for (const char* companion : {"-wal", "-shm"}) {
-    std::error_code ignored;
-    if (fs::exists(path_ + companion, ignored)) fs::rename(path_ + companion, aside.string() + companion, ignored);
-  }
-  movedAsideTo_ = aside.string();
-  Log::ErrorF("Settings store {0} cannot be opened ({1}); moved it to {2} and starting with an empty store", path_,
-              problem, movedAsideTo_);
-  std::string again;
-  if (!TryOpen(again)) {
+  movedAsideTo_ = aside;
+  Log::AlertF(
+      "Settings store {0} is damaged ({1}); moved it to {2} and carried its {3} readable rows into a fresh store",
+      path_, damage, movedAsideTo_, salvage.Rows().size());
+  if (TryOpen(problem) != OpenFault::None) {
     Close();
-    values_.clear();
-    Log::ErrorF("Settings store {0} cannot be created ({1}); progress is kept in memory only", path_, again);
+    values_ = salvage.Rows();
+    Log::AlertF("Settings store {0} cannot be opened after the salvage ({1}); progress is kept in memory only", path_,
+                problem);
   }
 }
 
@@ -234,8 +210,13 @@ std::string SqliteSettingsStore::GetString(const std::string& key, const std::st
 }
 
 void SqliteSettingsStore::Set(const std::string& key, SettingsValue value) {
-  values_[key] = value;
-  pending_[key] = std::move(value);
+  // A save sets every key the game keeps; only the ones that changed are written.
+  const auto [held, added] = values_.try_emplace(key, value);
+  if (!added) {
+    if (SameValue(held->second, value)) return;
+    held->second = value;
+  }
+  pending_.insert_or_assign(key, std::move(value));
 }
 
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
@@ -251,13 +232,13 @@ void SqliteSettingsStore::DeleteAll() {
 }
 
 bool SqliteSettingsStore::Flush() {
+  lastFlushFailed_ = true;
   if (!db_) {
-    Log::ErrorF("Settings store {0} is not open; {1} changes are not saved", path_, PendingChanges());
+    Log::AlertF("Settings store {0} is not open; {1} changes are not saved", path_, PendingChanges());
     return false;
   }
-  if (PendingChanges() == 0) return true;
-  if (!WriteChanges()) {
-    Log::ErrorF("Settings store flush failed ({0}); {1} changes are kept for the next flush", sqlite3_errmsg(db_),
+  if (PendingChanges() != 0 && !WriteChanges()) {
+    Log::AlertF("Settings store flush failed ({0}); {1} changes are kept for the next flush", sqlite3_errmsg(db_),
                 PendingChanges());
     if (!sqlite3_get_autocommit(db_)) rollback_.Run();
     return false;
@@ -265,6 +246,7 @@ bool SqliteSettingsStore::Flush() {
   TraceWrites();
   pending_.clear();
   clearAll_ = false;
+  lastFlushFailed_ = false;
   return true;
 }
 
@@ -285,7 +267,7 @@ bool SqliteSettingsStore::WriteValues(const std::vector<const PendingEntry*>& ro
   for (const PendingEntry* row : rows) {
     batch->BindText(index++, row->first);
     batch->BindText(index++, SettingsKindName(*row->second));
-    BindValue(*batch, index++, *row->second);
+    SettingsRow::BindValue(*batch, index++, *row->second);
   }
   return batch->Run();
 }

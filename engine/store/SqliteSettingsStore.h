@@ -23,12 +23,19 @@ namespace engine {
 class SqliteSettingsStore : public SettingsStore {
  public:
   struct Options {
-    // How long a flush waits for a lock another process holds.
-    int busyTimeoutMs = 2000;
+    // How long a flush waits for a lock another process holds; past it the
+    // changes wait for the next flush, so a held file never stalls a frame long.
+    int busyTimeoutMs = 100;
+    // The SQLite VFS the file is opened through; empty for the default.
+    std::string vfs{};
   };
 
-  // Opens or creates the file. One that cannot be read or fails its integrity
-  // check is moved aside with an error line and the store starts empty.
+  // Opens or creates the file. A file proved damaged (not a database, a
+  // failed integrity check, a table of another shape) is salvaged: every row
+  // that can still be read goes into a fresh file that takes its place, and the
+  // damaged one is kept beside it. A file that cannot be used for any other
+  // reason (in use, disk full, no permission) is left as it is and the store
+  // keeps values in memory only. Either way an error line reaches the console.
   explicit SqliteSettingsStore(std::string path);
   SqliteSettingsStore(std::string path, Options options);
   ~SqliteSettingsStore() override;
@@ -51,16 +58,24 @@ class SqliteSettingsStore : public SettingsStore {
   // False when no file could be used; the store then keeps values in memory only.
   bool IsOpen() const { return db_ != nullptr; }
   const std::string& Path() const { return path_; }
-  // Where an unreadable file was moved, when one was.
+  // Where a damaged file was kept, when one was.
   const std::string& MovedAsideTo() const { return movedAsideTo_; }
+  // True when the latest flush did not save its changes.
+  bool LastFlushFailed() const { return lastFlushFailed_; }
+  const SettingsValues& Values() const { return values_; }
   std::size_t PendingChanges() const { return pending_.size() + (clearAll_ ? 1 : 0); }
 
  private:
+  // Why a file could not be opened: its own damage, or the world around it.
+  enum class OpenFault { None, Damaged, InUse, Unusable };
+
   void Set(const std::string& key, SettingsValue value);
-  bool TryOpen(std::string& problem);
-  bool LoadRows(std::string& problem);
+  OpenFault TryOpen(std::string& problem);
+  OpenFault Fault(std::string& problem) const;
+  OpenFault CheckFile(std::string& problem);
+  OpenFault LoadRows(std::string& problem);
   void Close();
-  void MoveAside(const std::string& problem);
+  void Salvage(const std::string& damage);
   using PendingEntry = std::pair<const std::string, std::optional<SettingsValue>>;
   SqliteStatement* WriteBatch(std::size_t rows);
   bool WriteValues(const std::vector<const PendingEntry*>& rows);
@@ -82,6 +97,7 @@ class SqliteSettingsStore : public SettingsStore {
   std::map<std::string, std::optional<SettingsValue>> pending_;
   bool clearAll_ = false;
   std::string movedAsideTo_;
+  bool lastFlushFailed_ = false;
 };
 
 }  // namespace engine

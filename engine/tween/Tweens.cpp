@@ -1,6 +1,9 @@
 #include "engine/tween/Tweens.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/object/Transform.h"
 #include "engine/tween/TweenSystem.h"
@@ -11,6 +14,29 @@ namespace {
 float MixFloat(const float& a, const float& b, float t) { return Mathf::LerpUnclamped(a, b, t); }
 Vector3 MixVector(const Vector3& a, const Vector3& b, float t) { return Vector3::LerpUnclamped(a, b, t); }
 Quaternion MixRotation(const Quaternion& a, const Quaternion& b, float t) { return Quaternion::Slerp(a, b, t); }
+
+// a + (b - a) * t rounded half away from zero, held to the int range (eases may
+// overshoot). Exact for any ints: t is split into a 24-bit whole number over a
+// power of two, so every product fits in 64 bits and nothing is lost to floats.
+int MixInt(const int& a, const int& b, float t) {
+  if (!(std::fabs(t) < 64.0f)) {
+    const double far = static_cast<double>(a) + (static_cast<double>(b) - a) * static_cast<double>(t);
+    return far > 0.0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+  }
+  int exponent = 0;
+  const double fraction = std::frexp(static_cast<double>(t), &exponent);
+  const int shift = 24 - exponent;  // t == mantissa / 2^shift, shift >= 18 here
+  if (shift >= 60) return a;        // the offset is under 1/16
+  const std::int64_t mantissa = static_cast<std::int64_t>(std::ldexp(fraction, 24));
+  const std::int64_t scaled = (static_cast<std::int64_t>(b) - a) * mantissa;
+  const std::int64_t whole = scaled >> shift;  // floor
+  const std::int64_t rest = scaled - (whole << shift);
+  const std::int64_t half = std::int64_t{1} << (shift - 1);
+  std::int64_t value = a + whole;
+  if (rest > half || (rest == half && value >= 0)) ++value;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 float& AxisOf(Vector3& v, TweenAxis axis) {
   switch (axis) {
@@ -38,10 +64,7 @@ Tweens::FloatTween Tweens::Float(float from, float to, float duration, std::func
 }
 
 Tweens::IntTween Tweens::Int(int from, int to, float duration, std::function<void(int)> onStep) {
-  auto mix = [](const int& a, const int& b, float t) {
-    return static_cast<int>(std::lround(Mathf::LerpUnclamped(static_cast<float>(a), static_cast<float>(b), t)));
-  };
-  auto tween = std::make_shared<ValueTween<int>>(nullptr, std::move(onStep), to, duration, mix);
+  auto tween = std::make_shared<ValueTween<int>>(nullptr, std::move(onStep), to, duration, MixInt);
   tween->From(from);
   return Run(tween);
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <type_traits>
 #include <utility>
 
 #include "engine/tween/Tween.h"
@@ -41,8 +45,13 @@ class ValueTween : public Tween {
     MarkStarted();
     if (!hasFrom_ && getter_) from_ = getter_();
     to_ = end_;
-    if constexpr (requires(T a) { a + a; }) {
-      if (relative_) to_ = from_ + end_;
+    if (!relative_) return;
+    if constexpr (std::is_same_v<T, int>) {
+      // An offset past the int range is held to it.
+      to_ = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{from_} + end_, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    } else if constexpr (requires(T a) { a + a; }) {
+      to_ = from_ + end_;
     }
   }
 

@@ -229,7 +229,8 @@ Signalled SignalARunningTown(const std::string& data, const std::string& stderrF
 TEST_F(TownRunTest, AClosedTerminalSavesAndQuitsLikeATermination) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
-    const Signalled run = SignalARunningTown(Path("data"), Path("stderr.txt"), signal);
+    // A fresh save each time: a save writes only what changed since the last one.
+    const Signalled run = SignalARunningTown(Path("data-" + std::to_string(signal)), Path("stderr.txt"), signal);
     ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
     EXPECT_EQ(WEXITSTATUS(run.status), 0) << Stderr();
     ASSERT_FALSE(run.after.empty());

@@ -53,12 +53,21 @@ TEST_F(TownServicesTest, ABrokenStoreIsMovedAsideAndTheGameStartsFresh) {
   fs::create_directories(Data());
   std::ofstream(Data() / "settings.db") << "not a database";
   ASSERT_EQ(Run("--headless --fast --seconds 2"), 0) << Stderr();
-  EXPECT_THAT(Stderr(), HasSubstr("cannot be opened (file is not a database); moved it to"));
+  EXPECT_THAT(Stderr(), HasSubstr("is damaged (file is not a database); moved it to"));
   std::vector<std::string> aside;
   for (const auto& entry : fs::directory_iterator(Data()))
     if (entry.path().filename().string().rfind("settings.db.broken-", 0) == 0) aside.push_back(Read(entry.path()));
   EXPECT_EQ(aside, std::vector<std::string>{"not a database"});
   EXPECT_TRUE(engine::SqliteSettingsStore((Data() / "settings.db").string()).MovedAsideTo().empty());
+}
+
+TEST_F(TownServicesTest, ARunWhoseLastSaveFailedSaysSoAndExitsOne) {
+  fs::create_directories(Data() / "settings.db-wal");
+  ASSERT_EQ(Run("--headless --fast --seconds 2"), 1) << Stderr();
+  EXPECT_THAT(Stderr(), HasSubstr("; the file is left as it is and progress is kept in memory only"));
+  EXPECT_THAT(Stderr(), HasSubstr("is not open; "));
+  fs::remove(Data() / "settings.db-wal");
+  EXPECT_EQ(Run("--headless --fast --seconds 2"), 0) << Stderr();
 }
 
 TEST_F(TownServicesTest, DeviceOptionsAreCheckedBeforeTheRun) {

@@ -57,7 +57,14 @@ void EventManager::Retire(Chain& chain, Listener& listener) {
   ++chain.marked;
 }
 
-void EventManager::RaiseNested(Chain& chain, const GameEvent& event) { CallListeners<true>(chain, event); }
+void EventManager::DispatchAfterChange(Chain& chain, const GameEvent& event) {
+  if (chain.raising) {
+    CallListeners<true>(chain, event);
+    return;
+  }
+  DropListenersOfFreedOwners(chain);
+  RaiseOutermost(chain, event);
+}
 
 void EventManager::DropListenersOfFreedOwners(Chain& chain) {
   chain.sweptAt = engine::Object::FreedCount();

@@ -159,7 +159,8 @@ class EventManager {
   static void Retire(Chain& chain, Listener& listener);
   void DropListenersOfFreedOwners(Chain& chain);
   void Dispatch(Chain& chain, const GameEvent& event);
-  void RaiseNested(Chain& chain, const GameEvent& event);
+  void DispatchAfterChange(Chain& chain, const GameEvent& event);
+  static void RaiseOutermost(Chain& chain, const GameEvent& event);
   template <bool kNested>
   static void CallListeners(Chain& chain, const GameEvent& event);
   static void Compact(Chain& chain);
@@ -185,12 +186,17 @@ class EventManager::OutermostRaise {
   Chain& chain_;
 };
 
+// Most raises are outermost with nothing freed since the chain's last one;
+// the others take the way out of line.
 inline void EventManager::Dispatch(Chain& chain, const GameEvent& event) {
-  if (chain.raising) {
-    RaiseNested(chain, event);
+  if (chain.raising || chain.sweptAt != engine::Object::FreedCount()) [[unlikely]] {
+    DispatchAfterChange(chain, event);
     return;
   }
-  if (chain.sweptAt != engine::Object::FreedCount()) DropListenersOfFreedOwners(chain);
+  RaiseOutermost(chain, event);
+}
+
+inline void EventManager::RaiseOutermost(Chain& chain, const GameEvent& event) {
   if (chain.listeners.empty()) return;
   OutermostRaise scope(chain);
   CallListeners<false>(chain, event);
@@ -202,12 +208,14 @@ template <bool kNested>
 void EventManager::CallListeners(Chain& chain, const GameEvent& event) {
   const std::size_t count = chain.listeners.size();
   const std::uint64_t marksBefore = chain.marks;
+  const std::uint64_t sweptAt = chain.sweptAt;  // only an outermost raise sweeps
   for (std::size_t i = 0; i < count; ++i) {
     const Listener& listener = chain.listeners[i];
     if (kNested && listener.markedAt <= marksBefore) continue;
     // Objects are freed between frames; one freed during the raise makes the
     // rest of it look at every owner.
-    if (engine::Object::FreedCount() != chain.sweptAt && listener.owner.Gone()) continue;
+    if (engine::Object::FreedCount() != sweptAt) [[unlikely]]
+      if (listener.owner.Gone()) continue;
     // The call may add listeners and move the list; take what it needs first.
     const Invoker invoke = listener.invoke;
     void* const object = const_cast<void*>(listener.key.object);

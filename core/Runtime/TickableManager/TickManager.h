@@ -33,27 +33,45 @@ class TickManager : public Singleton::Singleton<TickManager> {
   static constexpr std::size_t kBucketRoom = 500;
   static constexpr std::size_t kBucketsRoom = 1000;
 
-  struct Entry {
+  // What the running walk does with a slot. Outside a walk every slot is Live.
+  enum class Turn : std::uint8_t {
+    Live,
+    Waits,               // added again after its step of this walk: stepped next walk
+    Removed,             // erased once the walk is over
+    RemovedAfterItsStep  // as Removed; added again, it waits for the next walk
+  };
+  struct Slot {
     ITickable* tickable;
-    const engine::Behaviour* behaviour;  // names a failing step; null for a tickable that is not a component
-    std::uint64_t steppedWalk;
-    bool removed;
+    Turn turn;
   };
   struct Bucket {
-    std::vector<Entry> entries;
-    std::size_t removed = 0;
+    // What the walk reads, by index: the tickable, or null where it is not
+    // stepped in the running walk. Kept apart so the walk reads no more than
+    // a list of pointers.
+    std::vector<ITickable*> steps;
+    std::vector<Slot> slots;  // beside each step, who it is and its turn
+    std::size_t order = 0;    // its place in keyList
+    std::size_t marked = 0;   // slots not Live
+  };
+  // Where the running walk is, so a removal knows whether the entry has had
+  // its step; the walk writes this instead of a mark on every entry.
+  struct Cursor {
+    std::size_t bucket = 0;
+    std::size_t entry = 0;
   };
 
   class WalkScope;
 
   template <typename Step>
   void Walk(const char* hook, Step step);
-  std::uint64_t SteppedWalkOf(const Bucket& bucket, const ITickable* tickable) const;
+  bool HadItsStep(const Bucket& bucket, std::size_t slot) const;
+  Turn TurnOfReadded(const Bucket& bucket, const ITickable* tickable) const;
   void Tidy();
+  static void ReportFailure(ITickable& tickable, const char* hook);
 
   std::unordered_map<int, Bucket> TickableDict;
   std::vector<int> keyList;
-  std::uint64_t walks_ = 0;
+  Cursor cursor_;
   int walking_ = 0;
 };
 

@@ -49,4 +49,31 @@ TEST(MathTest, MoveTowardsStopsAtTheTarget) {
   EXPECT_FLOAT_EQ(engine::Mathf::DeltaAngle(350, 10), 20.0f);
 }
 
+struct ClampCase {
+  const char* name;
+  int value;
+  int lo;
+  int hi;
+  int expected;
+};
+
+TEST(MathTest, ClampHoldsToTheRangeAndToLoWhenTheRangeIsBackwards) {
+  const ClampCase cases[] = {
+      {"inside", 5, 0, 10, 5},
+      {"below", -1, 0, 10, 0},
+      {"above", 11, 0, 10, 10},
+      {"at lo", 0, 0, 10, 0},
+      {"at hi", 10, 0, 10, 10},
+      {"backwards, below both", -5, 10, 0, 10},
+      {"backwards, between", 5, 10, 0, 10},
+      {"backwards, above both", 15, 10, 0, 10},
+  };
+  for (const ClampCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(engine::Mathf::Clamp(c.value, c.lo, c.hi), c.expected);
+    EXPECT_EQ(engine::Mathf::Clamp(static_cast<float>(c.value), static_cast<float>(c.lo), static_cast<float>(c.hi)),
+              static_cast<float>(c.expected));
+  }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "tests/engine/AllocationCount.h"
 
 namespace {
 
@@ -212,6 +214,59 @@ TEST_F(NavTest, DisabledAgentsLeaveTheMesh) {
   EXPECT_FALSE(agent->isOnNavMesh());
   agent->SetEnabled(true);
   EXPECT_TRUE(agent->isOnNavMesh());
+}
+
+// Agents leave and join the walk in any order; however the list was
+// reshuffled, each one listed takes exactly one step a frame and each one
+// taken off takes none. Without acceleration every step is speed x frame.
+TEST_F(NavTest, EachListedAgentStepsOnceAFrameAndNoRemovedOneSteps) {
+  const float lanes[] = {-8, -7, -6, 6, 7};
+  std::vector<NavMeshAgent*> agents;
+  for (float z : lanes) {
+    agents.push_back(Agent({-8, 0, z}));
+    agents.back()->SetAcceleration(0.0f);
+  }
+  const auto walkOn = [&](std::size_t i) { return agents[i]->SetDestination({8, 0, lanes[i]}); };
+  for (std::size_t i = 0; i < agents.size(); ++i) ASSERT_TRUE(walkOn(i));
+  struct Change {
+    std::size_t agent;
+    bool enabled;
+    std::vector<int> steps;  // each agent's steps in the frame after the change
+  };
+  const std::vector<Change> changes = {{1, false, {1, 0, 1, 1, 1}}, {3, false, {1, 0, 1, 0, 1}},
+                                       {3, true, {1, 0, 1, 1, 1}},  {1, true, {1, 1, 1, 1, 1}},
+                                       {0, false, {0, 1, 1, 1, 1}}, {4, false, {0, 1, 1, 1, 0}}};
+  const float stride = agents[0]->speed() * 0.02f;
+  for (const Change& change : changes) {
+    SCOPED_TRACE(testing::Message() << "agent " << change.agent << (change.enabled ? " enabled" : " disabled"));
+    agents[change.agent]->SetEnabled(change.enabled);
+    if (change.enabled) {
+      ASSERT_TRUE(walkOn(change.agent));
+    }
+    std::vector<Vector3> before;
+    for (NavMeshAgent* agent : agents) before.push_back(agent->transform()->position());
+    Frames(1);
+    std::vector<int> steps;
+    for (std::size_t i = 0; i < agents.size(); ++i)
+      steps.push_back(
+          static_cast<int>(std::lround(Vector3::Distance(before[i], agents[i]->transform()->position()) / stride)));
+    EXPECT_EQ(steps, change.steps);
+  }
+}
+
+// A walker sent back and forth keeps the room its ways took the first time
+// round: the second time round, neither planning nor walking takes from the heap.
+TEST_F(NavTest, WalkingAndPlanningAgainAllocateNothing) {
+  NavMeshAgent* agent = Agent({-6, 0, 6});
+  const Vector3 ends[] = {{6, 0, -6}, {-6, 0, 6}};
+  const auto backAndForth = [&] {
+    for (int i = 0; i < 6; ++i) {
+      ASSERT_TRUE(agent->SetDestination(ends[i % 2]));
+      Frames(5);
+    }
+  };
+  backAndForth();
+  EXPECT_EQ(enginetest::AllocationCount::Of(backAndForth), 0u);
 }
 
 TEST_F(NavTest, ABakedMeshLoadsInsteadOfBuilding) {

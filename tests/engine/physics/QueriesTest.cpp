@@ -1,3 +1,5 @@
+#include <btBulletDynamicsCommon.h>
+
 #include <cmath>
 #include <optional>
 
@@ -121,6 +123,66 @@ TEST_F(QueriesTest, SphereCastsReportHowFarTheCentreTravelled) {
     EXPECT_EQ(hit.collider->gameObject()->Name(), c.expected);
     EXPECT_NEAR(hit.distance, c.distance, 2e-2f);
   }
+}
+
+struct InsideStartCase {
+  const char* name;
+  Vector3 origin;
+  float radius;  // 0: a ray
+  Vector3 direction;
+  QueryTriggerInteraction triggers;
+  const char* expected;  // null: a miss
+  float distance;
+};
+
+TEST_F(QueriesTest, ACastNeverHitsWhatItStartsInsideOrTouching) {
+  const InsideStartCase cases[] = {
+      {"ray from the ball's centre out", {5, 1, 0}, 0, {1, 0, 0}, kGlobal, nullptr, 0},
+      {"ray from the ball's centre through it", {5, 1, 0}, 0, {-1, 0, 0}, kGlobal, "Pillar", 9.5f},
+      {"ray from the ball's surface inwards", {5.5f, 1, 0}, 0, {-1, 0, 0}, kGlobal, "Pillar", 10.0f},
+      {"ray from just outside the ball", {5.6f, 1, 0}, 0, {-1, 0, 0}, kGlobal, "Ball", 0.1f},
+      {"ray from inside the pillar", {-5, 1, 0}, 0, {1, 0, 0}, kGlobal, "Ball", 9.5f},
+      {"ray from inside a counted trigger", {0, 1, -5}, 0, {0, 0, 1}, kCollide, "Wall", 9.9f},
+      {"sphere overlapping the ball, moving into it", {5.8f, 1, 0}, 0.5f, {-1, 0, 0}, kGlobal, "Pillar", 9.8f},
+      {"sphere centred in the ball, moving deeper", {5.2f, 1, 0}, 0.5f, {-1, 0, 0}, kGlobal, "Pillar", 9.2f},
+      {"sphere touching the ball", {6.0f, 1, 0}, 0.5f, {-1, 0, 0}, kGlobal, "Pillar", 10.0f},
+      {"sphere just clear of the ball", {6.1f, 1, 0}, 0.5f, {-1, 0, 0}, kGlobal, "Ball", 0.1f},
+      {"sphere inside a counted trigger, moving deeper", {0, 1, -4.5f}, 0.25f, {0, 0, -1}, kCollide, nullptr, 0},
+  };
+  for (const InsideStartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::RaycastHit hit;
+    const bool found =
+        c.radius > 0
+            ? Physics::SphereCast(c.origin, c.radius, c.direction, hit, 100, LayerMask::Everything(), c.triggers)
+            : Physics::Raycast(c.origin, c.direction, hit, 100, LayerMask::Everything(), c.triggers);
+    EXPECT_EQ(found, c.expected != nullptr) << (found ? hit.collider->gameObject()->Name() : "");
+    if (!found || !c.expected) continue;
+    EXPECT_EQ(hit.collider->gameObject()->Name(), c.expected);
+    EXPECT_NEAR(hit.distance, c.distance, 2e-2f);
+  }
+  std::vector<std::string> all;
+  for (const auto& hit : Physics::RaycastAll({0, 1, -5}, {0, 0, 1}, 100, LayerMask::Everything(), kCollide))
+    all.push_back(hit.collider->gameObject()->Name());
+  EXPECT_EQ(all, std::vector<std::string>{"Wall"});
+}
+
+// What Bullet does on its own, under the rule above: a ray skips the shape it
+// starts in, but a sweep moving deeper into one hits it at once.
+TEST_F(QueriesTest, BulletSkipsTheShapeARayStartsInButNotTheShapeASweepStartsIn) {
+  btDiscreteDynamicsWorld& bullet = engine.System<engine::PhysicsWorld>().bullet();
+  const btVector3 from(5, 1, 0);
+  const btVector3 to(-95, 1, 0);
+  btCollisionWorld::AllHitsRayResultCallback ray(from, to);
+  bullet.rayTest(from, to, ray);
+  ASSERT_EQ(ray.m_collisionObjects.size(), 1);
+  EXPECT_NEAR(ray.m_hitFractions[0], 0.095f, 1e-4f);  // the pillar, 9.5 away
+  btSphereShape sphere(0.5f);
+  btCollisionWorld::ClosestConvexResultCallback sweep(from, to);
+  bullet.convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), btVector3(5.8f, 1, 0)),
+                         btTransform(btQuaternion::getIdentity(), to), sweep);
+  ASSERT_TRUE(sweep.hasHit());
+  EXPECT_EQ(sweep.m_closestHitFraction, 0.0f);
 }
 
 struct OverlapCase {

@@ -1,14 +1,18 @@
 // A writer process is killed with SIGKILL at random points of its save loop;
 // every time, the file must open clean and hold every flush that returned,
-// whole: one generation across all keys, never a mix.
+// whole: one generation across all keys, never a mix. A store salvaging a
+// damaged file is killed the same way: the file is then either the damaged one
+// or the whole salvage.
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +24,9 @@ namespace {
 
 constexpr int kKeys = 40;
 constexpr int kKills = 200;
+constexpr int kSalvageKills = 60;
+// Spins before a kill, up to about as long as a salvage takes.
+constexpr std::uint32_t kSalvageSpin = 20'000'000;
 
 std::string TextOf(int generation) { return std::string(static_cast<std::size_t>(generation % 300 + 1), 'a' + generation % 26) + std::to_string(generation); }
 
@@ -51,6 +58,25 @@ void ExpectWholeGeneration(const engine::SettingsStore& store, int generation) {
   else if (generation % 3 == 1) ASSERT_EQ(store.GetFloat("kind"), static_cast<float>(generation) + 0.5f);
   else ASSERT_EQ(store.GetString("kind"), std::to_string(generation));
   ASSERT_EQ(store.HasKey("even"), generation % 2 == 0);
+}
+
+// Runs SQL on the file and gives every row of its answer, columns joined by
+// '|'.
+std::vector<std::string> Query(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  std::vector<std::string> rows;
+  sqlite3_exec(
+      db, sql.c_str(),
+      [](void* out, int n, char** values, char**) {
+        std::string row;
+        for (int i = 0; i < n; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
+        static_cast<std::vector<std::string>*>(out)->push_back(row);
+        return 0;
+      },
+      &rows, nullptr);
+  sqlite3_close(db);
+  return rows;
 }
 
 std::string IntegrityOf(const std::string& path) {
@@ -119,6 +145,63 @@ TEST(SettingsCrashTest, AKilledWriterKeepsEveryReturnedFlushWhole) {
   }
   EXPECT_GT(acknowledged, kKills / 2);
   EXPECT_GT(killedMidLoop, kKills / 2);
+}
+
+// kKeys good rows and one whose type breaks the table's check.
+void WriteDamagedSave(const std::string& path) {
+  {
+    engine::SqliteSettingsStore store(path);
+    WriteGeneration(store, 7);
+    ASSERT_TRUE(store.Flush());
+  }
+  Query(path, "PRAGMA ignore_check_constraints=ON; INSERT INTO settings VALUES('Gem', 'i~t', 1)");
+}
+
+TEST(SettingsCrashTest, AKilledSalvageLeavesTheDamagedFileOrTheWholeSalvage) {
+  enginetest::TempFolder folder;
+  const std::string damaged = folder.File("damaged.db");
+  WriteDamagedSave(damaged);
+  const auto damagedRows = Query(damaged, "SELECT key, type, value FROM settings ORDER BY key");
+  std::vector<std::string> goodRows = damagedRows;
+  std::erase(goodRows, "Gem|i~t|1");
+  ASSERT_EQ(goodRows.size(), damagedRows.size() - 1);
+
+  std::mt19937 random(20261228);
+  int leftDamaged = 0;
+  int salvaged = 0;
+  for (int round = 0; round < kSalvageKills; ++round) {
+    const std::filesystem::path data = folder.path() / ("round" + std::to_string(round));
+    std::filesystem::create_directories(data);
+    const std::string path = (data / "settings.db").string();
+    std::filesystem::copy_file(damaged, path);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::Log::SetEnabled(false);
+      engine::Log::SetOutput(nullptr);
+      engine::SqliteSettingsStore store(path);
+      _exit(store.MovedAsideTo().empty() ? 4 : 0);
+    }
+    volatile std::uint32_t spin = random() % kSalvageSpin;
+    while (spin > 0) spin = spin - 1;
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << "status " << status;
+
+    const auto rows = Query(path, "SELECT key, type, value FROM settings ORDER BY key");
+    if (IntegrityOf(path) == "ok") {
+      ASSERT_EQ(rows, goodRows) << "a partial salvage after kill " << round;
+      ++salvaged;
+    } else {
+      ASSERT_EQ(rows, damagedRows) << "the damaged file changed after kill " << round;
+      ++leftDamaged;
+    }
+    engine::SqliteSettingsStore store(path);
+    ExpectWholeGeneration(store, 7);
+  }
+  EXPECT_GT(leftDamaged, 0);
+  EXPECT_GT(salvaged, 0);
 }
 
 }  // namespace

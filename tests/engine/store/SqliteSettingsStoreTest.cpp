@@ -1,12 +1,14 @@
 // The SQLite backend: what survives a reopen, what a flush writes, and what
 // happens to files it cannot use.
 #include <sqlite3.h>
+#include <sys/mount.h>
 
 #include <bit>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,9 +16,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/log/Log.h"
 #include "engine/log/LogCapture.h"
 #include "engine/log/Trace.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "tests/engine/store/FaultyVfs.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -166,7 +170,7 @@ TEST_F(SqliteSettingsStoreTest, TheFileIsOneInspectableTableInWalMode) {
               ::testing::ElementsAre("Gold|int|integer|120", "PlayTime|float|real|0.5", "contacts_0|string|text|Minh"));
   const auto sql = Query("SELECT sql FROM sqlite_master WHERE name = 'settings'");
   ASSERT_EQ(sql.size(), 1u);
-  EXPECT_THAT(sql[0], HasSubstr("CHECK (type IN ('int','float','string'))"));
+  EXPECT_THAT(sql[0], HasSubstr("CHECK (type = 'int' OR type = 'float' OR type = 'string')"));
 }
 
 TEST_F(SqliteSettingsStoreTest, AFailedFlushSaysSoAndKeepsItsChangesForTheNext) {
@@ -208,7 +212,7 @@ void DamagePage(const std::string& path) {
   file << std::string(3000, '\x5a');
 }
 
-TEST_P(BrokenFileTest, AnUnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
+TEST_P(BrokenFileTest, ADamagedFileIsKeptAsideAndItsReadableRowsCarriedIntoAFreshOne) {
   const int which = GetParam();
   std::string original;
   if (which == 0) WriteFile("this is not a database at all, just some text that is long enough to matter");
@@ -222,11 +226,19 @@ TEST_P(BrokenFileTest, AnUnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
 
   auto store = Open();
   ASSERT_TRUE(store->IsOpen());
-  EXPECT_FALSE(store->HasKey("key1"));
+  // Past the damaged page the table's rows are reached from its other end.
+  const std::size_t carried = which == 2 ? store->Values().size() : 0;
+  if (which == 2) {
+    EXPECT_GT(carried, 1900u);
+    EXPECT_EQ(store->GetString("key999"), std::string(100, 'v'));
+  } else {
+    EXPECT_TRUE(store->Values().empty());
+  }
   const auto errors = log.Texts(LogLevel::Error);
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_THAT(errors[0], HasSubstr("Settings store " + path() + " cannot be opened ("));
-  EXPECT_THAT(errors[0], HasSubstr("moved it to " + store->MovedAsideTo() + " and starting with an empty store"));
+  EXPECT_THAT(errors[0], HasSubstr("Settings store " + path() + " is damaged ("));
+  EXPECT_THAT(errors[0], HasSubstr("moved it to " + store->MovedAsideTo() + " and carried its " +
+                                   std::to_string(carried) + " readable rows into a fresh store"));
 
   const auto aside = AsideFiles();
   ASSERT_EQ(aside.size(), 1u);
@@ -237,7 +249,9 @@ TEST_P(BrokenFileTest, AnUnusableFileIsMovedAsideAndTheStoreStartsEmpty) {
   store->SetInt("fresh", 1);
   ASSERT_TRUE(store->Flush());
   store.reset();
-  EXPECT_EQ(Open()->GetInt("fresh"), 1);
+  store = Open();
+  EXPECT_EQ(store->GetInt("fresh"), 1);
+  EXPECT_EQ(store->Values().size(), carried + 1);
   EXPECT_EQ(AsideFiles().size(), 1u);
 }
 
@@ -310,6 +324,215 @@ TEST_F(SqliteSettingsStoreTest, AFileAnotherProgramHoldsIsLeftAloneAndNothingIsS
   sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(holder);
   EXPECT_EQ(Open()->GetInt("Gold"), 10);
+}
+
+}  // namespace
+
+namespace {
+
+using storetest::FaultyVfs;
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A sound save, closed cleanly: no log or index file beside it.
+void WriteSoundSave(const std::string& path) {
+  SqliteSettingsStore store(path);
+  store.SetInt("Gold", 120);
+  store.SetString("PlayerName", "Minh");
+  ASSERT_TRUE(store.Flush());
+}
+
+// What is wrong around a sound file, made so by the case.
+struct EnvironmentCase {
+  const char* name;
+  void (*arrange)(const std::string& path, FaultyVfs& vfs);
+};
+
+class EnvironmentFaultTest : public SqliteSettingsStoreTest, public ::testing::WithParamInterface<EnvironmentCase> {
+ protected:
+  FaultyVfs vfs;
+};
+
+TEST_P(EnvironmentFaultTest, ASoundFileIsLeftAsItIsAndTheStoreRunsInMemory) {
+  WriteSoundSave(path());
+  const std::string saved = Bytes(path());
+  GetParam().arrange(path(), vfs);
+  log.Clear();
+
+  auto store = Open({.vfs = FaultyVfs::Name()});
+  EXPECT_FALSE(store->IsOpen());
+  EXPECT_TRUE(AsideFiles().empty());
+  EXPECT_TRUE(store->MovedAsideTo().empty());
+  const auto errors = log.Texts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], HasSubstr("Settings store " + path() + " cannot be used ("));
+  EXPECT_THAT(errors[0], HasSubstr("); the file is left as it is and progress is kept in memory only"));
+  store->SetInt("Gold", 121);
+  EXPECT_FALSE(store->Flush());
+  EXPECT_TRUE(store->LastFlushFailed());
+  store.reset();
+
+  EXPECT_EQ(Bytes(path()), saved);
+  vfs.Heal();
+  fs::remove_all(path() + "-wal");
+  EXPECT_EQ(Open()->GetInt("Gold"), 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, EnvironmentFaultTest,
+    ::testing::Values(EnvironmentCase{"DiskFull", [](const std::string&, FaultyVfs& vfs) { vfs.diskFull = true; }},
+                      EnvironmentCase{"LogCannotBeOpened",
+                                      [](const std::string&, FaultyVfs& vfs) { vfs.refuseOpenEnding = "-wal"; }},
+                      EnvironmentCase{"LogIsAFolder", [](const std::string& path,
+                                                         FaultyVfs&) { fs::create_directory(path + "-wal"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A real full disk: a small tmpfs filled to its last byte.
+class FullDiskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(mountPoint.path() / "disk");
+    const std::string disk = (mountPoint.path() / "disk").string();
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") != 0) GTEST_SKIP() << "cannot mount a tmpfs here";
+    mounted = disk;
+  }
+  void TearDown() override {
+    if (!mounted.empty()) ::umount(mounted.c_str());
+  }
+  void FillDisk() const {
+    std::ofstream filler(mounted + "/filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size())) filler.flush();
+  }
+
+  enginetest::TempFolder mountPoint;
+  std::string mounted;
+  engine::LogCapture log;
+};
+
+TEST_F(FullDiskTest, ASoundSaveOnAFullDiskIsLeftAsItIs) {
+  const std::string path = mounted + "/settings.db";
+  WriteSoundSave(path);
+  const std::string saved = Bytes(path);
+  FillDisk();
+  log.Clear();
+
+  {
+    SqliteSettingsStore store(path);
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_TRUE(store.MovedAsideTo().empty());
+    EXPECT_THAT(log.Texts(LogLevel::Error), ::testing::ElementsAre(HasSubstr("; the file is left as it is and "
+                                                                             "progress is kept in memory only")));
+  }
+  EXPECT_EQ(Bytes(path), saved);
+  fs::remove(mounted + "/filler");
+  EXPECT_EQ(SqliteSettingsStore(path).GetInt("Gold"), 120);
+}
+
+}  // namespace
+
+namespace {
+
+// The game switches the log's console output off once its analytics start.
+class ConsoleOffTest : public SqliteSettingsStoreTest {
+ protected:
+  ConsoleOffTest() { engine::Log::SetEnabled(false); }
+  ~ConsoleOffTest() override {
+    engine::Log::SetEnabled(true);
+    engine::Log::SetOutput(std::move(standardError));
+  }
+
+  std::vector<std::string> console;
+  engine::Log::Sink standardError =
+      engine::Log::SetOutput([this](LogLevel, std::string_view text) { console.emplace_back(text); });
+  storetest::FaultyVfs vfs;
+};
+
+TEST_F(ConsoleOffTest, AFlushOnAFullDiskIsSaidOnTheConsoleAndItsChangesLandAtTheNextFlush) {
+  auto store = Open({.vfs = storetest::FaultyVfs::Name()});
+  store->SetInt("Gold", 1);
+  ASSERT_TRUE(store->Flush());
+  vfs.diskFull = true;
+  store->SetInt("Gold", 2);
+  store->SetString("PlayerName", "Minh");
+
+  EXPECT_FALSE(store->Flush());
+  EXPECT_TRUE(store->LastFlushFailed());
+  EXPECT_THAT(console, ::testing::ElementsAre("Settings store flush failed (database or disk is "
+                                              "full); 2 changes are kept for the next flush"));
+  vfs.Heal();
+  EXPECT_TRUE(store->Flush());
+  EXPECT_FALSE(store->LastFlushFailed());
+  EXPECT_THAT(Query("SELECT key, value FROM settings ORDER BY key"),
+              ::testing::ElementsAre("Gold|2", "PlayerName|Minh"));
+}
+
+TEST_F(ConsoleOffTest, AFlushWaitsAtMostATenthOfASecondForALockAnotherProgramHolds) {
+  auto store = Open({.vfs = storetest::FaultyVfs::Name()});
+  store->SetInt("Gold", 7);
+  sqlite3* other = nullptr;
+  sqlite3_open(path().c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  EXPECT_FALSE(store->Flush());
+  EXPECT_GT(vfs.sleptMicroseconds, 0);
+  EXPECT_LE(vfs.sleptMicroseconds, 100'000);
+  EXPECT_THAT(console,
+              ::testing::ElementsAre(HasSubstr("(database is locked); 1 changes are kept for the next flush")));
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(store->Flush());
+  EXPECT_THAT(Query("SELECT key, value FROM settings"), ::testing::ElementsAre("Gold|7"));
+}
+
+}  // namespace
+
+namespace {
+
+// The floor a durable commit costs is one sync of the log, and a flush of many
+// keys pays no more; only folding the log back into the file, once in some
+// hundreds of flushes, syncs again.
+TEST_F(SqliteSettingsStoreTest, AFlushSyncsOnce) {
+  storetest::FaultyVfs vfs;
+  auto store = Open({.vfs = storetest::FaultyVfs::Name()});
+  std::map<int, int> flushesBySyncs;
+  for (int round = 1; round <= 600; ++round) {
+    for (int k = 0; k < 200; ++k) store->SetInt("Unlock_Item_" + std::to_string(k), round);
+    const int before = vfs.syncs;
+    ASSERT_TRUE(store->Flush());
+    ++flushesBySyncs[vfs.syncs - before];
+  }
+  EXPECT_GE(flushesBySyncs[1], 594) << ::testing::PrintToString(flushesBySyncs);
+  EXPECT_EQ(flushesBySyncs[0], 0);
+}
+
+TEST_F(SqliteSettingsStoreTest, ASaveOfValuesTheStoreHoldsWritesOnlyTheOnesThatChanged) {
+  storetest::FaultyVfs vfs;
+  auto store = Open({.vfs = storetest::FaultyVfs::Name()});
+  store->SetInt("Gold", 5);
+  store->SetFloat("Zero", 0.0f);
+  store->SetString("PlayerName", "Minh");
+  ASSERT_TRUE(store->Flush());
+  store->SetInt("Gold", 5);
+  store->SetString("PlayerName", "Minh");
+  EXPECT_EQ(store->PendingChanges(), 0u);
+  const int before = vfs.syncs;
+  EXPECT_TRUE(store->Flush());
+  EXPECT_EQ(vfs.syncs, before) << "a flush with nothing changed touches no file";
+  store->SetInt("Gold", 6);
+  store->SetFloat("Zero", -0.0f);
+  store->SetFloat("Zero", -0.0f);
+  EXPECT_EQ(store->PendingChanges(), 2u);
+  ASSERT_TRUE(store->Flush());
+  store.reset();
+  store = Open();
+  EXPECT_EQ(store->GetInt("Gold"), 6);
+  EXPECT_EQ(store->GetString("PlayerName"), "Minh");
+  EXPECT_TRUE(std::signbit(store->GetFloat("Zero", 1.0f)));
 }
 
 }  // namespace

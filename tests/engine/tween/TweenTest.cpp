@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,71 @@ TEST_F(TweenTest, IntStepsHandWholeNumbers) {
   Tweens::Int(0, 3, 1.0f, [&](int v) { seen.push_back(v); })->SetEase(Ease::Linear);
   Frames(4);
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 2, 3}));  // 0.75, 1.5 (rounds to 2), 2.25, 3
+}
+
+struct IntCase {
+  const char* name;
+  int from;
+  int to;
+  std::vector<int> expected;  // after each 0.25 s frame of a linear tween of 1 s
+};
+
+class TweenIntSteps : public TweenFixture, public ::testing::WithParamInterface<IntCase> {};
+
+TEST_P(TweenIntSteps, EveryStepIsTheExactValueRoundedHalfAwayFromZero) {
+  const IntCase& c = GetParam();
+  std::vector<int> seen;
+  Tweens::Int(c.from, c.to, 1.0f, [&](int v) { seen.push_back(v); })->SetEase(Ease::Linear);
+  Frames(5);
+  EXPECT_EQ(seen, c.expected);
+}
+
+constexpr int kMaxInt = std::numeric_limits<int>::max();
+constexpr int kMinInt = std::numeric_limits<int>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, TweenIntSteps,
+    ::testing::Values(IntCase{"PastWhatAFloatHolds", 0, 16'777'217, {4'194'304, 8'388'609, 12'582'913, 16'777'217}},
+                      IntCase{"UpToTheLargest", 0, kMaxInt, {536'870'912, 1'073'741'824, 1'610'612'735, kMaxInt}},
+                      IntCase{"SmallestToLargest", kMinInt, kMaxInt, {-1'073'741'824, -1, 1'073'741'823, kMaxInt}},
+                      IntCase{"LargestToSmallest", kMaxInt, kMinInt, {1'073'741'823, -1, -1'073'741'824, kMinInt}},
+                      IntCase{"NegativeHalvesRoundDown", 0, -3, {-1, -2, -2, -3}},
+                      IntCase{"NoDistance", kMinInt, kMinInt, {kMinInt, kMinInt, kMinInt, kMinInt}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TweenTest, IntOvershootingEasesStayInsideTheIntRangeAndEndOnTheEnd) {
+  for (Ease ease : {Ease::OutBack, Ease::InBack, Ease::InOutBack, Ease::OutElastic, Ease::InElastic, Ease::OutBounce,
+                    Ease::InSine, Ease::OutSine, Ease::InOutSine}) {
+    SCOPED_TRACE(static_cast<int>(ease));
+    std::vector<int> up;
+    std::vector<int> down;
+    Tweens::Int(0, kMaxInt, 1.0f, [&](int v) { up.push_back(v); })->SetEase(ease);
+    Tweens::Int(-1, kMinInt, 1.0f, [&](int v) { down.push_back(v); })->SetEase(ease);
+    Frames(41, 0.025);
+    ASSERT_FALSE(up.empty());
+    EXPECT_EQ(up.back(), kMaxInt);
+    EXPECT_EQ(down.back(), kMinInt);
+    EXPECT_TRUE(std::all_of(up.begin(), up.end(), [](int v) { return v >= -kMaxInt / 2; }));
+    EXPECT_TRUE(std::all_of(down.begin(), down.end(), [](int v) { return v <= kMaxInt / 2; }));
+  }
+}
+
+TEST_F(TweenTest, IntRelativeEndsPastTheIntRangeAreHeldToIt) {
+  std::vector<int> up;
+  std::vector<int> down;
+  Tweens::Int(kMaxInt - 1, 5, 1.0f, [&](int v) { up.push_back(v); })->SetEase(Ease::Linear).SetRelative();
+  Tweens::Int(kMinInt + 1, -5, 1.0f, [&](int v) { down.push_back(v); })->SetEase(Ease::Linear).SetRelative();
+  Frames(5);
+  EXPECT_EQ(up, (std::vector<int>{kMaxInt - 1, kMaxInt, kMaxInt, kMaxInt}));
+  EXPECT_EQ(down, (std::vector<int>{kMinInt + 1, kMinInt, kMinInt, kMinInt}));
+}
+
+TEST_F(TweenTest, IntYoyoComesBackToExactlyTheStart) {
+  std::vector<int> seen;
+  Tweens::Int(16'777'217, kMaxInt, 0.5f, [&](int v) { seen.push_back(v); })->SetLoops(2, LoopType::Yoyo);
+  Frames(5);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), 16'777'217);
 }
 
 TEST_F(TweenTest, DelayHoldsTheStartUntilItHasPassed) {

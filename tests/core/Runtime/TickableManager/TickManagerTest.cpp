@@ -170,6 +170,32 @@ TEST_F(TickManagerTest, ATickableSteppedThenDisabledAndEnabledAgainIsSteppedOnce
   EXPECT_THAT(Frame(), ElementsAre("b", "a"));
 }
 
+// Taken off before its turn and put back, it has had no step yet: it takes
+// one, at its new place at the end.
+TEST_F(TickManagerTest, ATickableDisabledBeforeItsTurnAndEnabledAgainIsSteppedOnceAtTheEnd) {
+  Ticker* a = Make("a");
+  Ticker* b = Make("b");
+  Make("c");
+  a->onTick = [b] {
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+  };
+  EXPECT_THAT(Frame(), ElementsAre("a", "c", "b"));
+}
+
+TEST_F(TickManagerTest, ATickableThatDisablesAndEnablesItselfTwiceIsSteppedOnceThatFrame) {
+  Ticker* a = Make("a");
+  Make("b");
+  a->onTick = [a] {
+    for (int i = 0; i < 2; ++i) {
+      a->SetEnabled(false);
+      a->SetEnabled(true);
+    }
+  };
+  EXPECT_THAT(Frame(), ElementsAre("a", "b"));
+  EXPECT_THAT(Frame(), ElementsAre("b", "a"));
+}
+
 // Nothing is freed in the middle of a frame: a tickable destroyed during the
 // walk is still enabled, and leaves the list when the frame ends.
 TEST_F(TickManagerTest, ATickableDestroyedDuringTheWalkLeavesTheListWhenTheFrameEnds) {

@@ -1,0 +1,64 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/WheelCollider.h"
+#include "tests/engine/AllocationCount.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using engine::Vector3;
+
+class StepAllocationTest;
+
+struct QuietCase {
+  const char* name;
+  std::function<void(StepAllocationTest&)> build;  // what stands on the ground
+};
+
+// Once a scene has settled, stepping it again (bodies resting on the ground,
+// touching it every step) and casting rays into it take nothing from the heap.
+class StepAllocationTest : public PhysicsFixture, public ::testing::WithParamInterface<QuietCase> {
+ public:
+  using PhysicsFixture::Body;
+  using PhysicsFixture::Box;
+  engine::World& world() { return engine.world(); }
+};
+
+TEST_P(StepAllocationTest, ASettledSceneStepsAndCastsWithoutAllocating) {
+  Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+  GetParam().build(*this);
+  Step(100);
+  EXPECT_EQ(enginetest::AllocationCount::Of([this] { Step(20); }), 0u);
+  engine::RaycastHit hit;
+  EXPECT_EQ(enginetest::AllocationCount::Of([&hit] {
+              for (int i = 0; i < 20; ++i) ASSERT_TRUE(engine::Physics::Raycast({0, 5, 6}, {0, -1, 0}, hit, 10.0f));
+            }),
+            0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, StepAllocationTest,
+    ::testing::Values(QuietCase{"ACrateOnTheGround",
+                                [](StepAllocationTest& scene) {
+                                  StepAllocationTest::Body(scene.Box("Crate", {0, 0.5f, 0}, {1, 1, 1}), false);
+                                }},
+                      QuietCase{"ACarOnItsWheels",
+                                [](StepAllocationTest& scene) {
+                                  engine::GameObject* car = scene.Box("Car", {0, 1, 0}, {1.6f, 0.5f, 3.6f});
+                                  StepAllocationTest::Body(car, false)->SetMass(800);
+                                  for (float x : {-0.8f, 0.8f})
+                                    for (float z : {-1.3f, 1.3f}) {
+                                      engine::GameObject* wheel = scene.world().CreateObject("Wheel", car->transform());
+                                      wheel->transform()->SetLocalPosition({x, -0.3f, z});
+                                      wheel->AddComponent<engine::WheelCollider>()->SetRadius(0.35f);
+                                    }
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace physics_test

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace storetest {
+
+// An SQLite VFS over the default one that counts syncs and sleeps and can make
+// file operations fail as a full disk or a missing permission would. Syncs and
+// sleeps return at once, so neither costs time. Registered under Name() while
+// it lives; a store opens through it with Options::vfs.
+class FaultyVfs {
+ public:
+  FaultyVfs();
+  ~FaultyVfs();
+  FaultyVfs(const FaultyVfs&) = delete;
+  FaultyVfs& operator=(const FaultyVfs&) = delete;
+
+  static constexpr const char* Name() { return "faulty"; }
+
+  // Writes and growth fail with SQLITE_FULL.
+  bool diskFull = false;
+  // Opening a file whose name ends so fails with SQLITE_CANTOPEN.
+  std::string refuseOpenEnding;
+  // Clears both faults.
+  void Heal() {
+    diskFull = false;
+    refuseOpenEnding.clear();
+  }
+  int syncs = 0;
+  long long sleptMicroseconds = 0;
+
+ private:
+  struct File;
+  static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags);
+  static int Sleep(sqlite3_vfs* vfs, int microseconds);
+  static FaultyVfs& Of(sqlite3_vfs* vfs) { return *static_cast<FaultyVfs*>(vfs->pAppData); }
+
+  sqlite3_vfs vfs_{};
+  sqlite3_vfs* real_ = nullptr;
+};
+
+}  // namespace storetest
