@@ -70,6 +70,7 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
         error = "--screen needs WIDTHxHEIGHT in pixels, each 1 to 16384, not '" + value + "'";
         return std::nullopt;
       }
+      options.screenGiven = true;
     } else if (arg == "--device") {
       if (!TakeValue(args, i, value, error)) return std::nullopt;
       options.deviceSettings.push_back(value);

@@ -18,6 +18,7 @@ struct RunOptions {
   std::string traceFile;
   int screenWidth = 1920;
   int screenHeight = 1080;
+  bool screenGiven = false;  // a window takes its own default size otherwise
   // "NAME=VALUE" settings of the device the game believes it runs on.
   std::vector<std::string> deviceSettings;
   bool help = false;

@@ -5,7 +5,9 @@
 
 #include "app/town/ScriptNumbers.h"
 #include "app/town/ScriptObjects.h"
+#include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/services/Device.h"
 
 namespace {
@@ -182,6 +184,20 @@ std::optional<ScriptAction> ParseDevice(const Args& args, std::string& problem) 
   return WithContext([setting](ScriptContext&, std::string& p) { return engine::Device::Current().Set(setting, p); });
 }
 
+// The frame drawn next, as a PNG; without a window there is none to take.
+std::optional<ScriptAction> ParseScreenshot(const Args& args, std::string& problem) {
+  if (args.size() != 1) {
+    problem = "expected 'screenshot FILE'";
+    return std::nullopt;
+  }
+  const std::string file = args[0];
+  return Always([file](engine::Engine& e) {
+    engine::GlRenderer* renderer = e.FindSystem<engine::GlRenderer>();
+    if (renderer && renderer->started()) renderer->CaptureNextFrame(file);
+    else engine::Log::WarningF("Screenshot: no window; {0} not written", file);
+  });
+}
+
 ScriptCommands::Parser NoArguments(const std::string& word, std::function<void(engine::Engine&)> act) {
   return [word, act](const Args& args, std::string& problem) -> std::optional<ScriptAction> {
     if (!args.empty()) {
@@ -212,6 +228,7 @@ ScriptCommands ScriptCommands::Defaults() {
                }));
   commands.Add("pause", NoArguments("pause", [](engine::Engine& e) { e.SetPaused(true); }));
   commands.Add("resume", NoArguments("resume", [](engine::Engine& e) { e.SetPaused(false); }));
+  commands.Add("screenshot", ParseScreenshot);
   commands.Add("quit", NoArguments("quit", [](engine::Engine& e) { e.RequestQuit(); }));
   return commands;
 }

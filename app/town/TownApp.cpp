@@ -16,6 +16,8 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/ManualClock.h"
 #include "engine/loop/RealClock.h"
+#include "engine/platform/HeadlessFrontEnd.h"
+#include "engine/platform/SdlFrontEnd.h"
 #include "engine/random/Random.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/Device.h"
@@ -49,6 +51,17 @@ class RunStore {
  private:
   std::unique_ptr<engine::SqliteSettingsStore> store_;
 };
+
+// The window, unless asked for none or none can be made (said in one line).
+std::unique_ptr<engine::FrontEnd> OpenFrontEnd(const RunOptions& options, engine::Engine& engine) {
+  if (options.headless) return std::make_unique<engine::HeadlessFrontEnd>();
+  const int width = options.screenGiven ? options.screenWidth : engine::SdlFrontEnd::kDefaultWidth;
+  const int height = options.screenGiven ? options.screenHeight : engine::SdlFrontEnd::kDefaultHeight;
+  std::string problem;
+  if (auto window = engine::SdlFrontEnd::Open(engine, width, height, problem)) return window;
+  std::cerr << "town: " << problem << "; running headless\n";
+  return std::make_unique<engine::HeadlessFrontEnd>();
+}
 }  // namespace
 
 void TownApp::RequestStop() { stopRequested = true; }
@@ -73,10 +86,10 @@ int TownApp::Run() {
     std::cerr << "town: cannot use the data folder " << options_.dataDir << ": " << ec.message() << '\n';
     return kError;
   }
-  if (!options_.headless) std::cerr << "town: no window front end yet; running headless\n";
-
-  // Declared before the engine: the game saves as the engine shuts down.
+  // Declared before the engine: the game saves as the engine shuts down, and
+  // its renderer draws in the window to the end.
   RunStore store;
+  std::unique_ptr<engine::FrontEnd> frontEnd;
   engine::ManualClock manualClock;
   engine::RealClock realClock;
   const engine::Clock& clock = options_.fast ? static_cast<const engine::Clock&>(manualClock) : realClock;
@@ -85,6 +98,7 @@ int TownApp::Run() {
   engine::Engine engine(clock);
   engine.SetDataPath(options_.dataDir);
   engine.input().screen().SetSize(options_.screenWidth, options_.screenHeight);
+  frontEnd = OpenFrontEnd(options_, engine);
   for (const std::string& setting : options_.deviceSettings) {
     std::string problem;
     if (!engine::Device::Current().Set(setting, problem)) {
@@ -119,6 +133,7 @@ int TownApp::Run() {
 
   int exitCode = kOk;
   while (!stopRequested) {
+    frontEnd->PollEvents(engine);
     const double now = runTime();
     if (options_.seconds && now >= *options_.seconds) break;
     std::string error;
@@ -130,8 +145,12 @@ int TownApp::Run() {
     }
     context.pointers.Advance(engine, now);
     if (engine.quitRequested()) break;
-    if (!engine.paused()) engine.Step();
-    else engine.System<engine::AdMediation>().AdvanceWhilePaused(runTime());
+    if (!engine.paused()) {
+      engine.Step();
+      frontEnd->Present();
+    } else {
+      engine.System<engine::AdMediation>().AdvanceWhilePaused(runTime());
+    }
     if (engine.quitRequested()) break;
     const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
     const double frame = 1.0 / fps;

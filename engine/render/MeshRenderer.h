@@ -17,6 +17,8 @@ class MeshRenderer : public Renderer {
 
   // Null until a mesh is set.
   const Mesh* mesh() const { return mesh_.get(); }
+  // For a cache that must know when the mesh it saw is gone.
+  const std::shared_ptr<const Mesh>& sharedMesh() const { return mesh_; }
   void SetMesh(std::shared_ptr<const Mesh> mesh) { mesh_ = std::move(mesh); }
 
  private:

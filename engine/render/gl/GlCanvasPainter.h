@@ -1,0 +1,73 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlyphAtlas.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Font;
+class Graphic;
+class Image;
+class Text;
+class World;
+
+// Draws the canvases over the frame: first those in the world, far ones first,
+// each facing the camera where it stands, then those over the screen. Images
+// are rectangles of their colour cut to their fill amount, labels glyphs, each
+// faded by its canvas groups. All of it goes in one draw from the glyph atlas.
+class GlCanvasPainter {
+ public:
+  // None, with the reason, when its shaders do not build.
+  static std::unique_ptr<GlCanvasPainter> Create(std::string& problem);
+  ~GlCanvasPainter();
+  GlCanvasPainter(const GlCanvasPainter&) = delete;
+  GlCanvasPainter& operator=(const GlCanvasPainter&) = delete;
+
+  // Without a font, labels are left out; without a camera, canvases in the world.
+  void Draw(const World& world, const Camera* camera, int screenWidth, int screenHeight, const Font* font);
+
+ private:
+  struct Vertex {
+    float x, y;
+    float u, v;
+    float r, g, b, a;
+  };
+
+  // Where a canvas's rectangles go on the screen: its pivot (in its own
+  // units) to a screen point, scaled. Over the screen they stay as they are.
+  struct Placement {
+    Vector2 pivot;
+    Vector2 screenPoint;
+    float scale = 1.0f;
+    Rect Map(Rect rect) const;
+  };
+
+  explicit GlCanvasPainter(std::unique_ptr<GlProgram> program);
+  void AddWorldCanvases(const World& world, const Camera& camera, const Font* font);
+  void AddGraphic(const Graphic& graphic, const Placement& placement, const Font* font);
+  void AddImage(const Image& image, float alpha, const Placement& placement);
+  void AddText(const Text& text, float alpha, const Font& font, const Placement& placement);
+  // A screen rectangle sampling a rectangle of atlas texels (first row at the
+  // top).
+  void AddQuad(Rect screen, Rect texels, Color color);
+  void Flush(int screenWidth, int screenHeight);
+
+  std::unique_ptr<GlProgram> program_;
+  GlyphAtlas atlas_;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  std::vector<Vertex> vertices_;
+};
+
+}  // namespace engine
