@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/ManagerPrefabs.h"
@@ -27,7 +28,9 @@ engine::GameObject* Place(engine::World& world, const std::string& name, engine:
 
 void TownScene::Build(engine::World& world) {
   engine::Resources& resources = engine::Resources::Current();
-  AddLayout(world, resources, ContentAsset::Of(resources).tables->town);
+  const TownLayout& layout = ContentAsset::Of(resources).tables->town;
+  AddLayout(world, resources, layout);
+  AddCamera(world, layout);
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
 }
@@ -68,6 +71,19 @@ void TownScene::AddMarkers(engine::World& world, const TownLayout& layout, engin
     engine::GameObject* object = Place(world, marker.name, marker.position, marker.yaw, root);
     if (!marker.tag.empty()) object->SetTag(marker.tag);
   }
+}
+
+// The main camera looks down on the player's spawn from behind, as the player's
+// camera will follow the avatar.
+void TownScene::AddCamera(engine::World& world, const TownLayout& layout) {
+  const TownLayout::Marker* spawn = layout.FindMarker(layout.playerSpawn);
+  const engine::Vector3 target = spawn ? spawn->position : engine::Vector3{};  // a missing spawn was said by the content check
+  engine::GameObject* object = world.CreateObject(kCameraName);
+  object->SetTag("MainCamera");
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->backgroundColor = engine::Color{0.55f, 0.75f, 0.95f, 1.0f};  // a clear day's sky
+  object->transform()->SetPosition(target + engine::Vector3{0.0f, 9.0f, -14.0f});
+  object->transform()->LookAt(target + engine::Vector3{0.0f, 1.0f, 0.0f});
 }
 
 void TownScene::UseNavigation(const TownLayout& layout) {

@@ -17,6 +17,7 @@
 #include "engine/loop/ManualClock.h"
 #include "engine/loop/RealClock.h"
 #include "engine/platform/HeadlessFrontEnd.h"
+#include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlFrontEnd.h"
 #include "engine/random/Random.h"
 #include "engine/services/AdMediation.h"
@@ -62,6 +63,15 @@ std::unique_ptr<engine::FrontEnd> OpenFrontEnd(const RunOptions& options, engine
   std::cerr << "town: " << problem << "; running headless\n";
   return std::make_unique<engine::HeadlessFrontEnd>();
 }
+
+// Sound comes with the window; without a sound card the game plays on silent.
+std::unique_ptr<engine::SdlAudioDevice> OpenSound(const engine::FrontEnd& frontEnd) {
+  if (!dynamic_cast<const engine::SdlFrontEnd*>(&frontEnd)) return nullptr;
+  std::string problem;
+  std::unique_ptr<engine::SdlAudioDevice> sound = engine::SdlAudioDevice::Open(problem);
+  if (!sound) std::cerr << "town: no sound (" << problem << "); playing on without it\n";
+  return sound;
+}
 }  // namespace
 
 void TownApp::RequestStop() { stopRequested = true; }
@@ -90,6 +100,8 @@ int TownApp::Run() {
   // its renderer draws in the window to the end.
   RunStore store;
   std::unique_ptr<engine::FrontEnd> frontEnd;
+  // Outlives the engine, whose sources play into it.
+  std::unique_ptr<engine::SdlAudioDevice> sound;
   engine::ManualClock manualClock;
   engine::RealClock realClock;
   const engine::Clock& clock = options_.fast ? static_cast<const engine::Clock&>(manualClock) : realClock;
@@ -99,6 +111,7 @@ int TownApp::Run() {
   engine.SetDataPath(options_.dataDir);
   engine.input().screen().SetSize(options_.screenWidth, options_.screenHeight);
   frontEnd = OpenFrontEnd(options_, engine);
+  sound = OpenSound(*frontEnd);  // before the scenes are built, so their clips are made
   for (const std::string& setting : options_.deviceSettings) {
     std::string problem;
     if (!engine::Device::Current().Set(setting, problem)) {

@@ -57,7 +57,7 @@ using WindowTownTest = TownWindowRun;
 
 TEST_F(WindowTownTest, TheTownMatchesItsGoldenImage) {
   const std::string shot = folder.File("town.png");
-  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen",
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 640x360 --script " + Script("2 screenshot " + shot + "\n2.5 quit\n")),
             0)
       << Stderr();
