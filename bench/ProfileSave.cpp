@@ -16,7 +16,7 @@
 
 #include "Scripts/Data/PlayerProfile.h"
 #include "Scripts/Data/Tables/RawHouseData.h"
-#include "bench/common/PairedRuns.h"
+#include "bench/common/PairedRatio.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/MemorySettingsStore.h"
@@ -109,18 +109,16 @@ class ScratchProfile {
 void FullSaveAgainstOneRowCommit(benchmark::State& state) {
   ScratchProfile scratch;
   int round = 0;
-  for (auto _ : state) {
-    PairedRuns::Compare(
-        "ProfileSave/25 vs one_row_commit", kPairs,
-        [&] {
-          scratch.profile().Gold += 1;
-          scratch.profile().Save();
-        },
-        [&] {
-          scratch.store().SetInt("OneRow", ++round);
-          benchmark::DoNotOptimize(scratch.store().Flush());
-        });
-  }
+  PairedRatio::Alternate(
+      state, 1,
+      [&] {
+        scratch.profile().Gold += 1;
+        scratch.profile().Save();
+      },
+      [&] {
+        scratch.store().SetInt("OneRow", ++round);
+        benchmark::DoNotOptimize(scratch.store().Flush());
+      });
 }
 
 // Every stored key written again, one transaction each.
@@ -142,20 +140,24 @@ void WriteKeyByKey(engine::SqliteSettingsStore& store, const engine::MemorySetti
 void FullSaveAgainstPerKeyTransactions(benchmark::State& state) {
   ScratchProfile scratch;
   const engine::MemorySettingsStore saved = scratch.SavedValues();
-  for (auto _ : state) {
-    PairedRuns::Compare(
-        "ProfileSave/25 vs per_key_transactions", kSlowPairs,
-        [&] {
-          scratch.profile().Gold += 1;
-          scratch.profile().Save();
-        },
-        [&] { WriteKeyByKey(scratch.store(), saved); });
-  }
+  PairedRatio::Alternate(
+      state, 1,
+      [&] {
+        scratch.profile().Gold += 1;
+        scratch.profile().Save();
+      },
+      [&] { WriteKeyByKey(scratch.store(), saved); });
   state.counters["keys"] = static_cast<double>(saved.Values().size());
 }
 
 }  // namespace
 
-// Each runs its pairs once; the lines come from PairedRuns.
-BENCHMARK(FullSaveAgainstOneRowCommit)->Name("ProfileSave/paired/one_row_commit")->Iterations(1);
-BENCHMARK(FullSaveAgainstPerKeyTransactions)->Name("ProfileSave/paired/per_key_transactions")->Iterations(1);
+// An iteration a pair.
+BENCHMARK(FullSaveAgainstOneRowCommit)
+    ->Name("ProfileSave/25/baseline_one_row_commit")
+    ->UseManualTime()
+    ->Iterations(kPairs);
+BENCHMARK(FullSaveAgainstPerKeyTransactions)
+    ->Name("ProfileSave/25/baseline_per_key_transactions")
+    ->UseManualTime()
+    ->Iterations(kSlowPairs);

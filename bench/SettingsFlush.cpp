@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/common/PairedRuns.h"
+#include "bench/common/PairedRatio.h"
 #include "engine/store/SqliteSettingsStore.h"
 
 namespace {
@@ -52,42 +52,44 @@ void SetEveryKey(ScratchStore& scratch, int round) {
 void FlushAgainstOneRowCommit(benchmark::State& state) {
   ScratchStore scratch;
   int round = 0;
-  for (auto _ : state) {
-    PairedRuns::Compare(
-        "StoreFlush/200 vs one_row_commit", kPairs,
-        [&] {
-          SetEveryKey(scratch, ++round);
-          benchmark::DoNotOptimize(scratch.store().Flush());
-        },
-        [&] {
-          scratch.store().SetInt(scratch.keys()[0], ++round);
-          benchmark::DoNotOptimize(scratch.store().Flush());
-        });
-  }
+  PairedRatio::Alternate(
+      state, 1,
+      [&] {
+        SetEveryKey(scratch, ++round);
+        benchmark::DoNotOptimize(scratch.store().Flush());
+      },
+      [&] {
+        scratch.store().SetInt(scratch.keys()[0], ++round);
+        benchmark::DoNotOptimize(scratch.store().Flush());
+      });
 }
 
 void FlushAgainstPerKeyTransactions(benchmark::State& state) {
   ScratchStore scratch;
   int round = 0;
-  for (auto _ : state) {
-    PairedRuns::Compare(
-        "StoreFlush/200 vs per_key_transactions", kSlowPairs,
-        [&] {
-          SetEveryKey(scratch, ++round);
+  PairedRatio::Alternate(
+      state, 1,
+      [&] {
+        SetEveryKey(scratch, ++round);
+        benchmark::DoNotOptimize(scratch.store().Flush());
+      },
+      [&] {
+        ++round;
+        for (const std::string& key : scratch.keys()) {
+          scratch.store().SetInt(key, round);
           benchmark::DoNotOptimize(scratch.store().Flush());
-        },
-        [&] {
-          ++round;
-          for (const std::string& key : scratch.keys()) {
-            scratch.store().SetInt(key, round);
-            benchmark::DoNotOptimize(scratch.store().Flush());
-          }
-        });
-  }
+        }
+      });
 }
 
 }  // namespace
 
-// Each runs its pairs once; the lines come from PairedRuns.
-BENCHMARK(FlushAgainstOneRowCommit)->Name("StoreFlush/paired/one_row_commit")->Iterations(1);
-BENCHMARK(FlushAgainstPerKeyTransactions)->Name("StoreFlush/paired/per_key_transactions")->Iterations(1);
+// An iteration a pair.
+BENCHMARK(FlushAgainstOneRowCommit)
+    ->Name("StoreFlush/200/baseline_one_row_commit")
+    ->UseManualTime()
+    ->Iterations(kPairs);
+BENCHMARK(FlushAgainstPerKeyTransactions)
+    ->Name("StoreFlush/200/baseline_per_key_transactions")
+    ->UseManualTime()
+    ->Iterations(kSlowPairs);
