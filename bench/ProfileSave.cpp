@@ -63,7 +63,11 @@ class ScratchProfile {
     fs::remove_all(dir_);
   }
 
-  PlayerProfile& profile() { return *profile_; }
+  // A save with something in it changed, as after a round of play.
+  void SaveChanged() {
+    profile_->Gold += 1;
+    profile_->Save();
+  }
   engine::SqliteSettingsStore& store() { return *store_; }
 
   // What one save writes, captured on an in-memory store.
@@ -110,11 +114,7 @@ void FullSaveAgainstOneRowCommit(benchmark::State& state) {
   ScratchProfile scratch;
   int round = 0;
   PairedRatio::Alternate(
-      state, 1,
-      [&] {
-        scratch.profile().Gold += 1;
-        scratch.profile().Save();
-      },
+      state, 1, [&] { scratch.SaveChanged(); },
       [&] {
         scratch.store().SetInt("OneRow", ++round);
         benchmark::DoNotOptimize(scratch.store().Flush());
@@ -141,12 +141,7 @@ void FullSaveAgainstPerKeyTransactions(benchmark::State& state) {
   ScratchProfile scratch;
   const engine::MemorySettingsStore saved = scratch.SavedValues();
   PairedRatio::Alternate(
-      state, 1,
-      [&] {
-        scratch.profile().Gold += 1;
-        scratch.profile().Save();
-      },
-      [&] { WriteKeyByKey(scratch.store(), saved); });
+      state, 1, [&] { scratch.SaveChanged(); }, [&] { WriteKeyByKey(scratch.store(), saved); });
   state.counters["keys"] = static_cast<double>(saved.Values().size());
 }
 

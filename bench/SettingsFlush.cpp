@@ -45,19 +45,16 @@ class ScratchStore {
 };
 
 // Every key changes at every flush, so each flush writes all 200 rows.
-void SetEveryKey(ScratchStore& scratch, int round) {
+void FlushEveryKey(ScratchStore& scratch, int round) {
   for (const std::string& key : scratch.keys()) scratch.store().SetInt(key, round);
+  benchmark::DoNotOptimize(scratch.store().Flush());
 }
 
 void FlushAgainstOneRowCommit(benchmark::State& state) {
   ScratchStore scratch;
   int round = 0;
   PairedRatio::Alternate(
-      state, 1,
-      [&] {
-        SetEveryKey(scratch, ++round);
-        benchmark::DoNotOptimize(scratch.store().Flush());
-      },
+      state, 1, [&] { FlushEveryKey(scratch, ++round); },
       [&] {
         scratch.store().SetInt(scratch.keys()[0], ++round);
         benchmark::DoNotOptimize(scratch.store().Flush());
@@ -68,11 +65,7 @@ void FlushAgainstPerKeyTransactions(benchmark::State& state) {
   ScratchStore scratch;
   int round = 0;
   PairedRatio::Alternate(
-      state, 1,
-      [&] {
-        SetEveryKey(scratch, ++round);
-        benchmark::DoNotOptimize(scratch.store().Flush());
-      },
+      state, 1, [&] { FlushEveryKey(scratch, ++round); },
       [&] {
         ++round;
         for (const std::string& key : scratch.keys()) {
