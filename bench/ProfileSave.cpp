@@ -2,10 +2,7 @@
 // flush. Against the same keys written one transaction each, and against the
 // commit of a single row, the floor any durable save costs; run in alternating
 // pairs on the same store.
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -17,14 +14,13 @@
 #include "Scripts/Data/PlayerProfile.h"
 #include "Scripts/Data/Tables/RawHouseData.h"
 #include "bench/common/PairedRatio.h"
+#include "bench/common/ScratchSettingsStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/SqliteSettingsStore.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kContacts = 25;
 constexpr int kPairs = 301;
@@ -46,11 +42,8 @@ RawHouseData HouseTable() {
 // A long game's profile, on an SQLite store in a scratch folder.
 class ScratchProfile {
  public:
-  ScratchProfile() : dir_(fs::temp_directory_path() / ("town-bench-profile-" + std::to_string(::getpid()))) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    store_ = std::make_unique<engine::SqliteSettingsStore>((dir_ / "settings.db").string());
-    engine::SettingsStore::SetCurrent(store_.get());
+  ScratchProfile() {
+    engine::SettingsStore::SetCurrent(&store());
     profile_ = std::make_unique<PlayerProfile>(&houses_);
     profile_->Load();
     Fill(*profile_);
@@ -59,8 +52,6 @@ class ScratchProfile {
   ~ScratchProfile() {
     engine::SettingsStore::SetCurrent(nullptr);
     profile_.reset();
-    store_.reset();
-    fs::remove_all(dir_);
   }
 
   // A save with something in it changed, as after a round of play.
@@ -68,14 +59,14 @@ class ScratchProfile {
     profile_->Gold += 1;
     profile_->Save();
   }
-  engine::SqliteSettingsStore& store() { return *store_; }
+  engine::SqliteSettingsStore& store() { return scratch_.store(); }
 
   // What one save writes, captured on an in-memory store.
   engine::MemorySettingsStore SavedValues() {
     engine::MemorySettingsStore memory;
     engine::SettingsStore::SetCurrent(&memory);
     profile_->Save();
-    engine::SettingsStore::SetCurrent(store_.get());
+    engine::SettingsStore::SetCurrent(&store());
     return memory;
   }
 
@@ -105,8 +96,7 @@ class ScratchProfile {
 
   RawHouseData houses_ = HouseTable();
   std::vector<std::unique_ptr<engine::Texture2D>> textures_;
-  fs::path dir_;
-  std::unique_ptr<engine::SqliteSettingsStore> store_;
+  ScratchSettingsStore scratch_{"town-bench-profile"};
   std::unique_ptr<PlayerProfile> profile_;
 };
 

@@ -1,21 +1,16 @@
 // A flush of 200 changed keys, against the same 200 keys each in its own
 // transaction, and against a commit of a single row (the floor a durable commit
 // costs), run in alternating pairs on the same store.
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/common/PairedRatio.h"
+#include "bench/common/ScratchSettingsStore.h"
 #include "engine/store/SqliteSettingsStore.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kPairs = 301;
 // The per-key baseline makes 200 commits a run.
@@ -23,24 +18,16 @@ constexpr int kSlowPairs = 11;
 
 class ScratchStore {
  public:
-  ScratchStore() : dir_(fs::temp_directory_path() / ("town-bench-" + std::to_string(::getpid()))) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    store_ = std::make_unique<engine::SqliteSettingsStore>((dir_ / "settings.db").string());
+  ScratchStore() {
     for (int i = 0; i < kKeys; ++i) keys_.push_back("Unlock_Item_" + std::to_string(i));
   }
-  ~ScratchStore() {
-    store_.reset();
-    fs::remove_all(dir_);
-  }
-  engine::SqliteSettingsStore& store() { return *store_; }
+  engine::SqliteSettingsStore& store() { return scratch_.store(); }
   const std::vector<std::string>& keys() const { return keys_; }
 
   static constexpr int kKeys = 200;
 
  private:
-  fs::path dir_;
-  std::unique_ptr<engine::SqliteSettingsStore> store_;
+  ScratchSettingsStore scratch_{"town-bench"};
   std::vector<std::string> keys_;
 };
 
