@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/common/PairedRatio.h"
+#include "bench/common/StreetRoute.h"
 #include "bench/common/TownFixture.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/ManualClock.h"
@@ -27,14 +28,10 @@ class Wanderer : public engine::Behaviour {
   ENGINE_BEHAVIOUR(Wanderer, "Bench.Wanderer")
 
  public:
-  engine::NavMeshAgent* agent = nullptr;
-  const std::vector<engine::Vector3>* points = nullptr;
-  std::size_t next = 0;
+  bench_town::StreetRoute route;
 
   void Update() override {
-    if (agent->hasPath() && agent->remainingDistance() > 0.5f) return;
-    next = (next * 7 + 13) % points->size();
-    agent->SetDestination((*points)[next]);
+    if (route.Arrived()) route.SetOff();
   }
 };
 
@@ -54,9 +51,7 @@ struct WalkingTown {
       auto* agent = object->AddComponent<engine::NavMeshAgent>();
       agent->SetSpeed(1.5f);
       auto* wanderer = object->AddComponent<Wanderer>();
-      wanderer->agent = agent;
-      wanderer->points = &points;
-      wanderer->next = static_cast<std::size_t>(i);
+      wanderer->route = {agent, &points, static_cast<std::size_t>(i)};
     }
     for (int i = 0; i < 60; ++i) Frame();
   }

@@ -2,10 +2,7 @@
 // flush. Against the same keys written one transaction each, and against the
 // commit of a single row, the floor any durable save costs; run in alternating
 // pairs on the same store.
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -16,15 +13,14 @@
 
 #include "Scripts/Data/PlayerProfile.h"
 #include "Scripts/Data/Tables/RawHouseData.h"
-#include "bench/common/PairedRuns.h"
+#include "bench/common/PairedRatio.h"
+#include "bench/common/ScratchSettingsStore.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "engine/store/SqliteSettingsStore.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kContacts = 25;
 constexpr int kPairs = 301;
@@ -46,11 +42,8 @@ RawHouseData HouseTable() {
 // A long game's profile, on an SQLite store in a scratch folder.
 class ScratchProfile {
  public:
-  ScratchProfile() : dir_(fs::temp_directory_path() / ("town-bench-profile-" + std::to_string(::getpid()))) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    store_ = std::make_unique<engine::SqliteSettingsStore>((dir_ / "settings.db").string());
-    engine::SettingsStore::SetCurrent(store_.get());
+  ScratchProfile() {
+    engine::SettingsStore::SetCurrent(&store());
     profile_ = std::make_unique<PlayerProfile>(&houses_);
     profile_->Load();
     Fill(*profile_);
@@ -59,19 +52,21 @@ class ScratchProfile {
   ~ScratchProfile() {
     engine::SettingsStore::SetCurrent(nullptr);
     profile_.reset();
-    store_.reset();
-    fs::remove_all(dir_);
   }
 
-  PlayerProfile& profile() { return *profile_; }
-  engine::SqliteSettingsStore& store() { return *store_; }
+  // A save with something in it changed, as after a round of play.
+  void SaveChanged() {
+    profile_->Gold += 1;
+    profile_->Save();
+  }
+  engine::SqliteSettingsStore& store() { return scratch_.store(); }
 
   // What one save writes, captured on an in-memory store.
   engine::MemorySettingsStore SavedValues() {
     engine::MemorySettingsStore memory;
     engine::SettingsStore::SetCurrent(&memory);
     profile_->Save();
-    engine::SettingsStore::SetCurrent(store_.get());
+    engine::SettingsStore::SetCurrent(&store());
     return memory;
   }
 
@@ -101,26 +96,19 @@ class ScratchProfile {
 
   RawHouseData houses_ = HouseTable();
   std::vector<std::unique_ptr<engine::Texture2D>> textures_;
-  fs::path dir_;
-  std::unique_ptr<engine::SqliteSettingsStore> store_;
+  ScratchSettingsStore scratch_{"town-bench-profile"};
   std::unique_ptr<PlayerProfile> profile_;
 };
 
 void FullSaveAgainstOneRowCommit(benchmark::State& state) {
   ScratchProfile scratch;
   int round = 0;
-  for (auto _ : state) {
-    PairedRuns::Compare(
-        "ProfileSave/25 vs one_row_commit", kPairs,
-        [&] {
-          scratch.profile().Gold += 1;
-          scratch.profile().Save();
-        },
-        [&] {
-          scratch.store().SetInt("OneRow", ++round);
-          benchmark::DoNotOptimize(scratch.store().Flush());
-        });
-  }
+  PairedRatio::Alternate(
+      state, 1, [&] { scratch.SaveChanged(); },
+      [&] {
+        scratch.store().SetInt("OneRow", ++round);
+        benchmark::DoNotOptimize(scratch.store().Flush());
+      });
 }
 
 // Every stored key written again, one transaction each.
@@ -142,20 +130,19 @@ void WriteKeyByKey(engine::SqliteSettingsStore& store, const engine::MemorySetti
 void FullSaveAgainstPerKeyTransactions(benchmark::State& state) {
   ScratchProfile scratch;
   const engine::MemorySettingsStore saved = scratch.SavedValues();
-  for (auto _ : state) {
-    PairedRuns::Compare(
-        "ProfileSave/25 vs per_key_transactions", kSlowPairs,
-        [&] {
-          scratch.profile().Gold += 1;
-          scratch.profile().Save();
-        },
-        [&] { WriteKeyByKey(scratch.store(), saved); });
-  }
+  PairedRatio::Alternate(
+      state, 1, [&] { scratch.SaveChanged(); }, [&] { WriteKeyByKey(scratch.store(), saved); });
   state.counters["keys"] = static_cast<double>(saved.Values().size());
 }
 
 }  // namespace
 
-// Each runs its pairs once; the lines come from PairedRuns.
-BENCHMARK(FullSaveAgainstOneRowCommit)->Name("ProfileSave/paired/one_row_commit")->Iterations(1);
-BENCHMARK(FullSaveAgainstPerKeyTransactions)->Name("ProfileSave/paired/per_key_transactions")->Iterations(1);
+// An iteration a pair.
+BENCHMARK(FullSaveAgainstOneRowCommit)
+    ->Name("ProfileSave/25/baseline_one_row_commit")
+    ->UseManualTime()
+    ->Iterations(kPairs);
+BENCHMARK(FullSaveAgainstPerKeyTransactions)
+    ->Name("ProfileSave/25/baseline_per_key_transactions")
+    ->UseManualTime()
+    ->Iterations(kSlowPairs);

@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/common/PairedRatio.h"
+#include "bench/common/StreetRoute.h"
 #include "bench/common/TownFixture.h"
 #include "core/Runtime/FSM/FSM.h"
 #include "core/Runtime/FSM/FSMAction.h"
@@ -78,9 +79,7 @@ class Townsperson : public TickableBehaviour {
   ENGINE_BEHAVIOUR(Townsperson, "Bench.Townsperson")
 
  public:
-  engine::NavMeshAgent* agent = nullptr;
-  const std::vector<engine::Vector3>* points = nullptr;
-  std::size_t next = 0;
+  bench_town::StreetRoute route;
 
   void Start() override {
     machine_ = std::make_shared<FSM>("Townsperson");
@@ -101,20 +100,17 @@ class Townsperson : public TickableBehaviour {
 
 // Rests differ from one townsperson to the next, so that those woken
 // together do not all plan their ways in the same frame.
-void RestAction::OnEnter() { left_ = 0.3f + static_cast<float>(folk_->next % 9) * 0.1f; }
+void RestAction::OnEnter() { left_ = 0.3f + static_cast<float>(folk_->route.next % 9) * 0.1f; }
 
 void RestAction::OnUpdate(float dt) {
   left_ -= dt;
   if (left_ <= 0) folk_->Switch(FolkState::Walk);
 }
 
-void WalkAction::OnEnter() {
-  folk_->next = (folk_->next * 7 + 13) % folk_->points->size();
-  folk_->agent->SetDestination((*folk_->points)[folk_->next]);
-}
+void WalkAction::OnEnter() { folk_->route.SetOff(); }
 
 void WalkAction::OnUpdate(float /*dt*/) {
-  if (!folk_->agent->hasPath() || folk_->agent->remainingDistance() < 0.5f) folk_->Switch(FolkState::Rest);
+  if (folk_->route.Arrived()) folk_->Switch(FolkState::Rest);
 }
 
 // Drives its car round in slow curves.
@@ -197,9 +193,7 @@ class Town {
     auto* agent = object->AddComponent<engine::NavMeshAgent>();
     agent->SetSpeed(1.5f);
     auto* folk = object->AddComponent<Townsperson>();
-    folk->agent = agent;
-    folk->points = &points_;
-    folk->next = i;
+    folk->route = {agent, &points_, i};
   }
 
   // A box on four wheels, on a street of its own.

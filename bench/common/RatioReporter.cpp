@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <sstream>
 
-#include "bench/common/PairedRatio.h"
-
 namespace {
 std::string Format(double ns) {
   char text[64];
@@ -33,27 +31,14 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     while (std::getline(in, part, '/')) {
       // Run options ("iterations:3", "manual_time") are not part of what is compared.
       if (part.find(':') != std::string::npos || part == "manual_time" || part == "real_time") continue;
-      if (side.empty() && (part == "ours" || part.rfind("baseline", 0) == 0)) {
+      if (side.empty() && part.rfind("baseline", 0) == 0) {
         side = part;
         continue;
       }
       key += (key.empty() ? "" : "/") + part;
     }
-    if (side.empty()) continue;
-    if (run.counters.contains("ratio")) {
-      ReportPaired(run, Compared(key, side));
-      continue;
-    }
-    const double ns = run.GetAdjustedRealTime() * (run.time_unit == benchmark::kNanosecond    ? 1.0
-                                                   : run.time_unit == benchmark::kMicrosecond ? 1e3
-                                                   : run.time_unit == benchmark::kMillisecond ? 1e6
-                                                                                              : 1e9);
-    if (side == "ours") {
-      if (!ours_.contains(key)) order_.push_back(key);
-      ours_[key].nanoseconds.push_back(ns);
-    } else {
-      SideOf(baselines_[key], side).nanoseconds.push_back(ns);
-    }
+    if (side.empty() || !run.counters.contains("ratio")) continue;
+    ReportPaired(run, Compared(key, side));
   }
 }
 
@@ -75,24 +60,10 @@ void RatioReporter::ReportPaired(const Run& run, const std::string& name) {
     std::snprintf(text, sizeof text, " %s %.4g", counterName.c_str(), number);
     line += text;
   }
-  pairedLines_.push_back(line);
-}
-
-RatioReporter::Side& RatioReporter::SideOf(std::vector<Side>& sides, const std::string& label) {
-  const auto found = std::find_if(sides.begin(), sides.end(), [&label](const Side& side) { return side.label == label; });
-  if (found != sides.end()) return *found;
-  return sides.emplace_back(Side{label, {}});
+  lines_.push_back(line);
 }
 
 void RatioReporter::Finalize() {
-  for (const std::string& line : pairedLines_) std::printf("%s\n", line.c_str());
-  for (const std::string& key : order_) {
-    const double ours = PairedRatio::Median(ours_[key].nanoseconds);
-    for (const Side& baseline : baselines_[key]) {
-      const double theirs = PairedRatio::Median(baseline.nanoseconds);
-      std::printf("%s: %.2f (ours %s vs baseline %s)\n", Compared(key, baseline.label).c_str(), ours / theirs,
-                  Format(ours).c_str(), Format(theirs).c_str());
-    }
-  }
+  for (const std::string& line : lines_) std::printf("%s\n", line.c_str());
   std::fflush(stdout);
 }

@@ -4,7 +4,6 @@
 // damaged file is killed the same way: the file is then either the damaged one
 // or the whole salvage.
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "tests/engine/store/SqlRows.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -60,37 +60,10 @@ void ExpectWholeGeneration(const engine::SettingsStore& store, int generation) {
   ASSERT_EQ(store.HasKey("even"), generation % 2 == 0);
 }
 
-// Runs SQL on the file and gives every row of its answer, columns joined by
-// '|'.
-std::vector<std::string> Query(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-  std::vector<std::string> rows;
-  sqlite3_exec(
-      db, sql.c_str(),
-      [](void* out, int n, char** values, char**) {
-        std::string row;
-        for (int i = 0; i < n; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-        static_cast<std::vector<std::string>*>(out)->push_back(row);
-        return 0;
-      },
-      &rows, nullptr);
-  sqlite3_close(db);
-  return rows;
-}
-
+// What integrity_check says of the file: "ok" when it is whole.
 std::string IntegrityOf(const std::string& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
   std::string result;
-  sqlite3_exec(
-      db, "PRAGMA integrity_check",
-      [](void* out, int, char** values, char**) {
-        *static_cast<std::string*>(out) += values[0];
-        return 0;
-      },
-      &result, nullptr);
-  sqlite3_close(db);
+  for (const std::string& row : storetest::SqlRows(path, "PRAGMA integrity_check")) result += row;
   return result;
 }
 
@@ -154,14 +127,14 @@ void WriteDamagedSave(const std::string& path) {
     WriteGeneration(store, 7);
     ASSERT_TRUE(store.Flush());
   }
-  Query(path, "PRAGMA ignore_check_constraints=ON; INSERT INTO settings VALUES('Gem', 'i~t', 1)");
+  storetest::SqlRows(path, "PRAGMA ignore_check_constraints=ON; INSERT INTO settings VALUES('Gem', 'i~t', 1)");
 }
 
 TEST(SettingsCrashTest, AKilledSalvageLeavesTheDamagedFileOrTheWholeSalvage) {
   enginetest::TempFolder folder;
   const std::string damaged = folder.File("damaged.db");
   WriteDamagedSave(damaged);
-  const auto damagedRows = Query(damaged, "SELECT key, type, value FROM settings ORDER BY key");
+  const auto damagedRows = storetest::SqlRows(damaged, "SELECT key, type, value FROM settings ORDER BY key");
   std::vector<std::string> goodRows = damagedRows;
   std::erase(goodRows, "Gem|i~t|1");
   ASSERT_EQ(goodRows.size(), damagedRows.size() - 1);
@@ -189,7 +162,7 @@ TEST(SettingsCrashTest, AKilledSalvageLeavesTheDamagedFileOrTheWholeSalvage) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << "status " << status;
 
-    const auto rows = Query(path, "SELECT key, type, value FROM settings ORDER BY key");
+    const auto rows = storetest::SqlRows(path, "SELECT key, type, value FROM settings ORDER BY key");
     if (IntegrityOf(path) == "ok") {
       ASSERT_EQ(rows, goodRows) << "a partial salvage after kill " << round;
       ++salvaged;

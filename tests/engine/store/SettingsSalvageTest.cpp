@@ -10,6 +10,7 @@
 
 #include "engine/log/LogCapture.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "tests/engine/store/SqlRows.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -29,19 +30,10 @@ void Exec(const std::string& path, const std::string& sql) {
   sqlite3_close(db);
 }
 
+// -1 where the file has no settings table to count.
 int CountRows(const std::string& path) {
-  sqlite3* db = nullptr;
-  sqlite3_open(path.c_str(), &db);
-  int count = -1;
-  sqlite3_exec(
-      db, "SELECT count(*) FROM settings",
-      [](void* out, int, char** values, char**) {
-        *static_cast<int*>(out) = std::stoi(values[0]);
-        return 0;
-      },
-      &count, nullptr);
-  sqlite3_close(db);
-  return count;
+  const auto rows = storetest::SqlRows(path, "SELECT count(*) FROM settings");
+  return rows.empty() ? -1 : std::stoi(rows.front());
 }
 
 class SettingsSalvageTest : public ::testing::Test {

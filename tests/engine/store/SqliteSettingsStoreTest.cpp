@@ -21,6 +21,7 @@
 #include "engine/log/Trace.h"
 #include "engine/store/SqliteSettingsStore.h"
 #include "tests/engine/store/FaultyVfs.h"
+#include "tests/engine/store/SqlRows.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -36,23 +37,7 @@ class SqliteSettingsStoreTest : public ::testing::Test {
   std::unique_ptr<SqliteSettingsStore> Open(SqliteSettingsStore::Options options = {}) {
     return std::make_unique<SqliteSettingsStore>(path(), options);
   }
-  // What another program (the sqlite3 shell, say) sees in the file.
-  std::vector<std::string> Query(const std::string& sql) const {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    std::vector<std::string> rows;
-    sqlite3_exec(
-        db, sql.c_str(),
-        [](void* out, int n, char** values, char**) {
-          std::string row;
-          for (int i = 0; i < n; ++i) row += (i ? "|" : "") + std::string(values[i] ? values[i] : "NULL");
-          static_cast<std::vector<std::string>*>(out)->push_back(row);
-          return 0;
-        },
-        &rows, nullptr);
-    sqlite3_close(db);
-    return rows;
-  }
+  std::vector<std::string> Query(const std::string& sql) const { return storetest::SqlRows(path(), sql); }
   void WriteFile(const std::string& bytes) const { std::ofstream(path(), std::ios::binary) << bytes; }
   std::vector<fs::path> AsideFiles() const {
     std::vector<fs::path> found;
