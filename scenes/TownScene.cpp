@@ -76,8 +76,9 @@ void TownScene::AddMarkers(engine::World& world, const TownLayout& layout, engin
 // The main camera looks down on the player's spawn from behind, as the player's
 // camera will follow the avatar.
 void TownScene::AddCamera(engine::World& world, const TownLayout& layout) {
+  // A missing spawn was said by the content check.
   const TownLayout::Marker* spawn = layout.FindMarker(layout.playerSpawn);
-  const engine::Vector3 target = spawn ? spawn->position : engine::Vector3{};  // a missing spawn was said by the content check
+  const engine::Vector3 target = spawn ? spawn->position : engine::Vector3{};
   engine::GameObject* object = world.CreateObject(kCameraName);
   object->SetTag("MainCamera");
   auto* camera = object->AddComponent<engine::Camera>();
