@@ -8,7 +8,9 @@
 #include "engine/log/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshHit.h"
+#include "engine/input/Screen.h"
 #include "engine/object/World.h"
+#include "engine/render/Camera.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/PoolPrefabs.h"
@@ -77,6 +79,20 @@ TEST_F(GameStartScenesTest, TheTownStandsOnItsLayoutAndWalksOnItsBakedMesh) {
   engine::NavMeshHit hit;
   EXPECT_TRUE(engine::NavMesh::SamplePosition(town.FindMarker(town.playerSpawn)->position, hit, 0.5f));
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScreen) {
+  Frames(2);
+  const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const engine::Vector3 seen = camera->WorldToScreenPoint(town.FindMarker(town.playerSpawn)->position);
+  const engine::Screen& screen = engine::Screen::Current();
+  const engine::Vector2 size{static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+  EXPECT_GT(seen.z, 0.0f) << "in front of the camera";
+  EXPECT_NEAR(seen.x, size.x / 2, size.x / 10);
+  EXPECT_GT(seen.y, 0.0f);
+  EXPECT_LT(seen.y, size.y / 2);
 }
 
 TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {
