@@ -11,7 +11,7 @@
 namespace engine {
 
 namespace {
-constexpr std::size_t kSpareBatch = 16;
+constexpr std::size_t kSpareBatch = 64;
 constexpr std::size_t kManifoldPoints = 4;  // the most one contact manifold holds
 }  // namespace
 
@@ -40,8 +40,9 @@ void ContactTracker::Touch(Collider& a, Collider& b, bool trigger, std::span<con
   }
 }
 
-// A new pair, in a spare node. Spare nodes come in batches as large as the
-// pairs already held, so that a growing scene soon stops asking for more.
+// A new pair, in a spare node. Spare nodes come in batches, the first enough
+// for a town's cars and walls, then as large as the pairs already held, so
+// that a growing scene soon stops asking for more.
 ContactTracker::Pairs::iterator ContactTracker::Add(const Key& key) {
   if (spare_.empty()) AddSpareNodes(std::max(kSpareBatch, current_.size() + previous_.size()));
   Pairs::node_type node = std::move(spare_.back());
@@ -53,8 +54,14 @@ ContactTracker::Pairs::iterator ContactTracker::Add(const Key& key) {
 void ContactTracker::AddSpareNodes(std::size_t count) {
   Pairs made;
   for (std::size_t i = 0; i < count; ++i) made.try_emplace(Key{i, 0}).first->second.contacts.reserve(kManifoldPoints);
-  spare_.reserve(spare_.size() + count);
+  // Any node may come to rest in spare_ or kept_, and a delivery sends at
+  // most one event of each kind per pair.
+  const std::size_t pairs = current_.size() + previous_.size() + spare_.size() + count;
+  for (auto* nodes : {&spare_, &kept_}) nodes->reserve(pairs);
   while (!made.empty()) spare_.push_back(made.extract(made.begin()));
+  for (auto* list : {&enters_, &stays_, &exits_}) list->reserve(pairs);
+  contacts_.reserve(pairs * kManifoldPoints);
+  flipped_.reserve(kManifoldPoints);
 }
 
 bool ContactTracker::Touched(const Collider& a, const Collider& b) const { return current_.count(KeyOf(a, b)) != 0; }

@@ -113,5 +113,23 @@ TEST_F(ContactAllocationTest, TouchesBeginningAndEndingAllocateNothingAfterTheFi
   EXPECT_EQ(zone->enters, crateTally->enters);
 }
 
+// Many more pairs at once than the scene has had touching, at the first
+// touches after one drop: the pair storage already has room for them.
+TEST_F(ContactAllocationTest, ManyNewPairsAtOnceAllocateNothing) {
+  std::vector<engine::GameObject*> more;
+  for (int i = 0; i < 12; ++i) {
+    more.push_back(Box("More", {static_cast<float>(i * 2 - 12), 50, 5}, {1, 1, 1}));
+    Body(more.back(), false, false);
+  }
+  Drops(1);
+  EXPECT_EQ(enginetest::AllocationCount::Of([&] {
+              for (engine::GameObject* box : more)
+                box->transform()->SetPosition(box->transform()->position() - Vector3{0, 49.6f, 0});
+              Step(2);
+            }),
+            0u);
+  EXPECT_EQ(ground->hits, 1 + 12);
+}
+
 }  // namespace
 }  // namespace physics_test
