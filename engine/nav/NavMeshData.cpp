@@ -141,6 +141,8 @@ void NavMeshData::FindCorners(const Location& from, const Location& target, std:
   if (dtStatusFailed(query_->findStraightPath(Raw(from.point), Raw(goal), path, count, points, nullptr, nullptr,
                                               &cornerCount, kMaxCorners)))
     return;
+  // Room for the longest path once, so that planning again never grows it.
+  corners.reserve(kMaxCorners);
   for (int i = 0; i < cornerCount; ++i) corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
 }
 

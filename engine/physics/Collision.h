@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/ContactPoint.h"
@@ -12,20 +12,21 @@ class GameObject;
 class Rigidbody;
 
 // What a behaviour hears of a new contact: the other side and where they touch.
+// The contacts are the physics world's own and last only as long as the call.
 class Collision {
  public:
-  Collision(Collider& other, std::vector<ContactPoint> contacts, Vector3 relativeVelocity);
+  Collision(Collider& other, std::span<const ContactPoint> contacts, Vector3 relativeVelocity);
 
   Collider* collider() const { return other_; }
   GameObject* gameObject() const;
   Rigidbody* rigidbody() const;
-  const std::vector<ContactPoint>& contacts() const { return contacts_; }
+  std::span<const ContactPoint> contacts() const { return contacts_; }
   int contactCount() const { return static_cast<int>(contacts_.size()); }
   Vector3 relativeVelocity() const { return relativeVelocity_; }
 
  private:
   Collider* other_;
-  std::vector<ContactPoint> contacts_;
+  std::span<const ContactPoint> contacts_;
   Vector3 relativeVelocity_;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -40,29 +41,40 @@ class ContactTracker {
   using Key = std::pair<std::uint64_t, std::uint64_t>;
   using Pairs = std::map<Key, Pair>;
   enum class Kind { Enter, Stay, Exit };
+  // What a delivery sends of a pair; its contacts lie in contacts_.
   struct Event {
     Kind kind;
-    Pair pair;
+    Handle<Collider> a;
+    Handle<Collider> b;
+    bool trigger = false;
+    std::size_t firstContact = 0;
+    std::size_t contactCount = 0;
+    Vector3 relativeVelocity;
   };
 
   Pairs::iterator Add(const Key& key);
+  void AddSpareNodes(std::size_t count);
+  void Queue(std::vector<Event>& list, Kind kind, const Pair& pair);
 
   static Key KeyOf(const Collider& a, const Collider& b);
   // Destroyed this frame: it hears and causes nothing more.
   static bool Leaving(const Collider& collider);
-  static void Send(const Event& event);
-  static void SendCollision(Collider& receiver, Collider& other, const Pair& pair, bool flip);
+  void Send(const Event& event);
+  void SendCollision(Collider& receiver, Collider& other, const Event& event, bool flip);
   static void Tell(Collider& receiver, const std::function<void(Behaviour&)>& hook, const char* name);
 
   Pairs current_;
   Pairs previous_;
-  // Kept from step to step, so that touches that go on allocate nothing: the
-  // map nodes of pairs no longer touching, and the lists a delivery fills.
+  // Kept from step to step, so that touches that go on or come and go
+  // allocate nothing: the map nodes of pairs not touching now, and the lists
+  // a delivery fills.
   std::vector<Pairs::node_type> spare_;
   std::vector<Pairs::node_type> kept_;
   std::vector<Event> enters_;
   std::vector<Event> stays_;
   std::vector<Event> exits_;
+  std::vector<ContactPoint> contacts_;
+  std::vector<ContactPoint> flipped_;
 };
 
 }  // namespace engine

@@ -269,6 +269,19 @@ TEST_F(NavTest, WalkingAndPlanningAgainAllocateNothing) {
   EXPECT_EQ(enginetest::AllocationCount::Of(backAndForth), 0u);
 }
 
+// A walker whose first way was a straight one has room for a longer way
+// round the house already.
+TEST_F(NavTest, ALongerWayAfterAShortOneAllocatesNothing) {
+  NavMeshAgent* agent = Agent({-6, 0, 6});
+  ASSERT_TRUE(agent->SetDestination({-6, 0, -6}));
+  Frames(1);
+  EXPECT_EQ(enginetest::AllocationCount::Of([&] {
+              ASSERT_TRUE(agent->SetDestination({6, 0, -6}));
+              Frames(1);
+            }),
+            0u);
+}
+
 TEST_F(NavTest, ABakedMeshLoadsInsteadOfBuilding) {
   const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "-yard.navmesh";
   auto& nav = engine.System<engine::NavSystem>();
