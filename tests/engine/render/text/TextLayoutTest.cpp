@@ -60,10 +60,7 @@ TEST_F(TextLayoutTest, AWordLongerThanTheWidthStaysWholeOnItsOwnLine) {
 }
 
 TEST_F(TextLayoutTest, EachGlyphKnowsWhichBytesOfTheWholeTextItShows) {
-  const TextLayout layout = TextLayout::Lay(*font,
-                                            "ab\n\xC3\xA9"
-                                            "d",
-                                            kSize, 0);
+  const TextLayout layout = TextLayout::Lay(*font, "ab\n\u00e9d", kSize, 0);
   std::vector<std::size_t> clusters;
   for (const TextLayout::PlacedGlyph& glyph : layout.glyphs()) clusters.push_back(glyph.cluster);
   EXPECT_EQ(clusters, (std::vector<std::size_t>{0, 1, 3, 5}));
