@@ -178,9 +178,8 @@ void GlCanvasPainter::AddText(const Text& text, float alpha, const Font& font, c
   const Rect box = placement.Map(rect->ScreenRect());
   StartBatch(0, clip_);
   const Color color = text.color * Color(1, 1, 1, alpha);
-  const RichText rich = RichText::Parse(text.richText ? text.text : std::string_view(), color);
-  const std::string_view shown = text.richText ? std::string_view(rich.text()) : text.text;
-  const TextLayout layout = TextLayout::Lay(font, shown, pixelSize, box.width);
+  const RichText rich = text.richText ? RichText::Parse(text.text, color) : RichText::AsWritten(text.text, color);
+  const TextLayout layout = TextLayout::Lay(font, rich.text(), pixelSize, box.width);
   const float top = box.Center().y + layout.size().y * 0.5f;
   for (const TextLayout::PlacedGlyph& placed : layout.glyphs()) {
     const GlyphAtlas::Entry* entry = atlas_.Find(font, placed.glyph, pixelSize);
@@ -192,7 +191,7 @@ void GlCanvasPainter::AddText(const Text& text, float alpha, const Font& font, c
     const Rect screen{penX + static_cast<float>(entry->left),
                       baseline + static_cast<float>(entry->top) - entry->texels.height, entry->texels.width,
                       entry->texels.height};
-    AddGlyphQuad(screen, entry->texels, text.richText ? rich.ColorAt(placed.cluster) : color);
+    AddGlyphQuad(screen, entry->texels, rich.ColorAt(placed.cluster));
   }
 }
 

@@ -63,6 +63,13 @@ RichText RichText::Parse(std::string_view markup, Color base) {
   return rich;
 }
 
+RichText RichText::AsWritten(std::string_view text, Color base) {
+  RichText plain;
+  plain.text_ = text;
+  plain.runs_.push_back({0, base});
+  return plain;
+}
+
 std::size_t RichText::ReadTag(std::string_view rest) {
   const std::size_t close = rest.find('>');
   if (close == std::string_view::npos) return 0;

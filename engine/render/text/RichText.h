@@ -18,6 +18,8 @@ class RichText {
  public:
   // Tagged colours take the base's place, their alpha times the base's.
   static RichText Parse(std::string_view markup, Color base);
+  // Text shown as typed, all in the base colour.
+  static RichText AsWritten(std::string_view text, Color base);
 
   // What is drawn, tags removed.
   const std::string& text() const { return text_; }

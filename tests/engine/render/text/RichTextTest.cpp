@@ -57,6 +57,12 @@ TEST(RichTextTest, TagsAreTakenOutAndColourWhatTheyEnclose) {
   }
 }
 
+TEST(RichTextTest, TextAsWrittenKeepsItsTagsInTheBaseColour) {
+  const RichText plain = RichText::AsWritten("<color=red>a</color>", kBase);
+  EXPECT_EQ(plain.text(), "<color=red>a</color>");
+  EXPECT_EQ(ColorsOf(plain), std::string(20, 'b'));
+}
+
 TEST(RichTextTest, ATaggedColourKeepsItsOwnAlphaTimesTheLabels) {
   const RichText rich = RichText::Parse("<color=#FF000080>a</color>", kBase);
   const Color color = rich.ColorAt(0);
