@@ -20,10 +20,11 @@ class ScrollRect : public Behaviour, public IDragHandler {
   float verticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float position);
   void OnDrag(PointerEventData& pointer) override;
+  // The rectangle its content is seen through, and cut to.
+  RectTransform* View() const;
 
  private:
   float ScrollRange() const;
-  RectTransform* View() const;
 };
 
 }  // namespace engine

@@ -1,16 +1,21 @@
 #include "engine/render/gl/GlCanvasPainter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
+#include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/gl/CanvasDrawOrder.h"
 #include "engine/render/text/Font.h"
+#include "engine/render/text/RichText.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -33,12 +38,23 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 in vec2 uv;
 in vec4 tint;
-uniform sampler2D coverage;
+uniform sampler2D picture;
+uniform bool coverageOnly;
 out vec4 fragColor;
 void main() {
-  fragColor = vec4(tint.rgb, tint.a * texture(coverage, uv).r);
+  vec4 texel = texture(picture, uv);
+  fragColor = coverageOnly ? vec4(tint.rgb, tint.a * texel.r) : tint * texel;
 }
 )";
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, Rect b) {
+  if (!a) return b;
+  const float left = std::max(a->x, b.x);
+  const float bottom = std::max(a->y, b.y);
+  const float right = std::min(a->x + a->width, b.x + b.width);
+  const float top = std::min(a->y + a->height, b.y + b.height);
+  return Rect{left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
 }  // namespace
 
 std::unique_ptr<GlCanvasPainter> GlCanvasPainter::Create(std::string& problem) {
@@ -75,6 +91,9 @@ Rect GlCanvasPainter::Placement::Map(Rect rect) const {
 void GlCanvasPainter::Draw(const World& world, const Camera* camera, int screenWidth, int screenHeight,
                            const Font* font) {
   vertices_.clear();
+  batches_.clear();
+  textures_.Forget();
+  FindViewports(world);
   if (camera) AddWorldCanvases(world, *camera, font);
   for (const Graphic* graphic : CanvasDrawOrder::Of(world)) AddGraphic(*graphic, Placement{}, font);
   Flush(screenWidth, screenHeight);
@@ -105,7 +124,24 @@ void GlCanvasPainter::AddWorldCanvases(const World& world, const Camera& camera,
     for (const Graphic* graphic : CanvasDrawOrder::Under(*entry.canvas)) AddGraphic(*graphic, entry.placement, font);
 }
 
+void GlCanvasPainter::FindViewports(const World& world) {
+  viewports_.clear();
+  for (const ScrollRect* scroll : world.FindAll<ScrollRect>())
+    if (const RectTransform* view = scroll->View(); view && scroll->isActiveAndEnabled())
+      viewports_[view->transform()] = view->ScreenRect();
+}
+
+std::optional<Rect> GlCanvasPainter::ClipOf(const Graphic& graphic, const Placement& placement) const {
+  std::optional<Rect> clip;
+  if (viewports_.empty()) return clip;
+  for (const Transform* at = graphic.transform(); at; at = at->parent())
+    if (const auto it = viewports_.find(at); it != viewports_.end()) clip = Intersect(clip, placement.Map(it->second));
+  return clip;
+}
+
 void GlCanvasPainter::AddGraphic(const Graphic& graphic, const Placement& placement, const Font* font) {
+  clip_ = ClipOf(graphic, placement);
+  if (clip_ && (clip_->width <= 0.0f || clip_->height <= 0.0f)) return;
   const float alpha = CanvasGroup::EffectiveAlpha(*graphic.gameObject());
   if (const auto* image = dynamic_cast<const Image*>(&graphic)) AddImage(*image, alpha, placement);
   else if (const auto* text = dynamic_cast<const Text*>(&graphic); text && font)
@@ -117,8 +153,20 @@ void GlCanvasPainter::AddImage(const Image& image, float alpha, const Placement&
   if (!rect) return;
   Rect screen = placement.Map(rect->ScreenRect());
   screen.width *= image.fillAmount();
-  const Vector2 solid = atlas_.SolidPoint() * static_cast<float>(GlyphAtlas::kSize);
-  AddQuad(screen, {solid.x, solid.y, 0.0f, 0.0f}, image.color * Color(1, 1, 1, alpha));
+  const Color color = image.color * Color(1, 1, 1, alpha);
+  const Sprite* sprite = image.sprite.Get();
+  const Texture2D* texture = sprite ? sprite->texture() : nullptr;
+  if (!texture) {
+    const Vector2 solid = atlas_.SolidPoint();
+    StartBatch(0, clip_);
+    AddQuad(screen, {solid.x, solid.y, 0.0f, 0.0f}, color);
+    return;
+  }
+  const Rect cut = sprite->rect();
+  const float width = static_cast<float>(texture->width());
+  const float height = static_cast<float>(texture->height());
+  StartBatch(textures_.Find(*texture), clip_);
+  AddQuad(screen, {cut.x / width, cut.y / height, cut.width * image.fillAmount() / width, cut.height / height}, color);
 }
 
 // Labels sit in the middle of their rectangle, each line centred, wrapped to
@@ -128,9 +176,11 @@ void GlCanvasPainter::AddText(const Text& text, float alpha, const Font& font, c
   const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * placement.scale));
   if (!rect || text.text.empty() || pixelSize < 1) return;
   const Rect box = placement.Map(rect->ScreenRect());
-  const TextLayout layout = TextLayout::Lay(font, text.text, pixelSize, box.width);
-  const float top = box.Center().y + layout.size().y * 0.5f;
+  StartBatch(0, clip_);
   const Color color = text.color * Color(1, 1, 1, alpha);
+  const RichText rich = text.richText ? RichText::Parse(text.text, color) : RichText::AsWritten(text.text, color);
+  const TextLayout layout = TextLayout::Lay(font, rich.text(), pixelSize, box.width);
+  const float top = box.Center().y + layout.size().y * 0.5f;
   for (const TextLayout::PlacedGlyph& placed : layout.glyphs()) {
     const GlyphAtlas::Entry* entry = atlas_.Find(font, placed.glyph, pixelSize);
     if (!entry) continue;
@@ -141,23 +191,35 @@ void GlCanvasPainter::AddText(const Text& text, float alpha, const Font& font, c
     const Rect screen{penX + static_cast<float>(entry->left),
                       baseline + static_cast<float>(entry->top) - entry->texels.height, entry->texels.width,
                       entry->texels.height};
-    AddQuad(screen, entry->texels, color);
+    AddGlyphQuad(screen, entry->texels, rich.ColorAt(placed.cluster));
   }
 }
 
-void GlCanvasPainter::AddQuad(Rect screen, Rect texels, Color color) {
-  if (color.a <= 0.0f || screen.width <= 0.0f || screen.height <= 0.0f) return;
+void GlCanvasPainter::AddGlyphQuad(Rect screen, Rect texels, Color color) {
   const float size = static_cast<float>(GlyphAtlas::kSize);
-  const float u0 = texels.x / size;
-  const float u1 = (texels.x + texels.width) / size;
-  const float vTop = texels.y / size;
-  const float vBottom = (texels.y + texels.height) / size;
+  AddQuad(screen, {texels.x / size, (texels.y + texels.height) / size, texels.width / size, -texels.height / size},
+          color);
+}
+
+void GlCanvasPainter::StartBatch(GLuint texture, const std::optional<Rect>& clip) {
+  if (!batches_.empty() && batches_.back().texture == texture && batches_.back().clip == clip) return;
+  if (!batches_.empty() && batches_.back().count == 0) batches_.pop_back();
+  batches_.push_back({texture, clip, vertices_.size(), 0});
+}
+
+void GlCanvasPainter::AddQuad(Rect screen, Rect uv, Color color) {
+  if (color.a <= 0.0f || screen.width <= 0.0f || screen.height <= 0.0f) return;
+  const float u0 = uv.x;
+  const float u1 = uv.x + uv.width;
+  const float vBottom = uv.y;
+  const float vTop = uv.y + uv.height;
   const Vertex lowLeft{screen.x, screen.y, u0, vBottom, color.r, color.g, color.b, color.a};
   const Vertex lowRight{screen.x + screen.width, screen.y, u1, vBottom, color.r, color.g, color.b, color.a};
   const Vertex highLeft{screen.x, screen.y + screen.height, u0, vTop, color.r, color.g, color.b, color.a};
   const Vertex highRight{
       screen.x + screen.width, screen.y + screen.height, u1, vTop, color.r, color.g, color.b, color.a};
   vertices_.insert(vertices_.end(), {lowLeft, lowRight, highRight, lowLeft, highRight, highLeft});
+  batches_.back().count += 6;
 }
 
 void GlCanvasPainter::Flush(int screenWidth, int screenHeight) {
@@ -168,14 +230,30 @@ void GlCanvasPainter::Flush(int screenWidth, int screenHeight) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   program_->Use();
   glUniform2f(program_->Uniform("screenSize"), static_cast<float>(screenWidth), static_cast<float>(screenHeight));
-  glUniform1i(program_->Uniform("coverage"), 0);
+  glUniform1i(program_->Uniform("picture"), 0);
   glActiveTexture(GL_TEXTURE0);
-  atlas_.Bind();
   glBindVertexArray(vertexArray_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  for (const Batch& batch : batches_) {
+    if (batch.count == 0) continue;
+    glUniform1i(program_->Uniform("coverageOnly"), batch.texture == 0 ? 1 : 0);
+    if (batch.texture == 0) atlas_.Bind();
+    else glBindTexture(GL_TEXTURE_2D, batch.texture);
+    if (batch.clip) {
+      glEnable(GL_SCISSOR_TEST);
+      const GLint left = static_cast<GLint>(std::floor(batch.clip->x));
+      const GLint bottom = static_cast<GLint>(std::floor(batch.clip->y));
+      const GLint right = static_cast<GLint>(std::ceil(batch.clip->x + batch.clip->width));
+      const GLint top = static_cast<GLint>(std::ceil(batch.clip->y + batch.clip->height));
+      glScissor(left, bottom, right - left, top - bottom);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.first), static_cast<GLsizei>(batch.count));
+  }
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
 }

@@ -13,7 +13,7 @@ TextLayout TextLayout::Lay(const Font& font, std::string_view text, int pixelSiz
   for (std::size_t start = 0;;) {
     const std::size_t end = text.find('\n', start);
     layout.LayParagraph(font, text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
-                        pixelSize, maxWidth, ascent, lineHeight);
+                        start, pixelSize, maxWidth, ascent, lineHeight);
     if (end == std::string_view::npos) break;
     start = end + 1;
   }
@@ -22,8 +22,8 @@ TextLayout TextLayout::Lay(const Font& font, std::string_view text, int pixelSiz
   return layout;
 }
 
-void TextLayout::LayParagraph(const Font& font, std::string_view paragraph, int pixelSize, float maxWidth, float ascent,
-                              float lineHeight) {
+void TextLayout::LayParagraph(const Font& font, std::string_view paragraph, std::size_t offset, int pixelSize,
+                              float maxWidth, float ascent, float lineHeight) {
   const std::vector<Font::ShapedGlyph> shaped = font.Shape(paragraph, pixelSize);
   const auto isBlank = [&](std::size_t i) { return paragraph[shaped[i].cluster] == ' '; };
   // pens[i] is where glyph i starts when the paragraph is one line.
@@ -36,8 +36,8 @@ void TextLayout::LayParagraph(const Font& font, std::string_view paragraph, int 
     const int line = static_cast<int>(lineWidths_.size());
     const float baseline = ascent + lineHeight * static_cast<float>(line);
     for (std::size_t i = lineStart; i < end; ++i)
-      glyphs_.push_back(
-          {shaped[i].glyph, line, pens[i] - pens[lineStart] + shaped[i].offsetX, baseline - shaped[i].offsetY});
+      glyphs_.push_back({shaped[i].glyph, line, pens[i] - pens[lineStart] + shaped[i].offsetX,
+                         baseline - shaped[i].offsetY, offset + shaped[i].cluster});
     std::size_t visibleEnd = end;
     while (visibleEnd > lineStart && isBlank(visibleEnd - 1)) --visibleEnd;
     lineWidths_.push_back(pens[visibleEnd] - pens[lineStart]);

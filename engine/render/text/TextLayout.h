@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ class TextLayout {
     int line = 0;
     float x = 0.0f;         // the pen, from the start of its line
     float baseline = 0.0f;  // below the top of the text
+    std::size_t cluster = 0;  // byte offset of the text it shows
   };
 
   // maxWidth 0 or less: lines are never wrapped.
@@ -32,8 +34,8 @@ class TextLayout {
   Vector2 size() const { return size_; }
 
  private:
-  void LayParagraph(const Font& font, std::string_view paragraph, int pixelSize, float maxWidth, float ascent,
-                    float lineHeight);
+  void LayParagraph(const Font& font, std::string_view paragraph, std::size_t offset, int pixelSize, float maxWidth,
+                    float ascent, float lineHeight);
 
   std::vector<PlacedGlyph> glyphs_;
   std::vector<float> lineWidths_;

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
 #include "support/GoldenImage.h"
 #include "support/WindowTest.h"
 
@@ -34,10 +39,40 @@ class WindowSceneTest : public enginetest::WindowTest {
     return renderer;
   }
 
+  // A diamond on a dark square, its lower half in a second colour.
+  void MakeBadge() {
+    constexpr int kSide = 8;
+    for (int x = 0; x < kSide; ++x)
+      for (int y = 0; y < kSide; ++y) {
+        const bool inside = std::abs(2 * x + 1 - kSide) + std::abs(2 * y + 1 - kSide) <= kSide;
+        const Color gem = y < kSide / 2 ? Color{0.2f, 0.7f, 0.9f} : Color{0.9f, 0.3f, 0.7f};
+        badgeTexture.SetPixel(x, y, inside ? gem : Color{0.15f, 0.15f, 0.2f});
+      }
+    badge = Sprite::Create(&badgeTexture, {0, 0, kSide, kSide}, {0.5f, 0.5f});
+  }
+
+  // Rows wider than their view and more than it holds, scrolled a little, so
+  // that they are cut on every side.
+  void ScrollList() {
+    GameObject* view = MakeWidget("list", hud, {10, 10, 100, 90});
+    view->GetComponent<Image>()->color = {0.15f, 0.15f, 0.2f, 1};
+    GameObject* content = MakeWidget("rows", view, {0, -45, 100, 150});
+    content->GetComponent<Image>()->SetEnabled(false);
+    view->AddComponent<ScrollRect>()->content = content->GetComponent<RectTransform>();
+    for (int row = 0; row < 5; ++row) {
+      const float y = static_cast<float>(120 - row * 30);
+      Panel("row", content, {-10, y + 2, 120, 26}, {0.35f + 0.1f * static_cast<float>(row), 0.45f, 0.55f, 1});
+      Label("row name", content, {0, y, 100, 30}, "Row " + std::to_string(row + 1), 14);
+    }
+  }
+
   std::vector<std::unique_ptr<Material>> materials;
+  Texture2D badgeTexture{8, 8, TextureFormat::RGBA32, false};
+  std::unique_ptr<Sprite> badge;
 };
 
 TEST_F(WindowSceneTest, TheTestSceneMatchesItsGoldenImage) {
+  MakeBadge();
   Shape(PrimitiveType::Plane, {40, 0, 60}, {0, 0, 10}, {0.45f, 0.75f, 0.35f, 1});
   Shape(PrimitiveType::Box, {2, 2, 2}, {-3, 1, 0}, {0.85f, 0.3f, 0.25f, 1});
   Shape(PrimitiveType::Cylinder, {1, 2, 1}, {0, 1, 1}, {0.3f, 0.5f, 0.9f, 1});
@@ -59,7 +94,10 @@ TEST_F(WindowSceneTest, TheTestSceneMatchesItsGoldenImage) {
   GameObject* popup = MakeWidget("popup", MakeCanvas("popup canvas", 3), {190, 20, 120, 60});
   popup->GetComponent<Image>()->color = {1, 1, 1, 1};
   popup->AddComponent<CanvasGroup>()->alpha = 0.8f;
-  Label("message", popup, {0, 0, 120, 60}, "Day 3 08:15\nPERFECT x12", 14)->color = {0.8f, 0.1f, 0.1f, 1};
+  Label("message", popup, {0, 0, 120, 60}, "Day 3 08:15\n<color=#1E8C3C>PERFECT</color> <b>x12</b>", 14)->color = {
+      0.8f, 0.1f, 0.1f, 1};
+  Panel("badge", hud, {270, 130, 40, 40}, Color::White())->sprite = badge.get();
+  ScrollList();
   CaptureFrame();
   EXPECT_TRUE(enginetest::GoldenImage::Matches("test-scene", FramePath()));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/text/Font.h"
 
@@ -56,6 +57,13 @@ TEST_F(TextLayoutTest, AWordLongerThanTheWidthStaysWholeOnItsOwnLine) {
   ASSERT_EQ(layout.lineWidths().size(), 2u);
   EXPECT_FLOAT_EQ(layout.lineWidths()[1], WidthOf("leaderboard"));
   EXPECT_FLOAT_EQ(layout.size().x, WidthOf("leaderboard"));
+}
+
+TEST_F(TextLayoutTest, EachGlyphKnowsWhichBytesOfTheWholeTextItShows) {
+  const TextLayout layout = TextLayout::Lay(*font, "ab\n\u00e9d", kSize, 0);
+  std::vector<std::size_t> clusters;
+  for (const TextLayout::PlacedGlyph& glyph : layout.glyphs()) clusters.push_back(glyph.cluster);
+  EXPECT_EQ(clusters, (std::vector<std::size_t>{0, 1, 3, 5}));
 }
 
 TEST_F(TextLayoutTest, NoTextIsOneEmptyLine) {
