@@ -1,6 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/loop/Time.h"
 #include "engine/object/Transform.h"
@@ -58,10 +59,14 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Emit(float dt) {
-  emitOwed_ += std::max(rateOverTime, 0.0f) * dt;
+  if (!(rateOverTime > 0.0f)) return;  // none, and no NaN owed
+  emitOwed_ += rateOverTime * dt;
+  const float due = std::floor(emitOwed_);
+  emitOwed_ -= due;
+  const std::size_t room = kMaxParticles - std::min(particles_.size(), kMaxParticles);
+  const auto count = static_cast<std::size_t>(std::min(due, static_cast<float>(room)));
   const Vector3 origin = transform()->position();
-  for (; emitOwed_ >= 1.0f; emitOwed_ -= 1.0f)
-    particles_.push_back({origin, Random::OnUnitSphere() * startSpeed, 0.0f});
+  for (std::size_t i = 0; i < count; ++i) particles_.push_back({origin, Random::OnUnitSphere() * startSpeed, 0.0f});
 }
 
 void ParticleSystem::Finish() {

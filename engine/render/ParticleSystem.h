@@ -18,6 +18,9 @@ class ParticleSystem : public Behaviour {
   ENGINE_BEHAVIOUR(ParticleSystem, "Engine.ParticleSystem")
 
  public:
+  // Past this many live particles a system emits no more, whatever its rate.
+  static constexpr std::size_t kMaxParticles = 1000;
+
   ParticleSystem() = default;
 
   float duration = 1.0f;

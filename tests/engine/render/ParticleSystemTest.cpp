@@ -1,4 +1,6 @@
 // The particles an effect sends out, simulated frame by frame with no window.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/random/Random.h"
@@ -42,6 +44,24 @@ TEST_F(ParticleSystemTest, ParticlesLeaveTheEffectAtItsSpeedAndLiveTheirLifetime
   Frames(8, kFrame);
   EXPECT_TRUE(effect->particles().empty());
   EXPECT_TRUE(effect->isStopped());
+}
+
+TEST_F(ParticleSystemTest, AnyRateKeepsToTheMostParticlesASystemHolds) {
+  const struct {
+    float rate;
+    std::size_t expected;
+  } cases[] = {{5000.0f, engine::ParticleSystem::kMaxParticles},
+               {1e9f, engine::ParticleSystem::kMaxParticles},  // past where a float counts in ones
+               {-5.0f, 0},
+               {std::nanf(""), 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rate);
+    engine::ParticleSystem* effect = Effect({0, 0, 0});
+    effect->rateOverTime = c.rate;
+    Frame(0.0);
+    Frames(4, kFrame);
+    EXPECT_EQ(effect->particles().size(), c.expected);
+  }
 }
 
 TEST_F(ParticleSystemTest, TheSameSeedSendsTheSameParticlesAndClearLeavesNone) {
