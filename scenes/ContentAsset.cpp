@@ -1,6 +1,7 @@
 #include "scenes/ContentAsset.h"
 
 #include "Scripts/Data/Content/ContentLoader.h"
+#include "Scripts/Data/IconPainter.h"
 #include "engine/scene/Resources.h"
 
 ContentAsset::ContentAsset() : engine::Object(kName) {}
@@ -32,10 +33,8 @@ std::filesystem::path& ContentAsset::DirectorySetting() {
 }
 
 void ContentAsset::AddFlags() {
-  flagImage_ = std::make_unique<engine::Texture2D>(4, 4);
   for (const RawFlag& row : tables->flags.rawFlags) {
-    auto sprite = engine::Sprite::Create(flagImage_.get(), engine::Rect(0, 0, 4, 4), engine::Vector2(0.5f, 0.5f));
-    sprite->SetName(row.Flag);
+    auto sprite = IconPainter::IconOf("flags", row.FlagName, row.Flag);
     flags.FlagDictionary[RawFlagData::KeyOf(row.FlagName)] = sprite.get();
     flagSprites_.push_back(std::move(sprite));
   }

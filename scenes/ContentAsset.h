@@ -44,10 +44,9 @@ class ContentAsset : public engine::Object {
   FlagDataCollection flags;
 
  private:
-  // Every flag of the flag table, each a named sprite over one placeholder image.
+  // Every flag of the flag table, each a named sprite whose image is drawn when first shown.
   void AddFlags();
   static std::filesystem::path& DirectorySetting();
 
-  std::unique_ptr<engine::Texture2D> flagImage_;
   std::vector<std::unique_ptr<engine::Sprite>> flagSprites_;
 };

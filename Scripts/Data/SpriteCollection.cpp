@@ -1,5 +1,6 @@
 #include "Scripts/Data/SpriteCollection.h"
 
+#include "Scripts/Data/IconPainter.h"
 #include "engine/log/Log.h"
 
 engine::Sprite* SpriteCollection::GetZodiacSprite(ZodiacType zodiac) const {
@@ -34,11 +35,8 @@ std::unique_ptr<SpriteCollection> SpriteCollection::FromJson(const nlohmann::jso
   return collection;
 }
 
-engine::Sprite* SpriteCollection::AddSprite(const std::string& name) {
-  if (!image_) image_ = std::make_unique<engine::Texture2D>(4, 4);
-  auto& sprite =
-      owned_.emplace_back(engine::Sprite::Create(image_.get(), engine::Rect(0, 0, 4, 4), engine::Vector2(0.5f, 0.5f)));
-  sprite->SetName(name);
+engine::Sprite* SpriteCollection::AddSprite(const char* kind, const std::string& item, const std::string& name) {
+  auto& sprite = owned_.emplace_back(IconPainter::IconOf(kind, item, name));
   return sprite.get();
 }
 
@@ -48,7 +46,7 @@ engine::Sprite* SpriteCollection::ReadSprite(const nlohmann::json& json, const c
     engine::Log::WarningF("Sprite collection: {0} has no sprite name", field);
     return nullptr;
   }
-  return AddSprite(it->get<std::string>());
+  return AddSprite(field, field, it->get<std::string>());
 }
 
 template <GameEnum E>
@@ -65,6 +63,6 @@ void SpriteCollection::ReadSprites(const nlohmann::json& json, const char* field
                             EnumTraits<E>::TypeName());
       continue;
     }
-    sprites[*value] = AddSprite(spriteName.template get<std::string>());
+    sprites[*value] = AddSprite(field, name, spriteName.template get<std::string>());
   }
 }

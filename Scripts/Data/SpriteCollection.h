@@ -64,12 +64,11 @@ class SpriteCollection : public engine::Object {
   Sprites<HouseType> spriteHouse;
 
  private:
-  // A named icon over the shared placeholder image, until a front end supplies pixels.
-  engine::Sprite* AddSprite(const std::string& name);
+  // A named icon whose image IconPainter draws when first shown, kind being the catalogue's group.
+  engine::Sprite* AddSprite(const char* kind, const std::string& item, const std::string& name);
   engine::Sprite* ReadSprite(const nlohmann::json& json, const char* field);
   template <GameEnum E>
   void ReadSprites(const nlohmann::json& json, const char* field, Sprites<E>& sprites);
 
-  std::unique_ptr<engine::Texture2D> image_;
   std::vector<std::unique_ptr<engine::Sprite>> owned_;
 };

@@ -1,6 +1,11 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/loop/Time.h"
+#include "engine/object/Transform.h"
+#include "engine/random/Random.h"
 
 namespace engine {
 
@@ -12,6 +17,7 @@ void ParticleSystem::Play() {
   state_ = State::Playing;
   time_ = 0.0f;
   stopAsked_ = false;
+  emitOwed_ = 0.0f;
 }
 
 void ParticleSystem::Stop() {
@@ -25,10 +31,12 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Clear() {
   state_ = State::Stopped;
   time_ = 0.0f;
+  particles_.clear();
 }
 
 void ParticleSystem::Update() {
   const float dt = Time::deltaTime();
+  Simulate(dt);
   if (state_ == State::Playing) {
     time_ += dt;
     if (!loop && time_ >= duration) {
@@ -41,7 +49,28 @@ void ParticleSystem::Update() {
   if (state_ == State::Fading && fadeLeft_ <= 0.0f) Finish();
 }
 
+void ParticleSystem::Simulate(float dt) {
+  for (Particle& particle : particles_) {
+    particle.age += dt;
+    particle.position += particle.velocity * dt;
+  }
+  std::erase_if(particles_, [&](const Particle& particle) { return particle.age >= startLifetime; });
+  if (state_ == State::Playing) Emit(dt);
+}
+
+void ParticleSystem::Emit(float dt) {
+  if (!(rateOverTime > 0.0f)) return;  // none, and no NaN owed
+  emitOwed_ += rateOverTime * dt;
+  const float due = std::floor(emitOwed_);
+  emitOwed_ -= due;
+  const std::size_t room = kMaxParticles - std::min(particles_.size(), kMaxParticles);
+  const auto count = static_cast<std::size_t>(std::min(due, static_cast<float>(room)));
+  const Vector3 origin = transform()->position();
+  for (std::size_t i = 0; i < count; ++i) particles_.push_back({origin, Random::OnUnitSphere() * startSpeed, 0.0f});
+}
+
 void ParticleSystem::Finish() {
+  particles_.clear();
   state_ = State::Stopped;
   if (finished) finished();
 }

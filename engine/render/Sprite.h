@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -19,13 +21,29 @@ class Sprite : public Object {
     return std::make_unique<Sprite>(texture, rect, pivot, pixelsPerUnit);
   }
 
-  Texture2D* texture() const { return texture_.Get(); }
+  // One whose image is drawn the first time it is asked for and kept with it,
+  // so that a run that never shows it never pays for it.
+  static std::unique_ptr<Sprite> Drawn(std::function<std::unique_ptr<Texture2D>()> draw, Rect rect, Vector2 pivot) {
+    auto sprite = Create(nullptr, rect, pivot);
+    sprite->draw_ = std::move(draw);
+    return sprite;
+  }
+
+  Texture2D* texture() const {
+    if (draw_) {
+      drawn_ = std::exchange(draw_, nullptr)();
+      texture_ = drawn_.get();
+    }
+    return texture_.Get();
+  }
   Rect rect() const { return rect_; }
   Vector2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
 
  private:
-  Handle<Texture2D> texture_;
+  mutable Handle<Texture2D> texture_;
+  mutable std::function<std::unique_ptr<Texture2D>()> draw_;
+  mutable std::unique_ptr<Texture2D> drawn_;
   Rect rect_;
   Vector2 pivot_;
   float pixelsPerUnit_;

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/render/gl/GlFog.h"
 
 namespace engine {
 
 class Camera;
-class GlProgram;
+class GlColourBatch;
 class LineRenderer;
 class World;
 
@@ -29,13 +26,10 @@ class GlLinePainter {
   void Draw(const World& world, const Camera& camera, const GlFog& fog);
 
  private:
-  explicit GlLinePainter(std::unique_ptr<GlProgram> program);
+  explicit GlLinePainter(std::unique_ptr<GlColourBatch> batch);
   void AddRibbon(const LineRenderer& line, const Camera& camera);
 
-  std::unique_ptr<GlProgram> program_;
-  GLuint vertexArray_ = 0;
-  GLuint vertexBuffer_ = 0;
-  std::vector<float> vertices_;  // position and colour
+  std::unique_ptr<GlColourBatch> batch_;
 };
 
 }  // namespace engine

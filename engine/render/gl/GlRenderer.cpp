@@ -13,6 +13,7 @@
 #include "engine/render/gl/GlCanvasPainter.h"
 #include "engine/render/gl/GlLinePainter.h"
 #include "engine/render/gl/GlMeshPainter.h"
+#include "engine/render/gl/GlParticlePainter.h"
 #include "engine/render/text/Font.h"
 
 namespace engine {
@@ -25,10 +26,12 @@ GlRenderer::~GlRenderer() = default;
 bool GlRenderer::Start(std::string& problem, const std::string& fontPath) {
   meshes_ = GlMeshPainter::Create(problem);
   lines_ = meshes_ ? GlLinePainter::Create(problem) : nullptr;
-  canvases_ = lines_ ? GlCanvasPainter::Create(problem) : nullptr;
+  particles_ = lines_ ? GlParticlePainter::Create(problem) : nullptr;
+  canvases_ = particles_ ? GlCanvasPainter::Create(problem) : nullptr;
   if (!canvases_) {
     meshes_.reset();
     lines_.reset();
+    particles_.reset();
     return false;
   }
   std::string fontProblem;
@@ -52,6 +55,7 @@ void GlRenderer::OnAfterLateUpdate() {
     const GlFog fog{sky};
     meshDraws_ = meshes_->Draw(Engine::Current().world(), *camera, fog);
     lines_->Draw(Engine::Current().world(), *camera, fog);
+    particles_->Draw(Engine::Current().world(), *camera, fog);
   }
   canvases_->Draw(Engine::Current().world(), camera, screen.width(), screen.height(), font_.get());
   WriteCaptures(screen.width(), screen.height());

@@ -20,6 +20,7 @@ class Font;
 class GlCanvasPainter;
 class GlLinePainter;
 class GlMeshPainter;
+class GlParticlePainter;
 
 // The frame, drawn each time the engine steps; a capture asked for is written
 // as a PNG when the next frame is drawn.
@@ -49,6 +50,7 @@ class GlRenderer : public EngineSystem {
   std::unique_ptr<Font> font_;
   std::unique_ptr<GlMeshPainter> meshes_;
   std::unique_ptr<GlLinePainter> lines_;
+  std::unique_ptr<GlParticlePainter> particles_;
   std::unique_ptr<GlCanvasPainter> canvases_;
   std::vector<std::string> captures_;
   int meshDraws_ = 0;

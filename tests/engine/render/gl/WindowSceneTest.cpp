@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
@@ -151,6 +152,38 @@ TEST_F(WindowSceneTest, ALineIsARibbonOfItsWidthHiddenBehindWhatStandsBeforeIt) 
     EXPECT_EQ(At(frame, c.x, c.y), c.expected);
   }
   EXPECT_EQ(At(frame, kWidth / 2 - 34, kHeight / 2).r, 0) << "the box in front hides the line";
+}
+
+TEST_F(WindowSceneTest, LiveParticlesAreSquaresOfTheirSizeFacingTheCamera) {
+  camera->transform()->SetPosition({0, 0.5f, -10});
+  camera->transform()->LookAt({0, 0.5f, 0});
+  GameObject* object = world().CreateObject("sparks");
+  object->transform()->SetPosition({0, 0.5f, 0});
+  auto* sparks = object->AddComponent<ParticleSystem>();
+  sparks->duration = 1.0f;
+  sparks->startLifetime = 0.4f;
+  sparks->startSpeed = 0.0f;
+  sparks->startSize = 1.0f;
+  sparks->startColor = Color::Red();
+  const PngCodec::Image playing = Capture();
+  // 15.6 pixels a metre at 10 m: the square is 15 pixels across.
+  const Color32 sky = Color32::From(kSky);
+  const struct {
+    const char* name;
+    int x, y;
+    Color32 expected;
+  } cases[] = {{"its middle", kWidth / 2, kHeight / 2, {255, 0, 0, 255}},
+               {"inside its corner", kWidth / 2 + 6, kHeight / 2 + 6, {255, 0, 0, 255}},
+               {"beside it", kWidth / 2 + 10, kHeight / 2, sky},
+               {"above it", kWidth / 2, kHeight / 2 + 10, sky}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(At(playing, c.x, c.y), c.expected);
+  }
+  for (int i = 0; i < 4; ++i) Frame();
+  const PngCodec::Image finished = Capture();
+  EXPECT_TRUE(sparks->isStopped());
+  EXPECT_EQ(At(finished, kWidth / 2, kHeight / 2), sky) << "the finished effect leaves nothing behind";
 }
 
 // A mesh freed and another made in its memory, as the allocator may do for a

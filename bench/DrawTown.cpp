@@ -1,0 +1,62 @@
+// The frame draw of the town as its scene builds it (its layout's meshes and
+// colours, the managers and their canvases, from the main camera) through
+// the engine's renderer, against a hand-written instanced draw of the same
+// meshes and colours whose instance data is built once. The two take turns on
+// the same window (1280 x 720 on SDL's offscreen driver), each waiting for
+// its frame to finish, and the line gives the median of the pairs' ratios.
+#include <GLES3/gl3.h>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/common/HandInstancedDraw.h"
+#include "bench/common/PairedRatio.h"
+#include "bench/common/WindowedEngine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/store/MemorySettingsStore.h"
+#include "scenes/SceneCatalog.h"
+
+namespace {
+
+// The settings store the game reads, there before the engine and gone after it.
+struct ScratchStore {
+  engine::MemorySettingsStore store;
+  ScratchStore() { engine::SettingsStore::SetCurrent(&store); }
+  ~ScratchStore() { engine::SettingsStore::SetCurrent(nullptr); }
+};
+
+// The game started in a window: the loading scene has loaded the town.
+struct Town : ScratchStore, WindowedEngine {
+  Town() {
+    if (!open()) return;
+    SceneCatalog::RegisterAll(engine);
+    engine.LoadSceneNow(SceneCatalog::kLoadingScene);
+    for (int i = 0; i < 2; ++i) {
+      clock.Advance(1.0 / 60.0);
+      engine.Step();
+    }
+  }
+};
+
+void DrawTown(benchmark::State& state) {
+  Town town;
+  if (!town.open()) return state.SkipWithError(town.problem.c_str());
+  const engine::Camera* camera = engine::Camera::main();
+  if (!camera) return state.SkipWithError("the town has no main camera");
+  HandInstancedDraw baseline(town.engine.world(), *camera);
+  if (!baseline.problem().empty()) return state.SkipWithError(baseline.problem().c_str());
+  auto& renderer = town.engine.System<engine::GlRenderer>();
+  PairedRatio::Alternate(
+      state, 10,
+      [&] {
+        renderer.OnAfterLateUpdate();
+        glFinish();
+      },
+      [&] { baseline.Draw(WindowedEngine::kWidth, WindowedEngine::kHeight); });
+  state.counters["mesh_groups"] = baseline.groups();
+  state.counters["our_draws"] = renderer.meshDraws();
+}
+
+}  // namespace
+
+BENCHMARK(DrawTown)->Name("DrawTown/baseline")->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Camera;
+class GlProgram;
+class Mesh;
+class World;
+}  // namespace engine
+
+// The yardstick for the engine's frame draw: the mesh renderers a camera sees,
+// grouped by their meshes' triangles and their instance data built once;
+// each frame clears, uploads each group's instances and draws each group in
+// one instanced call under a plain sun, then waits for the frame.
+class HandInstancedDraw {
+ public:
+  HandInstancedDraw(const engine::World& world, const engine::Camera& camera);
+  ~HandInstancedDraw();
+  HandInstancedDraw(const HandInstancedDraw&) = delete;
+  HandInstancedDraw& operator=(const HandInstancedDraw&) = delete;
+
+  // Empty when the shaders built.
+  const std::string& problem() const { return problem_; }
+  int groups() const { return static_cast<int>(groups_.size()); }
+  void Draw(int width, int height);
+
+ private:
+  struct Group {
+    GLuint vertexArray = 0;
+    GLuint buffers[3] = {};  // vertices, indices, instances
+    GLsizei indexCount = 0;
+    std::vector<float> instances;  // a model matrix and a colour each
+  };
+  Group& GroupOf(const engine::Mesh& mesh);
+
+  std::string problem_;
+  std::unique_ptr<engine::GlProgram> program_;
+  std::vector<float> viewProjection_;
+  std::map<std::string, Group> groups_;  // by the mesh's bytes
+};
