@@ -48,7 +48,8 @@ class EventManager {
 
   template <std::derived_from<GameEvent> E>
   void Raise(const E& event) {
-    if (observer_) [[unlikely]] observer_(event);
+    if (observer_) [[unlikely]]
+      observer_(event);
     Chain* chain = nullptr;
     if constexpr (std::is_final_v<E>) chain = knownChain_<E>;
     else chain = typeid(event) == typeid(E) ? knownChain_<E> : ChainOf(typeid(event));

@@ -19,8 +19,8 @@ class TextLayout {
   struct PlacedGlyph {
     std::uint32_t glyph = 0;
     int line = 0;
-    float x = 0.0f;         // the pen, from the start of its line
-    float baseline = 0.0f;  // below the top of the text
+    float x = 0.0f;           // the pen, from the start of its line
+    float baseline = 0.0f;    // below the top of the text
     std::size_t cluster = 0;  // byte offset of the text it shows
   };
 

@@ -19,6 +19,9 @@ Pixels PixelsOf(const IconPainter& painter, std::string_view kind, std::string_v
   return painter.Paint(kind, item, name)->RawPixels();
 }
 
+// Pixels as text, to keep in a set: g++ 12 at -O3 warns falsely when byte vectors are ordered.
+std::string Bytes(const Pixels& pixels) { return std::string(pixels.begin(), pixels.end()); }
+
 engine::Color32 At(const Pixels& pixels, int x, int y) {
   const std::size_t i = (static_cast<std::size_t>(y) * IconPainter::kSize + static_cast<std::size_t>(x)) * 4;
   return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
@@ -41,12 +44,12 @@ TEST(IconPainterTest, EachItemAndEachKindHasItsOwnIconAndTheSameOneEveryTime) {
 
 TEST(IconPainterTest, EveryShippedIconDiffersFromEveryOther) {
   const auto icons = SpriteCollection::FromJson(ShippedCatalogue("sprites.json"));
-  std::set<Pixels> seen;
+  std::set<std::string> seen;
   int count = 0;
   const auto add = [&](const auto& sprites) {
     for (const auto& [value, sprite] : sprites) {
       ++count;
-      EXPECT_TRUE(seen.insert(sprite->texture()->RawPixels()).second) << sprite->Name();
+      EXPECT_TRUE(seen.insert(Bytes(sprite->texture()->RawPixels())).second) << sprite->Name();
     }
   };
   add(icons->guns);
@@ -72,7 +75,8 @@ TEST(IconPainterTest, EveryShippedIconDiffersFromEveryOther) {
   for (const auto& row : table["rawFlags"]) {
     ++count;
     const std::string name = row["Flag"].get<std::string>();
-    EXPECT_TRUE(seen.insert(PixelsOf(IconPainter::Shared(), "flags", row["FlagName"].get<std::string>(), name)).second)
+    EXPECT_TRUE(
+        seen.insert(Bytes(PixelsOf(IconPainter::Shared(), "flags", row["FlagName"].get<std::string>(), name))).second)
         << name;
   }
   EXPECT_GT(count, 300);
