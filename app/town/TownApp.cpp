@@ -64,6 +64,25 @@ std::unique_ptr<engine::FrontEnd> OpenFrontEnd(const RunOptions& options, engine
   return std::make_unique<engine::HeadlessFrontEnd>();
 }
 
+// What the phone reports, from --device; false (said on standard error) for a bad setting.
+bool ApplyDeviceSettings(const RunOptions& options) {
+  for (const std::string& setting : options.deviceSettings) {
+    std::string problem;
+    if (!engine::Device::Current().Set(setting, problem)) {
+      std::cerr << "town: " << problem << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
+// Sleeps until the run time reaches next, in real time.
+template <typename RunTime>
+void WaitUntil(double next, const RunTime& runTime) {
+  const double wait = next - runTime();
+  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
 // Sound comes with the window; without a sound card the game plays on silent.
 std::unique_ptr<engine::SdlAudioDevice> OpenSound(const engine::FrontEnd& frontEnd) {
   if (!dynamic_cast<const engine::SdlFrontEnd*>(&frontEnd)) return nullptr;
@@ -76,10 +95,9 @@ std::unique_ptr<engine::SdlAudioDevice> OpenSound(const engine::FrontEnd& frontE
 
 void TownApp::RequestStop() { stopRequested = true; }
 
-int TownApp::Run() {
+int TownApp::Prepare(std::optional<Script>& script) const {
   // Input is checked before anything is opened: bad input never touches the save or a file.
   std::string badInput;
-  std::optional<Script> script;
   if (RunFiles::Check(options_, badInput) && !options_.scriptFile.empty()) {
     script = Script::Load(options_.scriptFile, ScriptCommands::Defaults(), badInput);
   }
@@ -96,6 +114,12 @@ int TownApp::Run() {
     std::cerr << "town: cannot use the data folder " << options_.dataDir << ": " << ec.message() << '\n';
     return kError;
   }
+  return kOk;
+}
+
+int TownApp::Run() {
+  std::optional<Script> script;
+  if (const int prepared = Prepare(script); prepared != kOk) return prepared;
   // Declared before the engine: the game saves as the engine shuts down, and
   // its renderer draws in the window to the end.
   RunStore store;
@@ -112,13 +136,7 @@ int TownApp::Run() {
   engine.input().screen().SetSize(options_.screenWidth, options_.screenHeight);
   frontEnd = OpenFrontEnd(options_, engine);
   sound = OpenSound(*frontEnd);  // before the scenes are built, so their clips are made
-  for (const std::string& setting : options_.deviceSettings) {
-    std::string problem;
-    if (!engine::Device::Current().Set(setting, problem)) {
-      std::cerr << "town: " << problem << '\n';
-      return kBadInput;
-    }
-  }
+  if (!ApplyDeviceSettings(options_)) return kBadInput;
   engine.System<engine::PointerSystem>();
   const double start = clock.Now();
   const auto runTime = [&] { return clock.Now() - start; };
@@ -165,15 +183,9 @@ int TownApp::Run() {
       engine.System<engine::AdMediation>().AdvanceWhilePaused(runTime());
     }
     if (engine.quitRequested()) break;
-    const int fps = engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate;
-    const double frame = 1.0 / fps;
-    if (options_.fast) {
-      manualClock.Advance(frame);
-    } else {
-      const double next = now + frame;
-      const double wait = next - runTime();
-      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    }
+    const double frame = 1.0 / (engine.targetFrameRate() > 0 ? engine.targetFrameRate() : kDefaultFrameRate);
+    if (options_.fast) manualClock.Advance(frame);
+    else WaitUntil(now + frame, runTime);
   }
   engine.Shutdown();
   // The store has said why on standard error.

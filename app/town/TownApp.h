@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "app/town/RunOptions.h"
+#include "app/town/Script.h"
 
 // One run of the game: the engine, the scenes, the script and the trace, and
 // the frame loop on the real clock or, with --fast, as fast as it goes.
@@ -15,5 +18,9 @@ class TownApp {
   static void RequestStop();
 
  private:
+  // Checks the options, the script (loaded into script) and the content, and
+  // makes the data folder, before anything is opened; kOk or the exit code.
+  int Prepare(std::optional<Script>& script) const;
+
   RunOptions options_;
 };
