@@ -8,18 +8,11 @@
 #include "engine/json/Json.h"
 #include "engine/log/LogCapture.h"
 #include "tests/Scripts/Data/Content/ContentCopy.h"
+#include "tests/Scripts/Data/Content/ContentTestSupport.h"
 
 namespace {
 
 using Json = ContentCopy::Json;
-
-std::vector<std::string> ProblemsIn(const std::filesystem::path& directory) {
-  std::vector<ContentProblem> problems;
-  ContentLoader::Load(directory, problems);
-  std::vector<std::string> lines;
-  for (const auto& problem : problems) lines.push_back(problem.ToString());
-  return lines;
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;

@@ -7,27 +7,11 @@
 #include "Scripts/Data/Content/ContentLoader.h"
 #include "Scripts/Data/Content/JobContentChecks.h"
 #include "tests/Scripts/Data/Content/ContentCopy.h"
+#include "tests/Scripts/Data/Content/ContentTestSupport.h"
 
 namespace {
 
-class ShippedContent : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    std::vector<ContentProblem> problems;
-    content_ = ContentLoader::Load(ContentCopy::Shipped(), problems).release();
-    for (const auto& problem : problems) ADD_FAILURE() << problem.ToString();
-  }
-  static void TearDownTestSuite() {
-    delete content_;
-    content_ = nullptr;
-  }
-  static const GameContent& Content() { return *content_; }
-
- private:
-  static GameContent* content_;
-};
-
-GameContent* ShippedContent::content_ = nullptr;
+using ShippedContent = ShippedContentSuite;
 
 TEST_F(ShippedContent, IsTheDefaultDirectory) {
   EXPECT_EQ(std::filesystem::canonical(ContentLoader::DefaultDirectory()),

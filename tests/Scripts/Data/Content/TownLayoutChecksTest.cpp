@@ -13,18 +13,11 @@
 #include "Scripts/Data/Content/TownNavMeshBake.h"
 #include "engine/log/LogCapture.h"
 #include "tests/Scripts/Data/Content/ContentCopy.h"
+#include "tests/Scripts/Data/Content/ContentTestSupport.h"
 
 namespace {
 
 using Json = ContentCopy::Json;
-
-std::vector<std::string> ProblemsIn(const std::filesystem::path& directory) {
-  std::vector<ContentProblem> problems;
-  ContentLoader::Load(directory, problems);
-  std::vector<std::string> lines;
-  for (const auto& problem : problems) lines.push_back(problem.ToString());
-  return lines;
-}
 
 Json& MarkerNamed(Json& town, const std::string& name) {
   for (Json& marker : town["markers"])
@@ -37,24 +30,10 @@ std::string Bytes(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class ShippedTownLayout : public ::testing::Test {
+class ShippedTownLayout : public ShippedContentSuite {
  protected:
-  static void SetUpTestSuite() {
-    std::vector<ContentProblem> problems;
-    content_ = ContentLoader::Load(ContentCopy::Shipped(), problems).release();
-    for (const auto& problem : problems) ADD_FAILURE() << problem.ToString();
-  }
-  static void TearDownTestSuite() {
-    delete content_;
-    content_ = nullptr;
-  }
-  static const TownLayout& Town() { return content_->town; }
-
- private:
-  static GameContent* content_;
+  static const TownLayout& Town() { return Content().town; }
 };
-
-GameContent* ShippedTownLayout::content_ = nullptr;
 
 TEST_F(ShippedTownLayout, HoldsThePlacesAndCountsLaterFeaturesNeed) {
   EXPECT_EQ(Town().danceStages.size(), 5u);
