@@ -4,7 +4,6 @@
 // same box and colours whose instance data is built once. The two take turns
 // on the same window (1280 x 720 on SDL's offscreen driver), each waiting for
 // its frame to finish.
-#include <GLES3/gl3.h>
 
 #include <memory>
 #include <vector>
@@ -12,14 +11,12 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/common/HandInstancedDraw.h"
-#include "bench/common/PairedRatio.h"
 #include "bench/common/WindowedEngine.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/gl/GlRenderer.h"
 
 namespace {
 
@@ -58,16 +55,8 @@ struct Field : WindowedEngine {
 void DrawBoxes(benchmark::State& state) {
   Field field;
   if (!field.open()) return state.SkipWithError(field.problem.c_str());
-  HandInstancedDraw baseline(field.engine.world(), *engine::Camera::main());
-  if (!baseline.problem().empty()) return state.SkipWithError(baseline.problem().c_str());
-  auto& renderer = field.engine.System<engine::GlRenderer>();
-  PairedRatio::Alternate(
-      state, 10,
-      [&] {
-        renderer.OnAfterLateUpdate();
-        glFinish();
-      },
-      [&] { baseline.Draw(WindowedEngine::kWidth, WindowedEngine::kHeight); });
+  HandInstancedDraw::CompareWithEngine(state, field.engine, *engine::Camera::main(), WindowedEngine::kWidth,
+                                       WindowedEngine::kHeight);
 }
 
 }  // namespace

@@ -4,12 +4,10 @@
 // meshes and colours whose instance data is built once. The two take turns on
 // the same window (1280 x 720 on SDL's offscreen driver), each waiting for
 // its frame to finish, and the line gives the median of the pairs' ratios.
-#include <GLES3/gl3.h>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/common/HandInstancedDraw.h"
-#include "bench/common/PairedRatio.h"
 #include "bench/common/WindowedEngine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -43,18 +41,10 @@ void DrawTown(benchmark::State& state) {
   if (!town.open()) return state.SkipWithError(town.problem.c_str());
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return state.SkipWithError("the town has no main camera");
-  HandInstancedDraw baseline(town.engine.world(), *camera);
-  if (!baseline.problem().empty()) return state.SkipWithError(baseline.problem().c_str());
-  auto& renderer = town.engine.System<engine::GlRenderer>();
-  PairedRatio::Alternate(
-      state, 10,
-      [&] {
-        renderer.OnAfterLateUpdate();
-        glFinish();
-      },
-      [&] { baseline.Draw(WindowedEngine::kWidth, WindowedEngine::kHeight); });
-  state.counters["mesh_groups"] = baseline.groups();
-  state.counters["our_draws"] = renderer.meshDraws();
+  const int groups =
+      HandInstancedDraw::CompareWithEngine(state, town.engine, *camera, WindowedEngine::kWidth, WindowedEngine::kHeight);
+  state.counters["mesh_groups"] = groups;
+  state.counters["our_draws"] = town.engine.System<engine::GlRenderer>().meshDraws();
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include <benchmark/benchmark.h>
+
+#include "bench/common/PairedRatio.h"
+#include "engine/loop/Engine.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Matrix4.h"
 
 namespace {
@@ -132,4 +137,22 @@ void HandInstancedDraw::Draw(int width, int height) {
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   glFinish();
+}
+
+int HandInstancedDraw::CompareWithEngine(benchmark::State& state, engine::Engine& engine, const engine::Camera& camera,
+                                         int width, int height) {
+  HandInstancedDraw baseline(engine.world(), camera);
+  if (!baseline.problem().empty()) {
+    state.SkipWithError(baseline.problem().c_str());
+    return 0;
+  }
+  auto& renderer = engine.System<engine::GlRenderer>();
+  PairedRatio::Alternate(
+      state, 10,
+      [&] {
+        renderer.OnAfterLateUpdate();
+        glFinish();
+      },
+      [&] { baseline.Draw(width, height); });
+  return baseline.groups();
 }

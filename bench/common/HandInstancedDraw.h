@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+namespace benchmark {
+class State;
+}  // namespace benchmark
+
 namespace engine {
 class Camera;
+class Engine;
 class GlProgram;
 class Mesh;
 class World;
@@ -24,6 +29,12 @@ class HandInstancedDraw {
   ~HandInstancedDraw();
   HandInstancedDraw(const HandInstancedDraw&) = delete;
   HandInstancedDraw& operator=(const HandInstancedDraw&) = delete;
+
+  // The engine's frame draw of what camera sees against this one, in
+  // alternating pairs on state: the groups drawn, or none (the run skipped)
+  // when the shaders did not build.
+  static int CompareWithEngine(benchmark::State& state, engine::Engine& engine, const engine::Camera& camera,
+                               int width, int height);
 
   // Empty when the shaders built.
   const std::string& problem() const { return problem_; }
