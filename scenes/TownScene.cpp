@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
 #include "scenes/ContentAsset.h"
+#include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
@@ -33,6 +34,7 @@ void TownScene::Build(engine::World& world) {
   AddCamera(world, layout);
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
+  HudPrefab::Add(world);
 }
 
 void TownScene::AddLayout(engine::World& world, engine::Resources& resources, const TownLayout& layout) {

@@ -21,10 +21,17 @@ class Canvas : public Behaviour {
 
   int sortingOrder = 0;
   RenderMode renderMode = RenderMode::ScreenSpace;
+  // With a height, the offsets, sizes and font sizes of the widgets in a
+  // screen-space canvas are in pixels of a screen that high, scaled to the real
+  // screen, so one layout fits every phone. Zero: real pixels.
+  float referenceHeight = 0.0f;
 
   void Awake() override;
   // This canvas or one it sits in is drawn in the world.
   bool IsWorldSpace() const;
+  // How many screen pixels one layout pixel of the widget at t takes: set by
+  // the outermost canvas above it.
+  static float ScaleAt(const Transform& t);
 };
 
 }  // namespace engine

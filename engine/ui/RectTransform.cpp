@@ -24,6 +24,9 @@ Rect RectTransform::ParentRect() const {
 
 Rect RectTransform::ScreenRect() const {
   const Rect parent = ParentRect();
+  const float scale = gameObject() ? Canvas::ScaleAt(*gameObject()->transform()) : 1.0f;
+  const Vector2 sizeDelta = this->sizeDelta * scale;
+  const Vector2 anchoredPosition = this->anchoredPosition * scale;
   const Vector2 low{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};
   const Vector2 high{parent.x + anchorMax.x * parent.width, parent.y + anchorMax.y * parent.height};
   const Vector2 size{high.x - low.x + sizeDelta.x, high.y - low.y + sizeDelta.y};

@@ -173,7 +173,8 @@ void GlCanvasPainter::AddImage(const Image& image, float alpha, const Placement&
 // its width.
 void GlCanvasPainter::AddText(const Text& text, float alpha, const Font& font, const Placement& placement) {
   const RectTransform* rect = text.rectTransform();
-  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * placement.scale));
+  const float scale = placement.scale * Canvas::ScaleAt(*text.transform());
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale));
   if (!rect || text.text.empty() || pixelSize < 1) return;
   const Rect box = placement.Map(rect->ScreenRect());
   StartBatch(0, clip_);

@@ -46,6 +46,20 @@ TEST_F(Widgets, TheScreenSizeIsConfigurableAndChecked) {
   EXPECT_EQ(MakeCanvas("hud", 0)->GetComponent<RectTransform>()->ScreenRect(), (Rect{0, 0, 1080, 2340}));
 }
 
+// A layout made for a 1080-pixel-high screen keeps its proportions on a
+// smaller one, from the canvas down to a nested widget.
+TEST_F(Widgets, AReferenceHeightScalesOffsetsAndSizesToTheScreen) {
+  ASSERT_TRUE(Screen::Current().SetSize(640, 360));
+  GameObject* canvas = MakeCanvas("hud", 0);
+  canvas->GetComponent<Canvas>()->referenceHeight = 1080;
+  GameObject* stick = MakeWidget("stick", canvas, {90, 60, 300, 300});
+  GameObject* knob = MakeWidget("knob", stick, {30, 30, 60, 60});
+  EXPECT_EQ(canvas->GetComponent<RectTransform>()->ScreenRect(), (Rect{0, 0, 640, 360}));
+  EXPECT_EQ(stick->GetComponent<RectTransform>()->ScreenRect(), (Rect{30, 20, 100, 100}));
+  EXPECT_EQ(knob->GetComponent<RectTransform>()->ScreenRect(), (Rect{40, 30, 20, 20}));
+  EXPECT_FLOAT_EQ(Canvas::ScaleAt(*knob->transform()), 1.0f / 3.0f);
+}
+
 TEST_F(Widgets, TheSafeAreaFitterFillsTheWholeScreen) {
   GameObject* canvas = MakeCanvas("hud", 0);
   GameObject* panel = MakeWidget("panel", canvas, {10, 10, 20, 20});
