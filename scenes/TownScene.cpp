@@ -17,6 +17,7 @@
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/Shapes.h"
+#include "scenes/WeatherPrefab.h"
 
 namespace {
 engine::GameObject* Place(engine::World& world, const std::string& name, engine::Vector3 position, float yaw,
@@ -35,6 +36,7 @@ void TownScene::Build(engine::World& world) {
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
   HudPrefab::Add(world);
+  WeatherPrefab::Add(world, layout);
 }
 
 void TownScene::AddLayout(engine::World& world, engine::Resources& resources, const TownLayout& layout) {

@@ -6,6 +6,7 @@
 #include "core/Runtime/Singletons/Singleton.h"
 #include "core/Runtime/Singletons/SingletonAttribute.h"
 #include "engine/object/Handle.h"
+#include "town/clock/Weather.h"
 
 // The town scene's hub: the ally the player tapped and the allies hanging out
 // with the player.
@@ -15,6 +16,8 @@ class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<Game
  public:
   static constexpr ZorvGame::Core::Runtime::Singleton::SingletonAttribute singletonAttribute{"GameController", true};
   static constexpr int maxHangingOutAllies = 3;
+
+  engine::Handle<Weather> weather;  // the town's, set by the scene
 
   void Init() override;
 
