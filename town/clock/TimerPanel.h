@@ -63,10 +63,10 @@ class TimerPanel : public ZorvGame::UI::BaseUI {
   double GameMinutes() const { return gameMinutes_; }
   // Any finite count of minutes, brought into one day; anything else reads as 0.
   void SetGameMinutes(double minutes);
-  // The part of the day at hour (0 to 24): its boundaries 5, 8 and 16 open it, 18.5 still belongs to the afternoon.
-  static SkyboxType PartOfDay(double hour);
 
  private:
+  // The part of the day at a real hour, 0 to 24; 18.5 itself is still afternoon.
+  static SkyboxType PartOfDay(double hour);
   void ChooseWeather(WeatherType weather);
   engine::Material* SkyOf(SkyboxType part) const;
   double StoredMinutes() const;
