@@ -31,13 +31,13 @@ class OutfitSlots {
   static engine::Material* Shirt(::ShirtType type, engine::Material* fallback);
   static engine::Material* Pants(::PantsType type, engine::Material* fallback);
 
-  // The entry at index, or none when the index is outside the list or the entry is missing.
-  static engine::GameObject* At(const Objects& objects, long long index);
   // Switches the entry at index on or off; says whether there was one.
   static bool SetShown(const Objects& objects, long long index, bool shown);
   static void HideAll(const Objects& objects);
 
  private:
+  // The entry at index, or none when the index is outside the list or the entry is missing.
+  static engine::GameObject* At(const Objects& objects, long long index);
   static const MaterialCollection* Collection();
   template <GameEnum E>
   static engine::Material* Lookup(const std::map<E, engine::Material*>& materials, E type, engine::Material* fallback);
