@@ -64,6 +64,7 @@ engine::GameObject* LoopingSound(engine::World& world, const char* name, engine:
 }  // namespace
 
 Player* PlayerPrefab::Add(engine::World& world, engine::Resources& resources, const TownLayout& layout) {
+  engine::World::Batch batch(world);  // every part wired before the avatar wakes and listens
   engine::GameObject* avatar = world.CreateObject(kName);
   avatar->SetTag(kName);
   if (const int layer = layout.LayerIndex("Player"); layer >= 0) avatar->SetLayer(layer);
