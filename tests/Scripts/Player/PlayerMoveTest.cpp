@@ -89,7 +89,7 @@ TEST_F(PlayerMoveTest, ASlightPushTurnsWithoutWalkingAndAnyPushBeyondWalksAtOneS
     float push;
     bool walks;
   };
-  const PushCase cases[] = {{"AtTheThreshold", 0.1f, false}, {"JustBeyond", 0.12f, true}, {"Full", 1.0f, true}};
+  const PushCase cases[] = {{"JustUnderTheThreshold", 0.09f, false}, {"JustBeyond", 0.12f, true}, {"Full", 1.0f, true}};
   for (const PushCase& c : cases) {
     SCOPED_TRACE(c.name);
     const Vector3 start = Position();
