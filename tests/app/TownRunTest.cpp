@@ -261,7 +261,7 @@ class TownAvatarRunTest : public TownRunTest {
 TEST_F(TownAvatarRunTest, WalkingFiveSecondsMovesTheAvatarAndStoresTheDistance) {
   const auto at = Walk("1 probe Player\n+0 joystick 0 1\n+5 joystick 0 0\n+0.5 probe Player\n+0 quit\n");
   ASSERT_EQ(at.size(), 2u);
-  EXPECT_EQ(at[0], (std::vector<double>{0, 0, 0})) << "it stood at the spawn";
+  for (const double coordinate : at[0]) EXPECT_NEAR(coordinate, 0.0, 1e-3) << "it stood at the spawn";
   EXPECT_GT(at[1][2], 20.0) << "about 5.5 m/s along +z";
   EXPECT_NEAR(at[1][0], 0.0, 0.1);
   engine::SqliteSettingsStore store(Path("data/settings.db"));
@@ -276,10 +276,11 @@ TEST_F(TownAvatarRunTest, TheSpaceKeyJumpsAndTheAvatarLandsAgain) {
 }
 
 // The ladder leans on the Apartment's east wall at (-11.9, 20); the avatar walks
-// up the street, turns west into it, and pushes the stick forward and west to face it and climb.
+// up the street, turns west into it, and pushes the stick west and forward, so
+// that it still faces the ladder while the stick's forward push climbs.
 TEST_F(TownAvatarRunTest, PushingIntoTheLadderClimbsItOntoTheRoof) {
   const auto at = Walk(
-      "1 joystick 0 1\n4.5 joystick -1 0\n7.5 probe Player\n+0 joystick -0.7 0.7\n+1.5 probe Player\n"
+      "1 joystick 0 1\n4.5 joystick -1 0\n7.5 probe Player\n+0 joystick -0.8 0.6\n+1.5 probe Player\n"
       "+2 probe Player\n+0 quit\n");
   ASSERT_EQ(at.size(), 3u);
   EXPECT_NEAR(at[0][0], -11.7, 0.2) << "at the foot of the ladder";
@@ -288,6 +289,15 @@ TEST_F(TownAvatarRunTest, PushingIntoTheLadderClimbsItOntoTheRoof) {
   EXPECT_NEAR(at[1][0], at[0][0], 0.05);
   EXPECT_NEAR(at[2][1], 4.0, 0.1) << "on the roof";
   EXPECT_LT(at[2][0], -12.5);
+}
+
+// The staircase climbs north from (-16, 6) onto the same roof, 0.2 m a step.
+TEST_F(TownAvatarRunTest, WalkingUpTheStaircaseReachesTheRoof) {
+  const auto at = Walk("1 joystick -1 0\n3.9 joystick 0 1\n5.5 probe Player\n7 probe Player\n+0 quit\n");
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_GT(at[0][1], 1.0) << "half way up";
+  EXPECT_NEAR(at[1][1], 4.0, 0.1) << "on the roof";
+  EXPECT_GT(at[1][2], 12.0);
 }
 
 }  // namespace

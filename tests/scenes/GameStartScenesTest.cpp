@@ -103,7 +103,8 @@ TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSe
   ASSERT_NE(avatar, nullptr);
   EXPECT_EQ(avatar->tag(), "Player");
   EXPECT_EQ(avatar->layer(), town.LayerIndex("Player"));
-  EXPECT_EQ(avatar->transform()->position(), town.FindMarker(town.playerSpawn)->position);
+  EXPECT_LT(engine::Vector3::Distance(avatar->transform()->position(), town.FindMarker(town.playerSpawn)->position),
+            1e-3f);
   const Player* player = avatar->GetComponent<Player>();
   ASSERT_NE(player, nullptr);
   EXPECT_EQ(GameController::Instance()->player.Get(), player);

@@ -130,19 +130,39 @@ TEST_F(PlayerMoveTest, AnObstacleAheadStopsTheWalkButNotTheJump) {
   EXPECT_NEAR(Position().z, stoppedAt, 0.01f);
 }
 
-TEST_F(PlayerMoveTest, TheAvatarStepsUpAStairAndNotOverAWall) {
-  Solid("Step", kStair, {0, 0.1f, 1.0f}, {2, 0.2f, 0.6f});
+struct StepCase {
+  const char* name;
+  float height;  // metres
+  bool climbed;
+};
+
+class PlayerStepTest : public PlayerFixture, public ::testing::WithParamInterface<StepCase> {};
+
+// A platform 0.5 m ahead on the stair layer, long enough to walk on.
+TEST_P(PlayerStepTest, TheAvatarStepsUpWhatIsLowerThanItsStepHeight) {
+  const float height = GetParam().height;
+  Solid("Platform", kStair, {0, height / 2, 2.5f}, {2, height, 4});
   Push({0.0f, 1.0f});
-  Frames(40);
-  EXPECT_GT(Position().y, 0.19f) << "on the step";
-  EXPECT_GT(Position().z, 1.0f);
+  Frames(40);  // 3.7 m: the hop off the riser has settled
+  if (GetParam().climbed) {
+    EXPECT_NEAR(Position().y, height, 0.02f) << "on the platform";
+    EXPECT_GT(Position().z, 2.0f);
+  } else {
+    EXPECT_LT(Position().y, 0.05f);
+    EXPECT_LT(Position().z, 0.5f);
+  }
 }
 
+INSTANTIATE_TEST_SUITE_P(Heights, PlayerStepTest,
+                         ::testing::Values(StepCase{"AStairStep", 0.2f, true}, StepCase{"AKerb", 0.1f, true},
+                                           StepCase{"AboveTheStepHeight", 0.6f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PlayerMoveTest, OnALadderTheStickClimbsAndAReleasedStickHangsStillWithGravityOff) {
-  engine::Physics::IgnoreLayerCollision(kPlayer, kLadder);
   Solid("Ladder", kLadder, {0, 2, 0.4f}, {0.8f, 4, 0.2f});
   Push({0.0f, 1.0f});
   Frames(60);
+  EXPECT_TRUE(Move().IsHitLadder());
   EXPECT_EQ(Config().stateMove, StateMove::Move_Up);
   EXPECT_GT(Position().y, 1.0f);
   Release();

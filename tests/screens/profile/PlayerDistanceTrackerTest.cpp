@@ -39,4 +39,20 @@ TEST_F(PlayerDistanceTrackerTest, EveryMoveCountsInStraightLinesFromWhereTheAvat
   EXPECT_NEAR(Distance(), 9.0, 1e-5) << "a fall counts";
 }
 
+// A body resting on the ground sinks and rises by millionths of a metre; a
+// first start used to store that as a distance walked.
+TEST_F(PlayerDistanceTrackerTest, SettlingOnTheGroundIsNoMoveButACreepAddsUp) {
+  Frame(0.02);
+  for (int step = 0; step < 10; ++step) {
+    avatar->transform()->SetPosition({1, step % 2 == 0 ? -3e-6f : 0.0f, 1});
+    Frame(0.02);
+  }
+  EXPECT_EQ(Distance(), 0.0);
+  for (int step = 1; step <= 10; ++step) {
+    avatar->transform()->SetPosition({1.0f + step * 6e-5f, 0, 1});
+    Frame(0.02);
+  }
+  EXPECT_NEAR(Distance(), 6e-4, 1e-5) << "steps below the settling add up once they pass it";
+}
+
 }  // namespace
