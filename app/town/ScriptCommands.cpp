@@ -184,7 +184,7 @@ std::optional<ScriptAction> ParseWalkTo(const Args& args, std::string& problem) 
     if (!deadline) deadline = c.now + within;
     if (c.now <= *deadline) return walk.Step(c.engine, c.pointers, problem);
     problem = "did not reach '" + name + "' within " + SecondsText(within);
-    return ScriptWalk::LetGo(c.engine, c.pointers, ScriptStep::kFailed);
+    return walk.LetGo(c.engine, c.pointers, ScriptStep::kFailed);
   });
 }
 

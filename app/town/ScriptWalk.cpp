@@ -19,6 +19,8 @@ constexpr Vector3 kAvatarReach{1.0f, 2.0f, 1.0f};
 constexpr Vector3 kTargetReach{2.0f, 4.0f, 2.0f};
 // A corner this near, across the ground, is passed; the stick points past it.
 constexpr float kCornerPassed = 0.25f;
+// A stick this near the one held (about a degree round, at full tilt) is held.
+constexpr float kSteadyThumb = 0.0175f;
 // Below this the camera's view of the ground has no width to steer in.
 constexpr float kFlatView = 1e-4f;
 
@@ -39,7 +41,7 @@ engine::Vector2 ScriptWalk::StickFor(engine::Quaternion cameraRotation, Vector3 
 }
 
 ScriptStep ScriptWalk::Step(engine::Engine& engine, ScriptPointers& pointers, std::string& problem) {
-  const engine::Camera* camera = engine::Camera::main();
+  const engine::Camera* camera = MainCamera();
   if (!camera) {
     problem = "no main camera to steer by";
     return LetGo(engine, pointers, ScriptStep::kFailed);
@@ -49,7 +51,20 @@ ScriptStep ScriptWalk::Step(engine::Engine& engine, ScriptPointers& pointers, st
   if (planned != ScriptStep::kHold) return LetGo(engine, pointers, planned);
   if (heading == Vector3{}) return ScriptStep::kHold;
   const engine::Vector2 stick = StickFor(camera->transform()->rotation(), heading);
-  return pointers.HoldJoystick(engine, stick, problem) ? ScriptStep::kHold : ScriptStep::kFailed;
+  return Hold(engine, pointers, stick, problem) ? ScriptStep::kHold : ScriptStep::kFailed;
+}
+
+const engine::Camera* ScriptWalk::MainCamera() {
+  const engine::Camera* held = camera_.Get();
+  if (!held || !held->isActiveAndEnabled() || !held->CompareTag("MainCamera")) camera_ = engine::Camera::main();
+  return camera_.Get();
+}
+
+bool ScriptWalk::Hold(engine::Engine& engine, ScriptPointers& pointers, engine::Vector2 stick, std::string& problem) {
+  if (held_ != engine::Vector2{} && engine::Vector2::Distance(held_, stick) < kSteadyThumb) return true;
+  if (!pointers.HoldJoystick(engine, stick, problem)) return false;
+  held_ = stick;
+  return true;
 }
 
 ScriptStep ScriptWalk::Plan(engine::Engine& engine, Vector3& heading, std::string& problem) {
@@ -87,5 +102,6 @@ ScriptStep ScriptWalk::Plan(engine::Engine& engine, Vector3& heading, std::strin
 ScriptStep ScriptWalk::LetGo(engine::Engine& engine, ScriptPointers& pointers, ScriptStep step) {
   std::string never;  // letting go needs no stick on screen
   pointers.HoldJoystick(engine, {}, never);
+  held_ = {};
   return step;
 }

@@ -7,6 +7,8 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/object/Handle.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 class Engine;
@@ -39,7 +41,7 @@ class ScriptWalk {
   // heading (it looks straight down or up).
   static engine::Vector2 StickFor(engine::Quaternion cameraRotation, engine::Vector3 heading);
   // Lifts the finger off the stick, whatever ends the walk; returns step.
-  static ScriptStep LetGo(engine::Engine& engine, ScriptPointers& pointers, ScriptStep step);
+  ScriptStep LetGo(engine::Engine& engine, ScriptPointers& pointers, ScriptStep step);
 
  private:
   // kDone on arrival; kHold with the heading across the ground toward the
@@ -47,6 +49,15 @@ class ScriptWalk {
   // a problem, when there is no target, avatar or way.
   ScriptStep Plan(engine::Engine& engine, engine::Vector3& heading, std::string& problem);
 
+  // The main camera found last, while it still is one: looking it up is a
+  // search of the whole scene.
+  const engine::Camera* MainCamera();
+  // Turns the stick to stick unless it points within a degree of that already,
+  // as a thumb holds still on a straight.
+  bool Hold(engine::Engine& engine, ScriptPointers& pointers, engine::Vector2 stick, std::string& problem);
+
   std::string target_;
   std::vector<engine::Vector3> corners_;  // this frame's path, its room kept across frames
+  engine::Handle<engine::Camera> camera_;
+  engine::Vector2 held_;  // zero while the finger is off the stick
 };

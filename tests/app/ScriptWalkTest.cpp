@@ -100,6 +100,25 @@ class TurningCamera : public engine::Behaviour {
   float yaw_ = 0.0f;
 };
 
+// Hands the view to another camera a second into the walk.
+class CameraSwitch : public engine::Behaviour {
+  ENGINE_BEHAVIOUR(CameraSwitch, "Tests.CameraSwitch")
+
+ public:
+  engine::Handle<engine::GameObject> from;
+  engine::Handle<engine::GameObject> to;
+
+  void Update() override {
+    waited_ += engine::Time::deltaTime();
+    if (waited_ < 1.0f || !from || !to) return;
+    from->SetActive(false);
+    to->SetActive(true);
+  }
+
+ private:
+  float waited_ = 0.0f;
+};
+
 // A 24 m yard with a 14 m wall across its middle: the walker starts 5 m in
 // front of it and the bench stands 5 m behind it. A raised platform that
 // no way leads onto sits in a corner.
@@ -211,6 +230,20 @@ INSTANTIATE_TEST_SUITE_P(Cameras, ScriptWalkCameraTest,
                                            CameraCase{"FacingTheWalker", {2, 6, 14}, false},
                                            CameraCase{"TurningAsItWalks", {0, 10, 0}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptWalkTest, FollowsTheViewToAnotherMainCamera) {
+  engine::GameObject* other = Marker(world(), "OtherCamera", {14, 9, 6});
+  other->SetTag("MainCamera");
+  other->AddComponent<engine::Camera>();
+  other->transform()->LookAt({0, 0, 0});
+  other->SetActive(false);
+  auto* cut = Marker(world(), "Cut", {})->AddComponent<CameraSwitch>();
+  cut->from = cameraObject;
+  cut->to = other;
+  EXPECT_EQ(Run("0 walk-to Bench within 20\n", 20.0), "");
+  EXPECT_FALSE(cameraObject->activeInHierarchy());
+  EXPECT_LE(FromBench(), ScriptWalk::kArrivalRadius);
+}
 
 TEST_F(ScriptWalkTest, GivesUpPastItsLimitNamingTheLineAndLetsGo) {
   EXPECT_EQ(Run("0 walk-to Bench within 1.5\n", 5.0),
