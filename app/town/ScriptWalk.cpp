@@ -60,6 +60,14 @@ const engine::Camera* ScriptWalk::MainCamera() {
   return camera_.Get();
 }
 
+const engine::GameObject* ScriptWalk::Named(engine::Engine& engine, engine::Handle<engine::GameObject>& found,
+                                            const std::string& name) {
+  const engine::GameObject* held = found.Get();
+  if (!held || held->IsPendingDestroy() || !held->activeInHierarchy() || held->Name() != name)
+    found = engine.world().Find(name);
+  return found.Get();
+}
+
 bool ScriptWalk::Hold(engine::Engine& engine, ScriptPointers& pointers, engine::Vector2 stick, std::string& problem) {
   if (held_ != engine::Vector2{} && engine::Vector2::Distance(held_, stick) < kSteadyThumb) return true;
   if (!pointers.HoldJoystick(engine, stick, problem)) return false;
@@ -68,8 +76,8 @@ bool ScriptWalk::Hold(engine::Engine& engine, ScriptPointers& pointers, engine::
 }
 
 ScriptStep ScriptWalk::Plan(engine::Engine& engine, Vector3& heading, std::string& problem) {
-  const engine::GameObject* avatar = engine.world().Find(kAvatarName);
-  const engine::GameObject* target = engine.world().Find(target_);
+  const engine::GameObject* avatar = Named(engine, avatar_, kAvatarName);
+  const engine::GameObject* target = Named(engine, targetObject_, target_);
   if (!avatar || !target) {
     problem = "no active object named '" + (avatar ? target_ : std::string(kAvatarName)) + "'";
     return ScriptStep::kFailed;

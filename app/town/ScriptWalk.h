@@ -52,6 +52,9 @@ class ScriptWalk {
   // The main camera found last, while it still is one: looking it up is a
   // search of the whole scene.
   const engine::Camera* MainCamera();
+  // The active object named name: the one found last, while it still is.
+  static const engine::GameObject* Named(engine::Engine& engine, engine::Handle<engine::GameObject>& found,
+                                         const std::string& name);
   // Turns the stick to stick unless it points within a degree of that already,
   // as a thumb holds still on a straight.
   bool Hold(engine::Engine& engine, ScriptPointers& pointers, engine::Vector2 stick, std::string& problem);
@@ -59,5 +62,7 @@ class ScriptWalk {
   std::string target_;
   std::vector<engine::Vector3> corners_;  // this frame's path, its room kept across frames
   engine::Handle<engine::Camera> camera_;
+  engine::Handle<engine::GameObject> avatar_;
+  engine::Handle<engine::GameObject> targetObject_;
   engine::Vector2 held_;  // zero while the finger is off the stick
 };

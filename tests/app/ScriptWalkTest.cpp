@@ -100,9 +100,9 @@ class TurningCamera : public engine::Behaviour {
   float yaw_ = 0.0f;
 };
 
-// Hands the view to another camera a second into the walk.
-class CameraSwitch : public engine::Behaviour {
-  ENGINE_BEHAVIOUR(CameraSwitch, "Tests.CameraSwitch")
+// A second into the walk, puts one object away and brings out another.
+class Swap : public engine::Behaviour {
+  ENGINE_BEHAVIOUR(Swap, "Tests.Swap")
 
  public:
   engine::Handle<engine::GameObject> from;
@@ -237,12 +237,21 @@ TEST_F(ScriptWalkTest, FollowsTheViewToAnotherMainCamera) {
   other->AddComponent<engine::Camera>();
   other->transform()->LookAt({0, 0, 0});
   other->SetActive(false);
-  auto* cut = Marker(world(), "Cut", {})->AddComponent<CameraSwitch>();
+  auto* cut = Marker(world(), "Cut", {})->AddComponent<Swap>();
   cut->from = cameraObject;
   cut->to = other;
   EXPECT_EQ(Run("0 walk-to Bench within 20\n", 20.0), "");
   EXPECT_FALSE(cameraObject->activeInHierarchy());
   EXPECT_LE(FromBench(), ScriptWalk::kArrivalRadius);
+}
+
+TEST_F(ScriptWalkTest, AnAvatarPutAwayMidWalkFailsTheLine) {
+  auto* swap = Marker(world(), "Swap", {})->AddComponent<Swap>();
+  swap->from = walker->gameObject();
+  swap->to = Marker(world(), "Passer-by", {});
+  EXPECT_EQ(Run("0 walk-to Bench within 20\n", 20.0),
+            "script line 1: no active object named 'Player': 0 walk-to Bench within 20");
+  EXPECT_NEAR(ranFor, 1.0, 0.1);
 }
 
 TEST_F(ScriptWalkTest, GivesUpPastItsLimitNamingTheLineAndLetsGo) {
