@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
@@ -109,6 +110,42 @@ TEST_F(TownRunTest, AWaitThatIsNeverAnsweredExitsTwoNamingTheLine) {
   EXPECT_NE(Stderr().find("script line 3: waited 2 s for a trace line 'review "
                           "step=launch': 1 wait review step=launch "
                           "within 2"),
+            std::string::npos)
+      << Stderr();
+}
+
+// Where a marker of the shipped town stands.
+nlohmann::json TownMarker(const std::string& name) {
+  std::ifstream in(std::string(TOWN_SOURCE_DIR) + "/content/town.json");
+  const nlohmann::json town = nlohmann::json::parse(in);
+  for (const auto& marker : town["markers"])
+    if (marker["name"] == name) return marker["position"];
+  return nullptr;
+}
+
+double Across(const nlohmann::json& a, const nlohmann::json& b) {
+  return std::hypot(a[0].get<double>() - b[0].get<double>(), a[2].get<double>() - b[2].get<double>());
+}
+
+TEST_F(TownRunTest, TheExampleScriptWalksWithTheStickThenRoundTheCounterToTheCashierStand) {
+  const std::string script = std::string(TOWN_SOURCE_DIR) + "/content/scripts/example.txt";
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + script + " --trace " + Path("trace.jsonl")), 0) << Stderr();
+  const nlohmann::json stand = TownMarker("PointPlayerStandingCashier");
+  ASSERT_FALSE(stand.is_null());
+  std::vector<nlohmann::json> at;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") at.push_back(record["position"]);
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_GT(Across(at[0], at[1]), 5.0) << "two seconds of the stick held ahead";
+  EXPECT_GT(Across(at[1], stand), 15.0);
+  EXPECT_LE(Across(at[2], stand), 0.7) << "arrived, and stood there once the finger let go";
+}
+
+TEST_F(TownRunTest, AWalkThatDoesNotArriveInTimeExitsTwoNamingTheLine) {
+  Write("walk.txt", "0 wait scene index=1 within 10\n+1 walk-to PointPlayerStandingCashier within 1\n");
+  EXPECT_EQ(Run("--headless --fast --seed 1 --script " + Path("walk.txt")), 2);
+  EXPECT_NE(Stderr().find("script line 2: did not reach 'PointPlayerStandingCashier' within 1 s: +1 walk-to "
+                          "PointPlayerStandingCashier within 1"),
             std::string::npos)
       << Stderr();
 }
