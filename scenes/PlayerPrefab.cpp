@@ -21,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/OutfitPrefabs.h"
 #include "scenes/Shapes.h"
 #include "scenes/UiWidgets.h"
 #include "screens/profile/PlayerDistanceTracker.h"
@@ -42,7 +43,6 @@ constexpr std::array<engine::Vector3, 6> kPetPoints{{
     {-2.5f, 0.0f, 0.0f},
     {0.0f, 0.0f, 1.5f},
 }};
-constexpr engine::Color kBodyColour{0.95f, 0.6f, 0.3f, 1.0f};
 constexpr engine::Color kShadowColour{0.1f, 0.1f, 0.1f, 1.0f};
 constexpr float kLabelsWide = 300.0f;  // canvas units; a hundredth of a metre each
 constexpr float kLabelsHigh = 60.0f;
@@ -92,10 +92,7 @@ void PlayerPrefab::AddBody(engine::Resources& resources, engine::GameObject& ava
   capsule->SetCenter({0.0f, kHeight / 2, 0.0f});
   player.rb = body;
   player.collider = capsule;
-  engine::GameObject* shape = avatar.world().CreateObject("Body", avatar.transform());
-  shape->transform()->SetLocalPosition({0.0f, kHeight / 2, 0.0f});
-  Shapes::Add(resources, *shape, engine::PrimitiveType::Capsule, {2 * kDrawnRadius, kHeight, 2 * kDrawnRadius},
-              kBodyColour);
+  player.PlayerOutFit = OutfitPrefabs::DressAvatar(resources, avatar);
 
   auto* animator = avatar.AddComponent<PlayerAnimator>();
   animator->player = &player;

@@ -63,6 +63,7 @@ void Player::SetInfo() {
   if (::PlayerMove* move = playerMove.Get()) move->SetInfo();
   if (::PlayerHealth* health = PlayerHealth.Get()) health->SetInfo();
   if (::PlayerGun* gun = PlayerGun.Get()) gun->SetInfo();
+  if (::PlayerOutFit* outfit = PlayerOutFit.Get()) outfit->SetInfo();
   InitializePet();
 }
 

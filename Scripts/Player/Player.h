@@ -9,6 +9,7 @@
 #include "Scripts/Player/PlayerGun.h"
 #include "Scripts/Player/PlayerHealth.h"
 #include "Scripts/Player/PlayerMove.h"
+#include "Scripts/Player/PlayerOutFit.h"
 #include "core/Runtime/TickableManager/TickableBehaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
@@ -53,6 +54,7 @@ class Player : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   engine::Handle<::PlayerMove> playerMove;
   engine::Handle<::PlayerHealth> PlayerHealth;
   engine::Handle<::PlayerGun> PlayerGun;
+  engine::Handle<::PlayerOutFit> PlayerOutFit;
   engine::Handle<::PlayerCar> playerCar;
   std::vector<engine::Handle<engine::Transform>> posRandomForPetMove;  // wander points for the pets
   std::vector<engine::Handle<Pet>> activePets;
