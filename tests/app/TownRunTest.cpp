@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -380,6 +381,32 @@ TEST_F(TownAvatarRunTest, WalkingUpTheStaircaseReachesTheRoof) {
   EXPECT_GT(at[0][1], 1.0) << "half way up";
   EXPECT_NEAR(at[1][1], 4.0, 0.1) << "on the roof";
   EXPECT_GT(at[1][2], 12.0);
+}
+
+// What the profile says the player wears, stored before the game starts, is
+// what the avatar shows once it is set up; the stored hat is kept.
+TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
+  fs::create_directories(Path("data"));
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("hair_type", 2);  // HairFire
+    store.SetString("equipped_balos", "1,3");
+    ASSERT_TRUE(store.Flush());
+  }
+  Write("outfit.txt", "0 wait scene index=1\n+1 probe Hat_HairFire\n+0 probe Hat_HairSmoke\n+0 probe Balo_Baby\n"
+                      "+0 probe Balo_BunnyCrowd\n+0 probe Balo_BunnyBackpack\n+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("outfit.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::map<std::string, bool> shown;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") shown[record["name"]] = record["active"];
+  EXPECT_EQ(shown, (std::map<std::string, bool>{{"Hat_HairFire", true},
+                                                {"Hat_HairSmoke", false},
+                                                {"Balo_Baby", true},
+                                                {"Balo_BunnyCrowd", true},
+                                                {"Balo_BunnyBackpack", false}}));
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("hair_type"), 2);
 }
 
 }  // namespace
