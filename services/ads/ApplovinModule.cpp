@@ -86,7 +86,8 @@ void ApplovinModule::Hide(AdsType adsType) {
 void ApplovinModule::CreateView(AdsType adsType) {
   const auto unit = adsUnitIds_.find(adsType);
   if (unit == adsUnitIds_.end() || unit->second.empty()) {
-    engine::Log::WarningF("ApplovinModule: no ad unit id for {0}; it has no view", EnumName(adsType));
+    if (withoutUnit_.insert(adsType).second)
+      engine::Log::WarningF("ApplovinModule: no ad unit id for {0}; it has no view", EnumName(adsType));
     return;
   }
   AdManager& manager = *adManger_;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ class ApplovinModule : public IAdsModule {
   bool starting_ = false;
   bool ready_ = false;
   std::vector<std::function<void()>> waiting_;
+  // Formats whose missing unit id was said.
+  std::set<AdsType> withoutUnit_;
   AdServiceSubscriptions subscriptions_;
 };
 
