@@ -30,14 +30,20 @@ class AdsTest : public enginetest::EngineTest {
     ::unsetenv(AdMediation::kKeyVariable);
     {
       engine::World::Batch batch(world());
-      auto* tracking = world().CreateObject("TrackingManager")->AddComponent<ZorvGame::Tracking::TrackingManager>();
+      tracking_ = world().CreateObject("TrackingManager");
+      auto* tracking = tracking_->AddComponent<ZorvGame::Tracking::TrackingManager>();
       tracking->trackerTypes = {ZorvGame::Tracking::TrackerType::Firebase};
     }
     Frames(engine::Analytics::Current().dependencyCheckFrames + 2);
     for (const char* unit : {"banner", "inter", "reward", "app-open", "mrec"})
       service.ScriptUnit(unit, {QuickLoads(), {}});
   }
-  ~AdsTest() override { engine::Log::SetEnabled(true); }
+  // The analytics backends outlive an engine unless their manager is destroyed in it.
+  ~AdsTest() override {
+    world().Destroy(tracking_);
+    Frame();
+    engine::Log::SetEnabled(true);
+  }
 
   static Kelt::Ads::AdsSetup Shipped() {
     Kelt::Ads::AdsSetup setup;
@@ -107,6 +113,9 @@ class AdsTest : public enginetest::EngineTest {
 
   AdMediation& service = engine.System<AdMediation>();
   AdManager* manager = nullptr;
+
+ private:
+  engine::GameObject* tracking_ = nullptr;
 };
 
 }  // namespace adstest
