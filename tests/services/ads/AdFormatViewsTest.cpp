@@ -3,6 +3,7 @@
 
 #include "core/Runtime/EventManager/EventManager.h"
 #include "engine/input/Screen.h"
+#include "engine/services/Device.h"
 #include "services/ads/ExtensionApplovinModule.h"
 #include "tests/services/ads/AdsTestFixture.h"
 
@@ -25,7 +26,31 @@ TEST_F(AdsTest, TheBannerIsCreatedWhereTheConfigurationSaysAndShown) {
   EXPECT_EQ(banner->extras.at("adaptive_banner"), "false");
   EXPECT_EQ(banner->background.a, 0.0f);
   EXPECT_TRUE(banner->visible);
+  manager->UpdatePositionBanner(AdPosition::TopCenter);
+  EXPECT_EQ(banner->position, AdPosition::TopCenter);
+  manager->OnFake(true, false, false, false);
+  EXPECT_FALSE(banner->visible);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+}
+
+class IPhoneAdsTest : public AdsTest {
+ protected:
+  IPhoneAdsTest() { engine::Device::Current().platform = engine::Device::Platform::IPhone; }
+  ~IPhoneAdsTest() override { engine::Device::Current().Reset(); }
+};
+
+TEST_F(IPhoneAdsTest, OnAnIPhoneItsOwnUnitsLoadAndTheTestDebuggerOpensWhenAsked) {
+  auto setup = Shipped();
+  setup.IOSUnitId = {{AdsType::Banner, "ios-banner"},
+                     {AdsType::Interstitial, "ios-inter"},
+                     {AdsType::Rewarded, "ios-reward"},
+                     {AdsType::AppOpen, "ios-app-open"}};
+  setup.adsConfig.isTestAds = true;
+  Started(setup);
+  for (const char* unit : {"ios-inter", "ios-reward", "ios-app-open"}) EXPECT_EQ(Calls("LoadAd", unit), 1) << unit;
+  EXPECT_EQ(Calls("CreateView", "ios-banner"), 1);
+  EXPECT_EQ(Calls("LoadAd", "inter"), 0);
+  EXPECT_EQ(Calls("ShowMediationDebugger", ""), 1);
 }
 
 // A banner asked to load again before its first load answered is loaded again, and each answer heard once.
