@@ -133,11 +133,15 @@ TEST_F(AdsTest, EachPaidImpressionRaisesOneEventThenSendsOneImpressionRecord) {
   Started();
   manager->Show(AdsType::Rewarded, nullptr, "buy_gun_Ak");
   Settle();
-  EXPECT_EQ(revenue.heard, std::vector<std::string>{"reward Rewarded"});
-  EXPECT_EQ(revenue.impressionsSentBefore, std::vector<int>{0});
+  engine::AdInfo bannerImpression;
+  bannerImpression.adUnitId = "banner";
+  service.events(engine::AdFormat::Banner).revenuePaid.Emit("banner", bannerImpression);
+  Frame();
+  EXPECT_EQ(revenue.heard, (std::vector<std::string>{"reward Rewarded", "banner Banner"}));
+  EXPECT_EQ(revenue.impressionsSentBefore, (std::vector<int>{0, 1}));
   const engine::Analytics::Record* impression = nullptr;
   for (const auto& record : engine::Analytics::Current().records())
-    if (record.name == "custom_ad_impression") impression = &record;
+    if (record.name == "custom_ad_impression" && !impression) impression = &record;
   ASSERT_NE(impression, nullptr);
   EXPECT_EQ(
       engine::Analytics::ParamsJson(impression->params).dump(),
