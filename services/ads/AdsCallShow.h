@@ -23,7 +23,7 @@ class AdManager;
 // and the revenue callback. Each member gives its own names and gates.
 class AdsCallShow : public IAdsView {
  public:
-  // What a member calls its steps: analytics events, then information log lines.
+  // What a member calls itself in warnings, then its steps: analytics events, then information log lines.
   struct Names {
     const char* view;
     const char* callLoad;
