@@ -13,6 +13,7 @@
 #include "engine/nav/NavMeshHit.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/services/AdMediation.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "scenes/ContentAsset.h"
@@ -26,10 +27,11 @@ namespace {
 
 using engine::LogLevel;
 
-// The game's two scenes, from the loading scene to the town, on a fresh store.
+// The game's two scenes, from the loading scene to the town, on a fresh store, with an advert key.
 class GameStartScenesTest : public enginetest::EngineTest {
  protected:
   GameStartScenesTest() {
+    engine.System<engine::AdMediation>().SetSdkKey("start-test-key");
     engine::SettingsStore::SetCurrent(&store);
     SceneCatalog::RegisterAll(engine);
     engine.LoadSceneNow(SceneCatalog::kLoadingScene);
@@ -148,7 +150,8 @@ TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSe
 }
 
 TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {
-  for (const char* name : {"TrackingManager", "UpdateManager", "GameManager", "SoundManager", "GameController"})
+  for (const char* name :
+       {"TrackingManager", "UpdateManager", "AdManger", "GameManager", "SoundManager", "GameController"})
     EXPECT_NE(engine.resources().LoadTemplate(name), nullptr) << name;
 }
 
