@@ -424,8 +424,9 @@ TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
     store.SetString("equipped_balos", "1,3");
     ASSERT_TRUE(store.Flush());
   }
-  Write("outfit.txt", "0 wait scene index=1\n+1 probe Hat_HairFire\n+0 probe Hat_HairSmoke\n+0 probe Balo_Baby\n"
-                      "+0 probe Balo_BunnyCrowd\n+0 probe Balo_BunnyBackpack\n+0 quit\n");
+  Write("outfit.txt",
+        "0 wait scene index=1\n+1 probe Hat_HairFire\n+0 probe Hat_HairSmoke\n+0 probe Balo_Baby\n"
+        "+0 probe Balo_BunnyCrowd\n+0 probe Balo_BunnyBackpack\n+0 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("outfit.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   std::map<std::string, bool> shown;
