@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/CamController/TouchField.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "engine/object/Handle.h"
@@ -13,6 +14,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
  public:
   engine::Handle<engine::Joystick> JoyStick;
   engine::Handle<::InGamePanel> InGamePanel;
+  engine::Handle<::TouchField> TouchField;
 
   // No popup screen exists in the town yet, so none is ever open.
   bool IsAnyPopupOpen() const { return false; }
