@@ -14,11 +14,13 @@
 CameraController* CameraRigPrefab::Add(engine::World& world, const TownLayout& layout) {
   // A missing spawn was said by the content check.
   const TownLayout::Marker* spawn = layout.FindMarker(layout.playerSpawn);
+  const engine::Vector3 eyes = (spawn ? spawn->position : engine::Vector3{}) + engine::Vector3{0.0f, kLookHeight, 0.0f};
+  const engine::Quaternion facing = engine::Quaternion::Euler(0.0f, spawn ? spawn->yaw : 0.0f, 0.0f);
   engine::GameObject* rig = world.CreateObject(kRigName);
-  rig->transform()->SetPositionAndRotation(
-      (spawn ? spawn->position : engine::Vector3{}) + engine::Vector3{0.0f, kLookHeight, 0.0f},
-      engine::Quaternion::Euler(0.0f, spawn ? spawn->yaw : 0.0f, 0.0f));
+  rig->transform()->SetPositionAndRotation(eyes, facing);
   rig->transform()->SetLocalScale(engine::Vector3::One() * kRigScale);
+  engine::Transform* lookPoint = world.CreateObject(kSpawnLookPointName)->transform();
+  lookPoint->SetPosition(eyes);
 
   engine::GameObject* lens = world.CreateObject(kCameraName, rig->transform());
   lens->SetTag("MainCamera");
@@ -35,6 +37,7 @@ CameraController* CameraRigPrefab::Add(engine::World& world, const TownLayout& l
   controller->camera = camera;
   controller->cameraCollider = collider;
   controller->po = world.CreateObject("po", rig->transform())->transform();
+  controller->SetTarget(lookPoint, facing * engine::Vector3::Forward());
   return controller;
 }
 
