@@ -26,4 +26,5 @@ class TownScene {
                         engine::Transform& root);
   static void AddMarkers(engine::World& world, const TownLayout& layout, engine::Transform& root);
   static void UseNavigation(const TownLayout& layout);
+  static void AddPlayer(engine::World& world, engine::Resources& resources, const TownLayout& layout);
 };

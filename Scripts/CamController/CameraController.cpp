@@ -4,7 +4,9 @@
 
 #include "Scripts/CamController/CameraCollider.h"
 #include "Scripts/CamController/TouchField.h"
+#include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/UIManager.h"
+#include "Scripts/Player/Player.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/tween/Sequence.h"
@@ -35,6 +37,11 @@ void CameraController::Start() {
   originalCameraLocalPosition_ = kRestPosition;
   zoomPosition_ = {zoomRightOffset, zoomHeightOffset, -zoomDistance};
   smoothedH_ = smoothedV_ = 0.0f;
+}
+
+Player* CameraController::Avatar() {
+  const GameController* game = GameController::Instance();
+  return game ? game->player.Get() : nullptr;
 }
 
 bool CameraController::IsShooting() const {
@@ -79,11 +86,21 @@ void CameraController::LateUpdate() {
   Orbit();
 }
 
-// While a popup is open the rig stays put, so the screen keeps its framing.
+// While a popup is open the rig stays put, so the screen keeps its framing,
+// and a drag spins the avatar the screen shows instead of the view.
 void CameraController::Orbit() {
   const UIManager* hub = UIManager::Instance();
-  if (!(hub && hub->IsAnyPopupOpen())) transform()->SetPosition(target->position());
-  const float speed = IsShooting() ? shootRotateSpeed : speedRotate;
+  const bool popupOpen = hub && hub->IsAnyPopupOpen();
+  if (!popupOpen) transform()->SetPosition(target->position());
+  const bool shooting = IsShooting();
+  const float speed = shooting ? shootRotateSpeed : speedRotate;
+  if (Player* avatar = Avatar(); avatar && popupOpen && !shooting) {
+    const ::PlayerGun* gun = avatar->PlayerGun.Get();
+    if (!(gun && gun->IsReloading())) {
+      avatar->transform()->Rotate({0.0f, speed * smoothedH_, 0.0f}, true);
+      return;
+    }
+  }
   transform()->Rotate(engine::Vector3{smoothedV_, smoothedH_, 0.0f} * speed);
   transform()->SetLocalRotation(HoldPitch(transform()->localRotation(), minY, maxY));
   if (engine::Transform* pivot = po.Get()) {
@@ -103,6 +120,10 @@ void CameraController::SetCamera(CamType mode, engine::Transform* newTarget, flo
 void CameraController::ChangeCamType(CamType mode) {
   camType = mode;
   if (mode == CamType::third_person) {
+    if (Player* avatar = Avatar()) {
+      avatar->gameObject()->SetActive(true);
+      SetTarget(avatar->pointLookAt.Get(), avatar->transform()->forward());
+    }
     SetColliderActive(true);
   } else if (mode == CamType::Car) {
     if (engine::Camera* view = camera.Get())
@@ -128,7 +149,7 @@ void CameraController::SetColliderActive(bool active) {
   if (CameraCollider* collider = cameraCollider.Get()) collider->SetActive(active);
 }
 
-void CameraController::Glide(engine::Vector3 end, float duration, bool colliderAfter) {
+void CameraController::Glide(engine::Vector3 end, float duration, bool colliderAfter, std::function<void()> arrived) {
   SetColliderActive(false);
   engine::Camera* view = camera.Get();
   if (!view) return;
@@ -137,20 +158,41 @@ void CameraController::Glide(engine::Vector3 end, float duration, bool colliderA
   if (camType == CamType::first_person) {
     lens.SetLocalPosition({});
     if (colliderAfter) SetColliderActive(true);
+    if (arrived) arrived();
     return;
   }
   auto glide = Eased(engine::Tweens::LocalMove(lens, end, duration));
-  if (colliderAfter) glide->OnComplete([this] { SetColliderActive(true); }).SetTarget(this);
+  glide->SetTarget(this).OnComplete([this, colliderAfter, arrived = std::move(arrived)] {
+    if (colliderAfter) SetColliderActive(true);
+    if (arrived) arrived();
+  });
 }
 
 void CameraController::SetShootFocusPosition() { Glide(shootFocusPosition_, transitionDuration, true); }
 
+// The screen shows the avatar's face while it is open.
 void CameraController::ZoomCamera(float x, float y, float z) {
   zoomPosition_ = {x, originalCameraLocalPosition_.y + y, -z};
   Glide(zoomPosition_, zoomTransitionDuration, false);
+  if (Player* avatar = Avatar()) {
+    originalPlayerRotation_ = avatar->transform()->rotation();
+    TurnToFaceCamera(*avatar->transform());
+  }
 }
 
-void CameraController::ResetCamera() { Glide(originalCameraLocalPosition_, zoomTransitionDuration, true); }
+void CameraController::ResetCamera() {
+  Glide(originalCameraLocalPosition_, zoomTransitionDuration, true);
+  RestoreAvatarFacing();
+}
+
+// Once only: a later reset (a second one in the same close, or one after
+// getting out of a car) must not turn the avatar back to an old facing.
+void CameraController::RestoreAvatarFacing() {
+  Player* avatar = Avatar();
+  if (!avatar || !originalPlayerRotation_) return;
+  avatar->transform()->SetRotation(*originalPlayerRotation_);
+  originalPlayerRotation_.reset();
+}
 
 void CameraController::TurnToFaceCamera(engine::Transform& subject) const {
   const engine::Camera* view = camera.Get();
@@ -187,13 +229,17 @@ void CameraController::ResetCameraPlayer() {
     if (target) AlignBehindCar(engine::Ease::InOutQuad);
     return;
   }
-  if (!isZoomedOnAlly_ || !originalTarget_ || !view) return;
+  if (!isZoomedOnAlly_ || !originalTarget_ || !view) {
+    if (Avatar()) Glide(originalCameraLocalPosition_, zoomTransitionDuration, true, [this] { RestoreAvatarFacing(); });
+    return;
+  }
   isTransitioning_ = true;
   auto sequence = engine::Tweens::NewSequence();
   sequence->Append(Eased(engine::Tweens::Move(*transform(), originalTarget_->position(), zoomTransitionDuration)))
       .Join(Eased(engine::Tweens::LocalMove(*view->transform(), originalCameraLocalPosition_, zoomTransitionDuration)));
   sequence->OnComplete([this] {
-    SetTarget(originalTarget_.Get(), transform()->forward());
+    const Player* avatar = Avatar();
+    SetTarget(originalTarget_.Get(), (avatar ? avatar->transform() : transform())->forward());
     isZoomedOnAlly_ = false;
     EndTransition();
   });

@@ -8,6 +8,9 @@
 // rig reads drags from the touch field and the shoot stick. Nothing here saves
 // progress or shows a screen.
 
+#include <functional>
+#include <optional>
+
 #include "Scripts/CamController/CamType.h"
 #include "Scripts/CamController/CameraCollider.h"
 #include "Scripts/CamController/TouchField.h"
@@ -24,6 +27,8 @@
 // The rig: follows a target, turns under drags, and glides its camera between
 // the rest, shoot-focus and zoom positions. Only the camera's local position is
 // animated; the rig itself moves and turns.
+class Player;
+
 class CameraController : public ZorvGame::Core::Runtime::Singleton::Singleton<CameraController> {
   ENGINE_BEHAVIOUR(CameraController, "CameraController")
 
@@ -88,14 +93,16 @@ class CameraController : public ZorvGame::Core::Runtime::Singleton::Singleton<Ca
   engine::Vector2 smoothedDrag() const { return {smoothedH_, smoothedV_}; }
 
  private:
+  static Player* Avatar();
   bool IsShooting() const;
   void ClearDrag();
   void ReadDrag();
   void TurnCar();
   void Orbit();
   // The camera's local position glides to end; the collider is off meanwhile
-  // and on again at the end when colliderAfter.
-  void Glide(engine::Vector3 end, float duration, bool colliderAfter);
+  // and on again at the end when colliderAfter; then arrived runs.
+  void Glide(engine::Vector3 end, float duration, bool colliderAfter, std::function<void()> arrived = {});
+  void RestoreAvatarFacing();
   void SetColliderActive(bool active);
   void AlignBehindCar(engine::Ease turnEase);
   void RecordCarPose();
@@ -113,6 +120,7 @@ class CameraController : public ZorvGame::Core::Runtime::Singleton::Singleton<Ca
   engine::Quaternion initialCarRotation_;
   engine::Vector3 initialCarPosition_;
   engine::Handle<engine::Transform> originalTarget_;
+  std::optional<engine::Quaternion> originalPlayerRotation_;  // the avatar's facing before a screen's zoom
   bool isTransitioning_ = false;
   bool isZoomedOnAlly_ = false;
   bool resetPending_ = false;  // an ally or car reset asked for during a transition

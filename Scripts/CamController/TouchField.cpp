@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "Scripts/AIBot/Ally.h"
+#include "Scripts/GameManger/GameController.h"
+#include "Scripts/Player/Player.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
 #include "engine/object/GameObject.h"
@@ -49,7 +51,10 @@ engine::Vector2 TouchField::PointerPosition() const {
 }
 
 // Zone triggers stand around allies and cars; only solid bodies take a tap.
+// Beside a car the tap is the car's, and in one there is no one to talk to.
 void TouchField::HandleTap(engine::Vector2 screenPosition) {
+  const GameController* game = GameController::Instance();
+  if (const Player* avatar = game ? game->player.Get() : nullptr; avatar && avatar->currentCar) return;
   const engine::Camera* camera = engine::Camera::main();
   if (!camera) return;
   engine::RaycastHit hit;
