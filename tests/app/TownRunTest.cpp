@@ -120,6 +120,21 @@ TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
   EXPECT_EQ(rig[2]["position"], rig[0]["position"]) << "it turns about the point it follows";
 }
 
+TEST_F(TownRunTest, TheCameraFollowsTheWalkingAvatar) {
+  Write("walk.txt",
+        "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 joystick 0 1\n+2 joystick 0 0\n+0.5 probe CameraRig\n"
+        "+0 probe PointLookAt\n+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("walk.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<nlohmann::json> probes;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") probes.push_back(record);
+  ASSERT_EQ(probes.size(), 3u);
+  const auto at = [&](std::size_t probe, int axis) { return probes[probe]["position"][axis].get<double>(); };
+  EXPECT_GT(at(1, 2) - at(0, 2), 2.0) << "the avatar walked ahead and the rig came with it";
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(at(1, axis), at(2, axis), 0.05) << "at the avatar's look-at point";
+}
+
 TEST_F(TownRunTest, AWaitThatIsNeverAnsweredExitsTwoNamingTheLine) {
   Write("wait.txt", "0.5 pause\n+0 resume\n1 wait review step=launch within 2\n");
   EXPECT_EQ(Run("--headless --fast --script " + Path("wait.txt")), 2);
