@@ -19,8 +19,6 @@ CameraController* CameraRigPrefab::Add(engine::World& world, const TownLayout& l
   engine::GameObject* rig = world.CreateObject(kRigName);
   rig->transform()->SetPositionAndRotation(eyes, facing);
   rig->transform()->SetLocalScale(engine::Vector3::One() * kRigScale);
-  engine::Transform* lookPoint = world.CreateObject(kSpawnLookPointName)->transform();
-  lookPoint->SetPosition(eyes);
 
   engine::GameObject* lens = world.CreateObject(kCameraName, rig->transform());
   lens->SetTag("MainCamera");
@@ -37,7 +35,6 @@ CameraController* CameraRigPrefab::Add(engine::World& world, const TownLayout& l
   controller->camera = camera;
   controller->cameraCollider = collider;
   controller->po = world.CreateObject("po", rig->transform())->transform();
-  controller->SetTarget(lookPoint, facing * engine::Vector3::Forward());
   return controller;
 }
 

@@ -17,8 +17,6 @@ class CameraRigPrefab {
   static constexpr const char* kRigName = "CameraRig";
   static constexpr const char* kCameraName = "Main Camera";
   static constexpr const char* kTouchFieldName = "TouchField";
-  // What the rig follows until the avatar gives it its own look-at point.
-  static constexpr const char* kSpawnLookPointName = "SpawnLookPoint";
   // The rig's numbers are in rig units; at this scale a unit is 6 m, so the
   // camera rests 3.6 m behind the avatar's head, where the whole avatar and the
   // street ahead are in view, and 8.4 m behind a car.
@@ -26,7 +24,7 @@ class CameraRigPrefab {
   // Where the avatar's eyes will be above the spawn, metres.
   static constexpr float kLookHeight = 1.5f;
 
-  // Following a point at eye height over the player's spawn, looking the way it faces.
+  // At eye height over the player's spawn, looking the way it faces, until the avatar gives it a target.
   static CameraController* Add(engine::World& world, const TownLayout& layout);
   // A full-screen transparent area: put it first on the canvas, so every
   // stick and button drawn after it still takes its own fingers.
