@@ -1,9 +1,5 @@
 #include "Scripts/CamController/CameraController.h"
 
-#include <cmath>
-
-#include "Scripts/CamController/CameraCollider.h"
-#include "Scripts/CamController/TouchField.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Player/Player.h"
@@ -13,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 
 namespace {
+// Every glide and turn of the rig eases in and out.
 template <typename T>
 T Eased(T tween) {
   tween->SetEase(engine::Ease::InOutQuad);

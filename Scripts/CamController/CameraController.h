@@ -24,11 +24,11 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Joystick.h"
 
+class Player;
+
 // The rig: follows a target, turns under drags, and glides its camera between
 // the rest, shoot-focus and zoom positions. Only the camera's local position is
 // animated; the rig itself moves and turns.
-class Player;
-
 class CameraController : public ZorvGame::Core::Runtime::Singleton::Singleton<CameraController> {
   ENGINE_BEHAVIOUR(CameraController, "CameraController")
 
