@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "scenes/CameraRigPrefab.h"
+#include "scenes/ClockPanelPrefab.h"
 #include "scenes/UiWidgets.h"
 
 namespace {
@@ -26,6 +27,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   hub->TouchField = CameraRigPrefab::AddTouchField(world, *canvas->transform());
   AddInGamePanel(world, *hub, *canvas);
   AddJoyStick(world, *hub, *canvas);
+  ClockPanelPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 
