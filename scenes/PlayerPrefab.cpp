@@ -27,7 +27,9 @@
 
 namespace {
 constexpr engine::Vector3 kLookAt{0.0f, 1.5f, 0.0f};
-constexpr engine::Vector3 kBoxForward{0.0f, 0.6f, 0.35f};  // above a stair step, so stairs never stop it
+// Above a stair step, so stairs never stop it; near enough that a wall stops the
+// avatar only after the ladder probe reaches a ladder on it.
+constexpr engine::Vector3 kBoxForward{0.0f, 0.6f, 0.25f};
 constexpr engine::Vector3 kCarSpawn{3.0f, 0.0f, 0.0f};
 constexpr engine::Vector3 kJobIcon{0.0f, 2.2f, 0.0f};
 constexpr engine::Vector3 kLabels{0.0f, 2.5f, 0.0f};
@@ -64,6 +66,7 @@ engine::GameObject* LoopingSound(engine::World& world, const char* name, engine:
 }  // namespace
 
 Player* PlayerPrefab::Add(engine::World& world, engine::Resources& resources, const TownLayout& layout) {
+  engine::World::Batch batch(world);  // every part wired before the avatar wakes and listens
   engine::GameObject* avatar = world.CreateObject(kName);
   avatar->SetTag(kName);
   if (const int layer = layout.LayerIndex("Player"); layer >= 0) avatar->SetLayer(layer);
@@ -91,7 +94,8 @@ void PlayerPrefab::AddBody(engine::Resources& resources, engine::GameObject& ava
   player.collider = capsule;
   engine::GameObject* shape = avatar.world().CreateObject("Body", avatar.transform());
   shape->transform()->SetLocalPosition({0.0f, kHeight / 2, 0.0f});
-  Shapes::Add(resources, *shape, engine::PrimitiveType::Capsule, {2 * kRadius, kHeight, 2 * kRadius}, kBodyColour);
+  Shapes::Add(resources, *shape, engine::PrimitiveType::Capsule, {2 * kDrawnRadius, kHeight, 2 * kDrawnRadius},
+              kBodyColour);
 
   auto* animator = avatar.AddComponent<PlayerAnimator>();
   animator->player = &player;
