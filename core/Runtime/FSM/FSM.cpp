@@ -23,13 +23,18 @@ bool FSM::Contains(const FSMState* state) const {
   return found != stateMap.end() && found->second.get() == state;
 }
 
+FSMState* FSM::GetState(int id) const {
+  const auto found = stateMap.find(id);
+  return found == stateMap.end() ? nullptr : found->second.get();
+}
+
 void FSM::Start(int stateId) {
-  const auto found = stateMap.find(stateId);
-  if (found == stateMap.end()) {
+  FSMState* state = GetState(stateId);
+  if (!state) {
     engine::Log::Warning("The FSM doesn't contain: " + std::to_string(stateId));
     return;
   }
-  ChangeToState(found->second.get());
+  ChangeToState(state);
 }
 
 void FSM::ChangeToState(FSMState* state) {

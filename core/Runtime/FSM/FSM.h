@@ -24,6 +24,8 @@ class FSM : public std::enable_shared_from_this<FSM> {
   // Null, with a warning, for an id already present.
   FSMState* AddState(int id);
   bool Contains(const FSMState* state) const;
+  // The state stored under id, or null.
+  FSMState* GetState(int id) const;
   void Start(int stateId);
   void ChangeToState(FSMState* state);
   void Update(float dt);
