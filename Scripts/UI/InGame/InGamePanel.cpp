@@ -190,6 +190,8 @@ void InGamePanel::UpdateAvatarImage(AvatarType avatarType) {
   image->sprite = avatarType == AvatarType::Male ? sprites->maleAvatar : sprites->femaleAvatar;
 }
 
+void InGamePanel::OnJump() { Click(); }
+
 void InGamePanel::OnStopDance() {
   RaiseAnimation(IsShown(ShootBtn) ? AnimationType::HoldGun : AnimationType::Run);
   SetShown(BtnStopDance, false);

@@ -83,6 +83,7 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void UpdateAvatarImage(AvatarType avatarType);
 
   // Button handlers.
+  void OnJump();
   void OnStopDance();
   void OnChangeToGun();
   void ExitGunState();
