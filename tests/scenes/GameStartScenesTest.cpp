@@ -3,6 +3,8 @@
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
+#include "Scripts/GameManger/UIManager.h"
+#include "Scripts/UI/InGame/ParticleImageController.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
 #include "engine/input/Screen.h"
@@ -127,3 +129,25 @@ TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
 }
 
 }  // namespace
+
+TEST_F(GameStartScenesTest, TheHudHasEveryWidgetWiredAndCountersFromTheProfile) {
+  Frames(2);
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  const InGamePanel* hud = hub->InGamePanel.Get();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(hub->JoyStick && hub->cashEffect && hub->gemEffect && hub->cupEffect);
+  EXPECT_TRUE(hud->ShootBtn && hud->BtnStopDance && hud->CrossHair && hud->GunTut);
+  EXPECT_TRUE(hud->Left && hud->Right && hud->Bottom && hud->cup && hud->CarBtn);
+  EXPECT_TRUE(hud->GoldText && hud->GemText && hud->MissionHolder);
+  EXPECT_TRUE(hud->TextMissionCount && hud->TextMissionTime && hud->TextMissionSalary && hud->ImgMissionJobIcon);
+  EXPECT_TRUE(hud->gunImage && hud->avatarImage && hud->cupPanel && hud->cupPanel->txGold && hud->tName &&
+              hud->iconFlag);
+  const ParticleImageController* bursts = ParticleImageController::Instance();
+  ASSERT_NE(bursts, nullptr);
+  EXPECT_TRUE(bursts->cashEffect && bursts->gemEffect && bursts->cupEffect);
+  EXPECT_EQ(hud->GoldText->text, "0");
+  EXPECT_EQ(hud->tName->text, "Player #1000");
+  EXPECT_NE(hud->avatarImage->sprite.Get(), nullptr);
+  EXPECT_FALSE(hud->MissionHolder->activeSelf());
+}
