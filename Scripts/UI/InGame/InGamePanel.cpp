@@ -10,7 +10,6 @@
 #include "Scripts/Event/GoldEvent.h"
 #include "Scripts/Event/SelectAnimationEvent.h"
 #include "Scripts/Event/SelectGunEvent.h"
-#include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "Scripts/GameManger/UIManager.h"
@@ -150,7 +149,6 @@ void InGamePanel::HideMissionInfo() {
 }
 
 void InGamePanel::SetInfo() {
-  _gameController = GameController::Instance();
   if (const PlayerProfile* profile = Profile()) {
     goldCounter_.Show(profile->Gold);
     gemCounter_.Show(profile->Gem);

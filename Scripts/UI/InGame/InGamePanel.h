@@ -4,7 +4,6 @@
 #include <string>
 
 #include "Scripts/Data/Enums/AvatarType.h"
-#include "Scripts/GameManger/GameController.h"
 #include "Scripts/Interface/IMissionData.h"
 #include "Scripts/UI/InGame/CountingLabel.h"
 #include "Scripts/UI/InGame/CupPanel.h"
@@ -100,7 +99,6 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OnGem(const GemEvent& e);
   void OnSelectGun(const SelectGunEvent& e);
 
-  engine::Handle<GameController> _gameController;
   CountingLabel goldCounter_;
   CountingLabel gemCounter_;
   std::shared_ptr<const IMissionData> currentMissionData_;
