@@ -17,6 +17,12 @@ class GemEvent;
 class GoldEvent;
 class SelectGunEvent;
 
+// Scripts/UI/InGame: the town's HUD and its parts: the panel (InGamePanel), its
+// counting labels, the rank label, the reward bursts, the item slots and the
+// scrolling lines. They read the profile through the game manager and hear its
+// events on the bus; screens and jobs call the panel's open/close protocol and
+// mission box. Nothing here saves progress.
+
 // The HUD over the town: the gold and gem counters, the gun and avatar icons,
 // the player's name and flag, the shooting controls, the mission box the jobs
 // fill, and the open/close protocol every other screen uses to hide the HUD's
