@@ -264,3 +264,14 @@ TEST_F(GameStartTest, TheHudShowsTheStoredGoldAndNameFromTheStart) {
   EXPECT_EQ(shown["GoldText"], "1,234,567");
   EXPECT_EQ(shown["TextName"], "<b>Zed</b>");
 }
+
+TEST_F(GameStartTest, TappingJumpLiftsTheAvatar) {
+  std::ofstream(Path("jump.txt"))
+      << "0 wait scene index=1 within 10\n+1.5 probe Player\n+0 tap BtnJump\n+0.3 probe Player\n";
+  ASSERT_EQ(Run("jump.jsonl", " --script " + Path("jump.txt")), 0) << Stderr();
+  std::vector<double> heights;
+  for (const auto& record : Trace("jump.jsonl"))
+    if (record["kind"] == "probe") heights.push_back(record["position"][1].get<double>());
+  ASSERT_EQ(heights.size(), 2u);
+  EXPECT_GT(heights[1], heights[0] + 0.3);
+}

@@ -10,9 +10,11 @@
 #include "Scripts/Event/GoldEvent.h"
 #include "Scripts/Event/SelectAnimationEvent.h"
 #include "Scripts/Event/SelectGunEvent.h"
+#include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "Scripts/GameManger/UIManager.h"
+#include "Scripts/Player/Player.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/Utils/NumberConverter.h"
 #include "core/Runtime/Utils/TextFormat.h"
@@ -38,6 +40,11 @@ PlayerProfile* Profile() {
 SpriteCollection* Sprites() {
   GameManager* game = GameManager::Instance();
   return game ? game->spriteCollection.Get() : nullptr;
+}
+
+Player* ThePlayer() {
+  GameController* controller = GameController::Instance();
+  return controller ? controller->player.Get() : nullptr;
 }
 
 void Click() {
@@ -114,11 +121,13 @@ void InGamePanel::HideInteractPanel() { HideInteractPanelNoCam(); }
 
 void InGamePanel::HideInteractPanelNoCam() {
   SetControlsShown(false);
+  if (Player* player = ThePlayer()) player->PlayerCantMove();
   SetShown(cup, false);
 }
 
 void InGamePanel::ShowInteractPanel() {
   SetControlsShown(true);
+  if (Player* player = ThePlayer()) player->PlayerCanMove();
   SetShown(cup, true);
 }
 
@@ -188,7 +197,11 @@ void InGamePanel::UpdateAvatarImage(AvatarType avatarType) {
   image->sprite = avatarType == AvatarType::Male ? sprites->maleAvatar : sprites->femaleAvatar;
 }
 
-void InGamePanel::OnJump() { Click(); }
+void InGamePanel::OnJump() {
+  Player* player = ThePlayer();
+  if (PlayerMove* move = player ? player->playerMove.Get() : nullptr) move->Jump(true, 1.0f, 0.0f);
+  Click();
+}
 
 void InGamePanel::OnStopDance() {
   RaiseAnimation(IsShown(ShootBtn) ? AnimationType::HoldGun : AnimationType::Run);
@@ -211,7 +224,13 @@ void InGamePanel::ExitGunState() {
   RaiseAnimation(AnimationType::Run);
 }
 
+// A dead or frozen player does not start shooting.
 void InGamePanel::OnShot(bool isShot) {
+  const Player* player = ThePlayer();
+  if (player && (player->isDie || player->isCannotMove)) {
+    isShooting = false;
+    return;
+  }
   isShooting = isShot;
   SetShown(GunTut, false);
 }

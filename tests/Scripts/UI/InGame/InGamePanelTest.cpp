@@ -9,6 +9,8 @@
 
 #include "Scripts/Event/GemEvent.h"
 #include "Scripts/Event/GoldEvent.h"
+#include "Scripts/GameManger/GameController.h"
+#include "Scripts/Player/Player.h"
 #include "tests/Scripts/UI/InGame/HudFixture.h"
 
 namespace {
@@ -137,6 +139,43 @@ TEST_F(InGamePanelTest, TheNameIsTheStoredOneShownAsTyped) {
   panel->SetProfile();
   EXPECT_EQ(TextOf("TextName"), "<color=red>Ann</color>");
   EXPECT_FALSE(Object("TextName").GetComponent<engine::Text>()->richText);
+}
+
+// The HUD with an avatar the game controller knows.
+class InGamePanelWithPlayerTest : public hudtest::HudFixture {
+ protected:
+  InGamePanelWithPlayerTest() {
+    engine::World::Batch batch(world());
+    auto* controller = world().CreateObject("GameController")->AddComponent<GameController>();
+    player = world().CreateObject("Player")->AddComponent<Player>();
+    controller->player = player;
+  }
+
+  Player* player = nullptr;
+};
+
+TEST_F(InGamePanelWithPlayerTest, AScreenFreezesThePlayerAsItOpensAndReleasesItAsItCloses) {
+  for (const auto& hide : {&InGamePanel::HideInteractPanel, &InGamePanel::HideInteractPanelNoCam}) {
+    (panel->*hide)();
+    EXPECT_TRUE(player->isCannotMove);
+    panel->ShowInteractPanel();
+    EXPECT_FALSE(player->isCannotMove);
+  }
+}
+
+TEST_F(InGamePanelWithPlayerTest, AFrozenOrDeadPlayerDoesNotStartShooting) {
+  player->PlayerCantMove();
+  panel->OnShot(true);
+  EXPECT_FALSE(panel->isShooting);
+  EXPECT_TRUE(Shown("GunTut"));
+  player->PlayerCanMove();
+  player->isDie = true;
+  panel->OnShot(true);
+  EXPECT_FALSE(panel->isShooting);
+  player->isDie = false;
+  panel->OnShot(true);
+  EXPECT_TRUE(panel->isShooting);
+  EXPECT_FALSE(Shown("GunTut"));
 }
 
 }  // namespace
