@@ -171,7 +171,7 @@ void HudPrefab::AddGunControls(engine::World& world, InGamePanel& panel, engine:
   panel.BtnStopDance = stopDance->gameObject();
   panel.Right = group;
   engine::Text* hint =
-      Label(world, "GunTut", parent, {{1.0f, 1.0f}, {-200.0f, -70.0f}, {300.0f, 60.0f}}, "Tap to aim", kSmallFont);
+      Label(world, "GunTut", inside, {{1.0f, 1.0f}, {-180.0f, -50.0f}, {300.0f, 60.0f}}, "Tap to aim", kSmallFont);
   hint->color = kHintColour;
   panel.GunTut = hint->gameObject();
   engine::Image* cross =

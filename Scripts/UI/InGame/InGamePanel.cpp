@@ -18,6 +18,7 @@
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/Utils/NumberConverter.h"
 #include "core/Runtime/Utils/TextFormat.h"
+#include "engine/log/Trace.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Joystick.h"
 
@@ -100,6 +101,13 @@ void InGamePanel::SetShown(const engine::Handle<engine::GameObject>& object, boo
   if (engine::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
+void InGamePanel::SetGroupShown(const engine::Handle<engine::GameObject>& group, bool shown) {
+  engine::GameObject* target = group.Get();
+  if (!target || target->activeSelf() == shown) return;
+  target->SetActive(shown);
+  if (engine::Trace::IsOn()) engine::Trace::Emit("screen", {{"name", target->Name()}, {"shown", shown}});
+}
+
 bool InGamePanel::IsShown(const engine::Handle<engine::GameObject>& object) {
   const engine::GameObject* target = object.Get();
   return target && target->activeSelf();
@@ -110,9 +118,9 @@ void InGamePanel::SetControlsShown(bool shown) {
   UIManager* hub = UIManager::Instance();
   if (!hub) return;
   if (::InGamePanel* hud = hub->InGamePanel.Get()) {
-    SetShown(hud->Bottom, shown);
-    SetShown(hud->Left, shown);
-    SetShown(hud->Right, shown);
+    SetGroupShown(hud->Bottom, shown);
+    SetGroupShown(hud->Left, shown);
+    SetGroupShown(hud->Right, shown);
   }
   if (engine::Joystick* stick = hub->JoyStick.Get()) stick->gameObject()->SetActive(shown);
 }
@@ -122,13 +130,13 @@ void InGamePanel::HideInteractPanel() { HideInteractPanelNoCam(); }
 void InGamePanel::HideInteractPanelNoCam() {
   SetControlsShown(false);
   if (Player* player = ThePlayer()) player->PlayerCantMove();
-  SetShown(cup, false);
+  SetGroupShown(cup, false);
 }
 
 void InGamePanel::ShowInteractPanel() {
   SetControlsShown(true);
   if (Player* player = ThePlayer()) player->PlayerCanMove();
-  SetShown(cup, true);
+  SetGroupShown(cup, true);
 }
 
 void InGamePanel::ShowMissionInfo(std::shared_ptr<const IMissionData> missionData) {

@@ -99,6 +99,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
 
  private:
   static void SetShown(const engine::Handle<engine::GameObject>& object, bool shown);
+  // A HUD group's change is a `screen` trace line, as a screen's is.
+  static void SetGroupShown(const engine::Handle<engine::GameObject>& group, bool shown);
   static bool IsShown(const engine::Handle<engine::GameObject>& object);
   void SetControlsShown(bool shown);
   void OnGold(const GoldEvent& e);

@@ -11,6 +11,7 @@
 #include "Scripts/Event/GoldEvent.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/Player/Player.h"
+#include "engine/log/Trace.h"
 #include "tests/Scripts/UI/InGame/HudFixture.h"
 
 namespace {
@@ -32,6 +33,14 @@ class FakeMission : public IMissionData {
 };
 
 using InGamePanelTest = hudtest::HudFixture;
+
+// The two ways a screen hides the HUD as it opens.
+struct HideCase {
+  const char* name;
+  void (*hide)(InGamePanel& panel);
+};
+constexpr HideCase kHides[] = {{"WithTheCamera", [](InGamePanel& panel) { panel.HideInteractPanel(); }},
+                               {"WithoutTheCamera", [](InGamePanel& panel) { panel.HideInteractPanelNoCam(); }}};
 
 TEST_F(InGamePanelTest, TheMissionTimeIsMinutesAndSecondsRedFromTenSecondsDown) {
   panel->ShowMissionInfo(std::make_shared<FakeMission>());
@@ -84,8 +93,9 @@ TEST_F(InGamePanelTest, TheMissionBoxShowsOneMissionAndIgnoresUpdatesWithoutOne)
 
 TEST_F(InGamePanelTest, AScreenOpeningHidesTheControlsAndTheRankAndClosingShowsThem) {
   const std::vector<std::string> controls{"Bottom", "Left", "Right", "JoyStick", "cup"};
-  for (const auto& hide : {&InGamePanel::HideInteractPanel, &InGamePanel::HideInteractPanelNoCam}) {
-    (panel->*hide)();
+  for (const HideCase& way : kHides) {
+    SCOPED_TRACE(way.name);
+    way.hide(*panel);
     for (const auto& name : controls) EXPECT_FALSE(Shown(name)) << name;
     EXPECT_TRUE(Shown("InGamePanel"));
     EXPECT_TRUE(Shown("GoldBar"));
@@ -96,6 +106,22 @@ TEST_F(InGamePanelTest, AScreenOpeningHidesTheControlsAndTheRankAndClosingShowsT
   EXPECT_TRUE(Shown("CarBtn"));
   panel->HideCarBtn();
   EXPECT_FALSE(Shown("CarBtn"));
+}
+
+TEST_F(InGamePanelTest, EachHudGroupThatChangesIsAScreenTraceLine) {
+  std::vector<std::string> lines;
+  engine::Trace::SetWriter([&](std::string_view kind, const engine::Trace::Fields& fields) {
+    lines.push_back(std::string(kind) + " " + fields.dump());
+  });
+  panel->HideInteractPanel();
+  panel->HideInteractPanelNoCam();  // already hidden: nothing more
+  panel->ShowInteractPanel();
+  engine::Trace::SetWriter(nullptr);
+  std::vector<std::string> expected;
+  for (const char* shown : {"false", "true"})
+    for (const char* group : {"Bottom", "Left", "Right", "cup"})
+      expected.push_back(std::string("screen {\"name\":\"") + group + "\",\"shown\":" + shown + "}");
+  EXPECT_EQ(lines, expected);
 }
 
 TEST_F(InGamePanelTest, ShootingModeShowsTheAimAndTheStopDanceButtonPicksThePoseToReturnTo) {
@@ -155,8 +181,9 @@ class InGamePanelWithPlayerTest : public hudtest::HudFixture {
 };
 
 TEST_F(InGamePanelWithPlayerTest, AScreenFreezesThePlayerAsItOpensAndReleasesItAsItCloses) {
-  for (const auto& hide : {&InGamePanel::HideInteractPanel, &InGamePanel::HideInteractPanelNoCam}) {
-    (panel->*hide)();
+  for (const HideCase& way : kHides) {
+    SCOPED_TRACE(way.name);
+    way.hide(*panel);
     EXPECT_TRUE(player->isCannotMove);
     panel->ShowInteractPanel();
     EXPECT_FALSE(player->isCannotMove);
