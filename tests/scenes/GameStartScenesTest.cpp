@@ -151,3 +151,17 @@ TEST_F(GameStartScenesTest, TheHudHasEveryWidgetWiredAndCountersFromTheProfile) 
   EXPECT_NE(hud->avatarImage->sprite.Get(), nullptr);
   EXPECT_FALSE(hud->MissionHolder->activeSelf());
 }
+
+TEST_F(GameStartScenesTest, ACupGainBurstsAndCountsTheRankLabelToTheStoredRank) {
+  Frames(2);
+  PlayerProfile& profile = *GameManager::Instance()->PlayerProfile;
+  const UIManager* hub = UIManager::Instance();
+  const engine::Text& rank = *hub->InGamePanel->cupPanel->txGold;
+  EXPECT_EQ(rank.text, "#0");
+  profile.SetRank(7);
+  profile.SetCup(1);
+  EXPECT_TRUE(hub->cupEffect->isPlaying());
+  Frames(100, 0.02);
+  EXPECT_EQ(rank.text, "#7");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Lines().back().text;
+}
