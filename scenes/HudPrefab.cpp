@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
+#include "scenes/ClockPanelPrefab.h"
 #include "scenes/UiWidgets.h"
 
 namespace {
@@ -53,6 +54,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   AddBursts(world, *hub);
   AddInGamePanel(world, *hub, *canvas);
   AddJoyStick(world, *hub, *canvas);
+  ClockPanelPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 
@@ -139,7 +141,7 @@ void HudPrefab::AddRank(engine::World& world, InGamePanel& panel, engine::Transf
 
 void HudPrefab::AddMissionBox(engine::World& world, InGamePanel& panel, engine::Transform& parent) {
   engine::Image* box =
-      UiWidgets::Image(world, "MissionHolder", parent, {{0.5f, 1.0f}, {0.0f, -20.0f}, {620.0f, 180.0f}}, kCardColour);
+      UiWidgets::Image(world, "MissionHolder", parent, {{0.5f, 1.0f}, {0.0f, -160.0f}, {620.0f, 180.0f}}, kCardColour);
   box->raycastTarget = false;
   engine::Transform& inside = *box->transform();
   panel.ImgMissionJobIcon = UiWidgets::Image(world, "ImgMissionJobIcon", inside,

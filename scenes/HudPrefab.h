@@ -16,8 +16,8 @@ class UIManager;
 
 // The town's screen hub and its HUD canvas, laid out as a phone game's HUD:
 // the player's card and the counters at the top left, the side bar down the
-// left, the mission box at the top, the gun at the top right, jump and shoot
-// at the lower right, and the movement stick at the lower left.
+// left, the clock and under it the mission box at the top, the gun at the top
+// right, jump and shoot at the lower right, and the stick at the lower left.
 class HudPrefab {
  public:
   static constexpr const char* kCanvasName = "HUD";

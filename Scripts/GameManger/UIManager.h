@@ -8,6 +8,7 @@
 #include "engine/object/Handle.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Joystick.h"
+#include "town/clock/TimerPanel.h"
 
 // The town's screen hub: the one object that holds the HUD and every screen
 // over the town, and answers whether a popup or another screen is open. Not
@@ -24,6 +25,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<engine::ParticleSystem> cashEffect;
   engine::Handle<engine::ParticleSystem> gemEffect;
   engine::Handle<engine::ParticleSystem> cupEffect;
+  engine::Handle<::TimerPanel> TimerPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
