@@ -37,10 +37,11 @@ class TownRunTest : public ::testing::Test {
 
   static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
-  // A run that hangs is cut off after a minute and counts as a failure.
-  int Run(const std::string& args) {
-    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " " + args + " --data " + (dir_ / "data").string() +
-                                " 2>" + (dir_ / "stderr.txt").string();
+  // A run that hangs is cut off after a minute and counts as a failure. environment: "NAME=VALUE " settings or
+  // "env -u NAME " before the command.
+  int Run(const std::string& args, const std::string& environment = "") {
+    const std::string command = environment + "timeout 60 " + std::string(TOWN_BINARY) + " " + args + " --data " +
+                                (dir_ / "data").string() + " 2>" + (dir_ / "stderr.txt").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -281,6 +282,36 @@ TEST_F(TownRunTest, AClosedTerminalSavesAndQuitsLikeATermination) {
   }
 }
 
+// The key comes from the environment only, and is written nowhere.
+TEST_F(TownRunTest, WithAServiceKeyTheBannerShowsAtStartAndAnAppOpenAdvertOnReturnWithoutOneNone) {
+  Write("return.txt", "5 pause\n5.1 resume\n");
+  const std::string run =
+      "--headless --fast --seconds 8 --seed 1 --script " + Path("return.txt") + " --trace " + Path("trace.jsonl");
+  const auto adverts = [this] {
+    std::vector<std::string> shown;
+    for (const auto& record : Trace())
+      if (record["kind"] == "ad") shown.push_back(record["format"].get<std::string>());
+    return shown;
+  };
+  const std::string key = "e2e-key-never-written";
+  ASSERT_EQ(Run(run, "TOWN_AD_SDK_KEY=" + key + " "), 0) << Stderr();
+  EXPECT_EQ(adverts(), (std::vector<std::string>{"banner", "app_open"}));
+  EXPECT_EQ(Read("trace.jsonl").find(key), std::string::npos);
+  EXPECT_EQ(Stderr().find(key), std::string::npos);
+  for (const auto& entry : fs::directory_iterator(Path("data")))
+    EXPECT_EQ(Read("data/" + entry.path().filename().string()).find(key), std::string::npos) << entry.path();
+
+  fs::remove_all(Path("data"));
+  ASSERT_EQ(Run(run, "env -u TOWN_AD_SDK_KEY "), 0) << Stderr();
+  EXPECT_TRUE(adverts().empty());
+  int warned = 0;
+  for (const auto& record : Trace())
+    warned +=
+        record["kind"] == "log" && record["level"] == "warning" &&
+        record["text"] == "ApplovinModule: no SDK key in the advert configuration or TOWN_AD_SDK_KEY; adverts are off";
+  EXPECT_EQ(warned, 1);
+}
+
 // The probes of one run, by the objects' names, in order.
 std::vector<std::string> ProbedTexts(const std::vector<nlohmann::json>& trace, const std::string& name) {
   std::vector<std::string> texts;
@@ -393,8 +424,9 @@ TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
     store.SetString("equipped_balos", "1,3");
     ASSERT_TRUE(store.Flush());
   }
-  Write("outfit.txt", "0 wait scene index=1\n+1 probe Hat_HairFire\n+0 probe Hat_HairSmoke\n+0 probe Balo_Baby\n"
-                      "+0 probe Balo_BunnyCrowd\n+0 probe Balo_BunnyBackpack\n+0 quit\n");
+  Write("outfit.txt",
+        "0 wait scene index=1\n+1 probe Hat_HairFire\n+0 probe Hat_HairSmoke\n+0 probe Balo_Baby\n"
+        "+0 probe Balo_BunnyCrowd\n+0 probe Balo_BunnyBackpack\n+0 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("outfit.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   std::map<std::string, bool> shown;

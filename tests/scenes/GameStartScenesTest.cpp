@@ -15,6 +15,7 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/services/AdMediation.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/PoolPrefabs.h"
@@ -27,10 +28,11 @@ namespace {
 
 using engine::LogLevel;
 
-// The game's two scenes, from the loading scene to the town, on a fresh store.
+// The game's two scenes, from the loading scene to the town, on a fresh store, with an advert key.
 class GameStartScenesTest : public enginetest::EngineTest {
  protected:
   GameStartScenesTest() {
+    engine.System<engine::AdMediation>().SetSdkKey("start-test-key");
     engine::SettingsStore::SetCurrent(&store);
     SceneCatalog::RegisterAll(engine);
     engine.LoadSceneNow(SceneCatalog::kLoadingScene);
@@ -149,7 +151,8 @@ TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSe
 }
 
 TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {
-  for (const char* name : {"TrackingManager", "UpdateManager", "GameManager", "SoundManager", "GameController"})
+  for (const char* name :
+       {"TrackingManager", "UpdateManager", "AdManger", "GameManager", "SoundManager", "GameController"})
     EXPECT_NE(engine.resources().LoadTemplate(name), nullptr) << name;
 }
 
