@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
+#include "scenes/CameraRigPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
 #include "scenes/UiWidgets.h"
 
@@ -52,6 +53,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   auto* hub = world.CreateObject("UIManager")->AddComponent<UIManager>();
   hub->isUseBackground = false;  // no popup screen lends backgrounds yet
   AddBursts(world, *hub);
+  hub->TouchField = CameraRigPrefab::AddTouchField(world, *canvas->transform());
   AddInGamePanel(world, *hub, *canvas);
   AddJoyStick(world, *hub, *canvas);
   ClockPanelPrefab::Add(world, *hub, *canvas);

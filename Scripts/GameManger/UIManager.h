@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Scripts/CamController/TouchField.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
 #include "core/ui/BaseUI.h"
 #include "core/ui/UIManagerSingleton.h"
@@ -25,6 +26,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<engine::ParticleSystem> cashEffect;
   engine::Handle<engine::ParticleSystem> gemEffect;
   engine::Handle<engine::ParticleSystem> cupEffect;
+  engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are

@@ -106,6 +106,42 @@ TEST_F(TownRunTest, TheShippedScriptWaitsForTheTownThenProbesItAndQuits) {
   EXPECT_EQ(Run("--headless --fast --seed 1 --script " + script), 0) << Stderr();
 }
 
+TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
+  Write("drag.txt",
+        "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 tap-object Office4\n+0.5 probe CameraRig\n"
+        "+0 drag 1200 500 1500 400 0.5\n+1 probe CameraRig\n+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("drag.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<nlohmann::json> rig;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") rig.push_back(record);
+  ASSERT_EQ(rig.size(), 3u);
+  EXPECT_FALSE(rig[0].contains("rotation")) << "the rig starts facing along the spawn";
+  EXPECT_FALSE(rig[1].contains("rotation")) << "a tap turns nothing";
+  ASSERT_TRUE(rig[2].contains("rotation"));
+  const double yaw = rig[2]["rotation"][1].get<double>();
+  const double pitch = rig[2]["rotation"][0].get<double>();
+  EXPECT_GT(yaw, 5.0) << "dragged right, the view turns right";
+  EXPECT_LT(yaw, 180.0);
+  EXPECT_GT(pitch, 1.0) << "dragged down, the view looks down";
+  EXPECT_EQ(rig[2]["position"], rig[0]["position"]) << "it turns about the point it follows";
+}
+
+TEST_F(TownRunTest, TheCameraFollowsTheWalkingAvatar) {
+  Write("walk.txt",
+        "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 joystick 0 1\n+2 joystick 0 0\n+0.5 probe CameraRig\n"
+        "+0 probe PointLookAt\n+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("walk.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<nlohmann::json> probes;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") probes.push_back(record);
+  ASSERT_EQ(probes.size(), 3u);
+  const auto at = [&](std::size_t probe, int axis) { return probes[probe]["position"][axis].get<double>(); };
+  EXPECT_GT(at(1, 2) - at(0, 2), 2.0) << "the avatar walked ahead and the rig came with it";
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(at(1, axis), at(2, axis), 0.05) << "at the avatar's look-at point";
+}
+
 TEST_F(TownRunTest, AWaitThatIsNeverAnsweredExitsTwoNamingTheLine) {
   Write("wait.txt", "0.5 pause\n+0 resume\n1 wait review step=launch within 2\n");
   EXPECT_EQ(Run("--headless --fast --script " + Path("wait.txt")), 2);

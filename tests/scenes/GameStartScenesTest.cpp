@@ -1,5 +1,6 @@
 #include <string>
 
+#include "Scripts/CamController/CameraController.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
@@ -100,6 +101,24 @@ TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScr
   EXPECT_NEAR(seen.x, size.x / 2, size.x / 10);
   EXPECT_GT(seen.y, 0.0f);
   EXPECT_LT(seen.y, size.y / 2);
+}
+
+TEST_F(GameStartScenesTest, TheCameraRigIsWiredAndFollowsTheAvatarOnceItIsSetUp) {
+  Frames(2);
+  const CameraController* rig = CameraController::Instance();
+  ASSERT_NE(rig, nullptr);
+  EXPECT_EQ(rig->camera.Get(), engine::Camera::main());
+  ASSERT_TRUE(rig->cameraCollider && rig->po);
+  EXPECT_EQ(rig->cameraCollider->cam.Get(), rig->camera->transform());
+  EXPECT_FALSE(rig->cameraCollider->IsCarMode());
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_TRUE(hub && hub->TouchField);
+  EXPECT_EQ(hub->TouchField->transform()->GetSiblingIndex(), 0) << "under every stick and button of the HUD";
+  Frames(12);  // past the avatar's set-up
+  const Player* avatar = GameController::Instance()->player.Get();
+  ASSERT_TRUE(avatar && avatar->pointLookAt);
+  EXPECT_EQ(rig->target.Get(), avatar->pointLookAt.Get());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Lines().front().text;
 }
 
 TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {

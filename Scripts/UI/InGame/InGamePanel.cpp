@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Scripts/CamController/CameraController.h"
 #include "Scripts/Data/EnumTraits.h"
 #include "Scripts/Data/SpriteCollection.h"
 #include "Scripts/Event/GemEvent.h"
@@ -19,6 +20,7 @@
 #include "core/Runtime/Utils/NumberConverter.h"
 #include "core/Runtime/Utils/TextFormat.h"
 #include "engine/log/Trace.h"
+#include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Joystick.h"
 
@@ -125,7 +127,15 @@ void InGamePanel::SetControlsShown(bool shown) {
   if (engine::Joystick* stick = hub->JoyStick.Get()) stick->gameObject()->SetActive(shown);
 }
 
-void InGamePanel::HideInteractPanel() { HideInteractPanelNoCam(); }
+void InGamePanel::HideInteractPanel() {
+  SetControlsShown(false);
+  if (Player* player = ThePlayer()) player->PlayerCantMove();
+  if (CameraController* camera = CameraController::Instance()) {
+    camera->SetOriginalCameraPos();
+    camera->ZoomCamera(0.18f, -0.1f, 0.4f);
+  }
+  SetGroupShown(cup, false);
+}
 
 void InGamePanel::HideInteractPanelNoCam() {
   SetControlsShown(false);
@@ -136,6 +146,7 @@ void InGamePanel::HideInteractPanelNoCam() {
 void InGamePanel::ShowInteractPanel() {
   SetControlsShown(true);
   if (Player* player = ThePlayer()) player->PlayerCanMove();
+  if (CameraController* camera = CameraController::Instance()) camera->ResetCamera();
   SetGroupShown(cup, true);
 }
 
@@ -229,7 +240,18 @@ void InGamePanel::ExitGunState() {
   SetShown(CrossHair, false);
   SetShown(ShootBtn, false);
   isShooting = false;
+  FollowPlayer();
   RaiseAnimation(AnimationType::Run);
+  FollowPlayer();
+}
+
+// The camera goes back to following the player, facing the way it looks now.
+void InGamePanel::FollowPlayer() {
+  CameraController* camera = CameraController::Instance();
+  Player* player = ThePlayer();
+  const engine::Camera* view = engine::Camera::main();
+  if (!camera || !player || !view) return;
+  camera->SetTarget(player->pointLookAt.Get(), view->transform()->forward());
 }
 
 // A dead or frozen player does not start shooting.

@@ -103,6 +103,7 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   static void SetGroupShown(const engine::Handle<engine::GameObject>& group, bool shown);
   static bool IsShown(const engine::Handle<engine::GameObject>& object);
   void SetControlsShown(bool shown);
+  void FollowPlayer();
   void OnGold(const GoldEvent& e);
   void OnGem(const GemEvent& e);
   void OnSelectGun(const SelectGunEvent& e);

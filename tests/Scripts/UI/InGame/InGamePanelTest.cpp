@@ -7,11 +7,14 @@
 
 #include <gmock/gmock.h>
 
+#include "Scripts/CamController/CameraController.h"
+#include "Scripts/Data/Content/TownLayout.h"
 #include "Scripts/Event/GemEvent.h"
 #include "Scripts/Event/GoldEvent.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/Player/Player.h"
 #include "engine/log/Trace.h"
+#include "scenes/CameraRigPrefab.h"
 #include "tests/Scripts/UI/InGame/HudFixture.h"
 
 namespace {
@@ -174,10 +177,15 @@ class InGamePanelWithPlayerTest : public hudtest::HudFixture {
     engine::World::Batch batch(world());
     auto* controller = world().CreateObject("GameController")->AddComponent<GameController>();
     player = world().CreateObject("Player")->AddComponent<Player>();
+    player->pointLookAt = world().CreateObject("LookAt", player->transform())->transform();
     controller->player = player;
+    camera = CameraRigPrefab::Add(world(), TownLayout{});
   }
 
+  engine::Vector3 Lens() const { return camera->camera->transform()->localPosition(); }
+
   Player* player = nullptr;
+  CameraController* camera = nullptr;
 };
 
 TEST_F(InGamePanelWithPlayerTest, AScreenFreezesThePlayerAsItOpensAndReleasesItAsItCloses) {
@@ -188,6 +196,29 @@ TEST_F(InGamePanelWithPlayerTest, AScreenFreezesThePlayerAsItOpensAndReleasesItA
     panel->ShowInteractPanel();
     EXPECT_FALSE(player->isCannotMove);
   }
+}
+
+TEST_F(InGamePanelWithPlayerTest, OnlyTheCameraVariantZoomsInAndClosingGlidesTheCameraBack) {
+  Run(0.1);
+  const engine::Vector3 rest = Lens();
+  panel->HideInteractPanelNoCam();
+  Run(0.5);
+  EXPECT_EQ(Lens(), rest);
+  panel->ShowInteractPanel();
+  Run(0.5);
+  panel->HideInteractPanel();
+  Run(0.5);
+  EXPECT_GT(engine::Vector3::Distance(Lens(), rest), 0.1f);
+  panel->ShowInteractPanel();
+  Run(0.5);
+  EXPECT_LT(engine::Vector3::Distance(Lens(), rest), 1e-4f);
+}
+
+TEST_F(InGamePanelWithPlayerTest, LeavingShootingModeSetsTheCameraBackOnThePlayer) {
+  camera->target = nullptr;
+  panel->OnChangeToGun();
+  panel->ExitGunState();
+  EXPECT_EQ(camera->target.Get(), player->pointLookAt.Get());
 }
 
 TEST_F(InGamePanelWithPlayerTest, AFrozenOrDeadPlayerDoesNotStartShooting) {
