@@ -13,6 +13,9 @@
 #include "Scripts/Event/GemEvent.h"
 #include "Scripts/Event/GoldEvent.h"
 #include "Scripts/GameManger/SoundManager.h"
+#include "Scripts/GameManger/UIManager.h"
+#include "Scripts/UI/InGame/CupPanel.h"
+#include "Scripts/UI/InGame/ParticleImageController.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "engine/log/Log.h"
 #include "engine/render/Base64.h"
@@ -33,8 +36,19 @@ void Raise(const E& event) {
   ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(event);
 }
 
-// The bursts and the cup counter belong to screens not in the game yet.
-void SkipFeedback(const char* what) { engine::Log::WarningF("PlayerProfile: no {0} yet; skipped", what); }
+using PlayBurst = void (ParticleImageController::*)(ParticleImageController::Callback);
+
+void Burst(PlayBurst play, const char* what) {
+  if (ParticleImageController* bursts = ParticleImageController::Instance()) (bursts->*play)(nullptr);
+  else engine::Log::WarningF("PlayerProfile: no ParticleImageController; the {0} burst is skipped", what);
+}
+
+void CountRank() {
+  const UIManager* hub = UIManager::Instance();
+  const InGamePanel* hud = hub ? hub->InGamePanel.Get() : nullptr;
+  if (CupPanel* rank = hud ? hud->cupPanel.Get() : nullptr) rank->OnAddCup();
+  else engine::Log::Warning("PlayerProfile: no rank label on the HUD; the rank count is skipped");
+}
 
 void PlayMoneySound() {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlayMusic(MusicSoundType::money);
@@ -227,7 +241,7 @@ void PlayerProfile::SaveContacts() const {
 void PlayerProfile::ChangeGold(int value) {
   Gold = SaturatingMath::Add(Gold, value);
   if (value > 0) {
-    SkipFeedback("cash burst");
+    Burst(&ParticleImageController::PlayCashEffect, "cash");
     PlayMoneySound();
   }
   Raise(GoldEvent(Gold));
@@ -237,7 +251,7 @@ void PlayerProfile::ChangeGold(int value) {
 void PlayerProfile::ChangeGem(int value) {
   Gem = SaturatingMath::Add(Gem, value);
   if (value > 0) {
-    SkipFeedback("gem burst");
+    Burst(&ParticleImageController::PlayGemEffect, "gem");
     PlayMoneySound();
   }
   Raise(GemEvent(Gem));
@@ -246,10 +260,10 @@ void PlayerProfile::ChangeGem(int value) {
 void PlayerProfile::SetCup(int cup) {
   engine::Log::Info("SetCup");
   Cup = SaturatingMath::Add(Cup, cup);
-  SkipFeedback("cup burst");
+  Burst(&ParticleImageController::PlayCupEffect, "cup");
   Raise(CupChangeEvent(Cup));
   Raise(AddCupEvent());
-  SkipFeedback("cup counter");
+  CountRank();
 }
 
 void PlayerProfile::SetUnlock(std::vector<int>& list, int index) {

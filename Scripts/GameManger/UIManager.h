@@ -1,23 +1,49 @@
 #pragma once
 
+#include <vector>
+
 #include "Scripts/CamController/TouchField.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
+#include "core/ui/BaseUI.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "engine/object/Handle.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Joystick.h"
 #include "town/clock/TimerPanel.h"
 
 // The town's screen hub: the one object that holds the HUD and every screen
-// over the town, and answers whether a popup is open. Not kept across scenes.
+// over the town, and answers whether a popup or another screen is open. Not
+// kept across scenes.
 class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   ENGINE_BEHAVIOUR(UIManager, "UIManager")
 
  public:
+  using Screens = std::vector<engine::Handle<ZorvGame::UI::BaseUI>>;
+
   engine::Handle<engine::Joystick> JoyStick;
   engine::Handle<::InGamePanel> InGamePanel;
+  // The three reward bursts.
+  engine::Handle<engine::ParticleSystem> cashEffect;
+  engine::Handle<engine::ParticleSystem> gemEffect;
+  engine::Handle<engine::ParticleSystem> cupEffect;
   engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
 
-  // No popup screen exists in the town yet, so none is ever open.
-  bool IsAnyPopupOpen() const { return false; }
+  // Each screen's builder adds it to the lists it belongs in: the popups are
+  // the shops, contacts, job list, advert offers, leaderboard and rating
+  // prompt; the other screens are every screen but the HUD, the avatar choice
+  // and the idle offer.
+  Screens popupScreens;
+  Screens otherScreens;
+
+  // Asked every frame by the camera and the allies: reads flags only.
+  bool IsAnyPopupOpen() const { return AnyVisible(popupScreens); }
+  bool IsAnyOtherUIPanelActive() const { return AnyVisible(otherScreens); }
+
+ private:
+  static bool AnyVisible(const Screens& screens) {
+    for (const auto& screen : screens)
+      if (const ZorvGame::UI::BaseUI* shown = screen.Get(); shown && shown->IsVisible()) return true;
+    return false;
+  }
 };

@@ -18,6 +18,8 @@ void ParticleSystem::Play() {
   time_ = 0.0f;
   stopAsked_ = false;
   emitOwed_ = 0.0f;
+  firstParticleAge_ = -1.0f;
+  firstParticleDue_ = true;
 }
 
 void ParticleSystem::Stop() {
@@ -32,6 +34,8 @@ void ParticleSystem::Clear() {
   state_ = State::Stopped;
   time_ = 0.0f;
   particles_.clear();
+  firstParticleAge_ = -1.0f;
+  firstParticleDue_ = false;
 }
 
 void ParticleSystem::Update() {
@@ -55,7 +59,16 @@ void ParticleSystem::Simulate(float dt) {
     particle.position += particle.velocity * dt;
   }
   std::erase_if(particles_, [&](const Particle& particle) { return particle.age >= startLifetime; });
+  AgeFirstParticle(dt);
   if (state_ == State::Playing) Emit(dt);
+}
+
+void ParticleSystem::AgeFirstParticle(float dt) {
+  if (firstParticleAge_ < 0.0f) return;
+  firstParticleAge_ += dt;
+  if (firstParticleAge_ < startLifetime) return;
+  firstParticleAge_ = -1.0f;
+  onFirstParticleFinished.Invoke();
 }
 
 void ParticleSystem::Emit(float dt) {
@@ -67,6 +80,10 @@ void ParticleSystem::Emit(float dt) {
   const auto count = static_cast<std::size_t>(std::min(due, static_cast<float>(room)));
   const Vector3 origin = transform()->position();
   for (std::size_t i = 0; i < count; ++i) particles_.push_back({origin, Random::OnUnitSphere() * startSpeed, 0.0f});
+  if (count > 0 && firstParticleDue_) {
+    firstParticleDue_ = false;
+    firstParticleAge_ = 0.0f;
+  }
 }
 
 void ParticleSystem::Finish() {

@@ -6,6 +6,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 
@@ -32,6 +33,8 @@ class ParticleSystem : public Behaviour {
   float startSize = 0.2f;      // metres across
   Color startColor = Color::White();
   std::function<void()> finished;
+  // Once per Play, when the first particle it sent out has lived its lifetime.
+  UiEvent<> onFirstParticleFinished;
 
   struct Particle {
     Vector3 position;  // in the world
@@ -59,12 +62,16 @@ class ParticleSystem : public Behaviour {
   void Finish();
   void Simulate(float dt);
   void Emit(float dt);
+  void AgeFirstParticle(float dt);
 
   State state_ = State::Stopped;
   float time_ = 0.0f;
   float fadeLeft_ = 0.0f;
   bool stopAsked_ = false;
   float emitOwed_ = 0.0f;  // the part of a particle the last frames were due
+  // Age of the first particle of this Play; below zero until it is sent out or after it is reported.
+  float firstParticleAge_ = -1.0f;
+  bool firstParticleDue_ = false;
   std::vector<Particle> particles_;
 };
 

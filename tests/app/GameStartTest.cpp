@@ -250,3 +250,31 @@ TEST_F(GameStartTest, AWholeNumberStoredAsFloatOrTextIsKeptAndSavedAsAnInt) {
 }
 
 }  // namespace
+
+TEST_F(GameStartTest, TheHudShowsTheStoredGoldAndNameFromTheStart) {
+  ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
+  {
+    engine::SqliteSettingsStore store(StorePath());
+    store.SetInt("Gold", 1234567);
+    store.SetString("NamePlayer", "<b>Zed</b>");
+    ASSERT_TRUE(store.Flush());
+  }
+  std::ofstream(Path("probe.txt")) << "0 wait scene index=1 within 10\n+0.5 probe GoldText\n+0 probe TextName\n";
+  ASSERT_EQ(Run("second.jsonl", " --script " + Path("probe.txt")), 0) << Stderr();
+  std::map<std::string, std::string> shown;
+  for (const auto& record : Trace("second.jsonl"))
+    if (record["kind"] == "probe") shown[record["name"].get<std::string>()] = record["text"].get<std::string>();
+  EXPECT_EQ(shown["GoldText"], "1,234,567");
+  EXPECT_EQ(shown["TextName"], "<b>Zed</b>");
+}
+
+TEST_F(GameStartTest, TappingJumpLiftsTheAvatar) {
+  std::ofstream(Path("jump.txt"))
+      << "0 wait scene index=1 within 10\n+1.5 probe Player\n+0 tap BtnJump\n+0.3 probe Player\n";
+  ASSERT_EQ(Run("jump.jsonl", " --script " + Path("jump.txt")), 0) << Stderr();
+  std::vector<double> heights;
+  for (const auto& record : Trace("jump.jsonl"))
+    if (record["kind"] == "probe") heights.push_back(record["position"][1].get<double>());
+  ASSERT_EQ(heights.size(), 2u);
+  EXPECT_GT(heights[1], heights[0] + 0.3);
+}

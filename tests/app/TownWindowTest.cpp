@@ -65,4 +65,16 @@ TEST_F(WindowTownTest, TheTownMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("town", shot));
 }
 
+// The gun tapped: the aim and the shoot button show, the hint stays until the first shot.
+TEST_F(WindowTownTest, TheHudInShootingModeMatchesItsGoldenImage) {
+  const std::string shot = folder.File("hud.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 960x540 --script " +
+                    Script("1.5 tap BtnGun\n2 screenshot " + shot + "\n2.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("hud", shot));
+}
+
 }  // namespace

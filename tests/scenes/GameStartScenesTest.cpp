@@ -6,6 +6,7 @@
 #include "Scripts/GameManger/SoundManager.h"
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Player/Player.h"
+#include "Scripts/UI/InGame/ParticleImageController.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
 #include "engine/input/Screen.h"
@@ -201,3 +202,39 @@ TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
 }
 
 }  // namespace
+
+TEST_F(GameStartScenesTest, TheHudHasEveryWidgetWiredAndCountersFromTheProfile) {
+  Frames(2);
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  const InGamePanel* hud = hub->InGamePanel.Get();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(hub->JoyStick && hub->cashEffect && hub->gemEffect && hub->cupEffect);
+  EXPECT_TRUE(hud->ShootBtn && hud->BtnStopDance && hud->CrossHair && hud->GunTut);
+  EXPECT_TRUE(hud->Left && hud->Right && hud->Bottom && hud->cup && hud->CarBtn);
+  EXPECT_TRUE(hud->GoldText && hud->GemText && hud->MissionHolder);
+  EXPECT_TRUE(hud->TextMissionCount && hud->TextMissionTime && hud->TextMissionSalary && hud->ImgMissionJobIcon);
+  EXPECT_TRUE(hud->gunImage && hud->avatarImage && hud->cupPanel && hud->cupPanel->txGold && hud->tName &&
+              hud->iconFlag);
+  const ParticleImageController* bursts = ParticleImageController::Instance();
+  ASSERT_NE(bursts, nullptr);
+  EXPECT_TRUE(bursts->cashEffect && bursts->gemEffect && bursts->cupEffect);
+  EXPECT_EQ(hud->GoldText->text, "0");
+  EXPECT_EQ(hud->tName->text, "Player #1000");
+  EXPECT_NE(hud->avatarImage->sprite.Get(), nullptr);
+  EXPECT_FALSE(hud->MissionHolder->activeSelf());
+}
+
+TEST_F(GameStartScenesTest, ACupGainBurstsAndCountsTheRankLabelToTheStoredRank) {
+  Frames(2);
+  PlayerProfile& profile = *GameManager::Instance()->PlayerProfile;
+  const UIManager* hub = UIManager::Instance();
+  const engine::Text& rank = *hub->InGamePanel->cupPanel->txGold;
+  EXPECT_EQ(rank.text, "#0");
+  profile.SetRank(7);
+  profile.SetCup(1);
+  EXPECT_TRUE(hub->cupEffect->isPlaying());
+  Frames(100, 0.02);
+  EXPECT_EQ(rank.text, "#7");
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Lines().back().text;
+}

@@ -240,7 +240,8 @@ TEST_F(PlayerProfileTest, OnlyGainsAskForTheRewardFeedback) {
   profile.ChangeGem(0);
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
   profile.ChangeGold(1);
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PlayerProfile: no cash burst yet; skipped"));
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "PlayerProfile: no ParticleImageController; the cash burst is skipped"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "PlayerProfile: no SoundManager; the money sound is skipped"));
 }
 

@@ -83,3 +83,25 @@ TEST_F(ParticleSystemTest, TheSameSeedSendsTheSameParticlesAndClearLeavesNone) {
 }
 
 }  // namespace
+
+// The first particle is sent out in the first frame after Play and lives 0.5 s (8 frames).
+TEST_F(ParticleSystemTest, TheFirstParticleOfEachPlayIsReportedOnceWhenItsLifetimeEnds) {
+  engine::ParticleSystem* effect = Effect({0, 0, 0});
+  int reported = 0;
+  effect->onFirstParticleFinished.AddListener([&] { ++reported; });
+  Frame(0.0);
+  Frames(8, kFrame);
+  EXPECT_EQ(reported, 0);
+  Frame(kFrame);
+  EXPECT_EQ(reported, 1);
+  Frames(30, kFrame);  // the rest of the run and its end say nothing more
+  EXPECT_EQ(reported, 1);
+  effect->Play();
+  Frames(9, kFrame);
+  EXPECT_EQ(reported, 2);
+  effect->Play();
+  Frame(kFrame);
+  effect->Clear();  // nothing is left to finish
+  Frames(20, kFrame);
+  EXPECT_EQ(reported, 2);
+}
