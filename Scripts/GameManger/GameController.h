@@ -6,15 +6,18 @@
 #include "core/Runtime/Singletons/Singleton.h"
 #include "core/Runtime/Singletons/SingletonAttribute.h"
 #include "engine/object/Handle.h"
+#include "jobs/board/JobManager.h"
 
-// The town scene's hub: the ally the player tapped and the allies hanging out
-// with the player.
+// The town scene's hub: the job manager, the ally the player tapped and the
+// allies hanging out with the player.
 class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<GameController> {
   ENGINE_BEHAVIOUR(GameController, "GameController")
 
  public:
   static constexpr ZorvGame::Core::Runtime::Singleton::SingletonAttribute singletonAttribute{"GameController", true};
   static constexpr int maxHangingOutAllies = 3;
+
+  engine::Handle<JobManager> jobManager;
 
   void Init() override;
 

@@ -3,6 +3,7 @@
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
+#include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
 #include "engine/input/Screen.h"
@@ -12,7 +13,10 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "jobs/board/JobPanel.h"
+#include "jobs/board/LeftBar.h"
 #include "scenes/ContentAsset.h"
+#include "scenes/JobBoardPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "services/analytics/TrackingManager.h"
@@ -124,6 +128,46 @@ TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
   ASSERT_NE(car, nullptr);
   EXPECT_EQ(car->carType, Cars::Car14);
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBarOpensIt) {
+  Frames(2);
+  ASSERT_NE(GameController::Instance(), nullptr);
+  EXPECT_NE(GameController::Instance()->jobManager.Get(), nullptr);
+  auto* side = engine.world().FindFirst<LeftBar>();
+  ASSERT_NE(side, nullptr);
+  EXPECT_NE(side->notify.Get(), nullptr);
+  const JobPanel* board = side->jobPanel.Get();
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->jobItems.size(), std::size(JobBoardPrefab::kRows));
+  for (std::size_t i = 0; i < board->jobItems.size(); ++i) {
+    const JobItem* row = board->jobItems[i].Get();
+    ASSERT_NE(row, nullptr);
+    SCOPED_TRACE(EnumName(row->jobType));
+    EXPECT_EQ(row->jobType, JobBoardPrefab::kRows[i]);
+    EXPECT_EQ(row->gameObject()->Name(), "JobItem_" + EnumName(row->jobType));
+    EXPECT_TRUE(row->jobNameText && row->levelText && row->FillExp && row->jobIcon && row->border);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+// What a job's manager, made after the town's managers, sees when it hears a switch.
+class LaterJobListener : public engine::Behaviour {
+  ENGINE_BEHAVIOUR(LaterJobListener, "Tests.LaterJobListener")
+
+ public:
+  JobType seenCurrentJob = JobType::None;
+  void OnEnable() override {
+    ZorvGame::Core::Runtime::EventManager::EventManager::Instance().AddListener(this, &LaterJobListener::OnJob);
+  }
+  void OnJob(const JobEvent& /*e*/) { seenCurrentJob = GameController::Instance()->jobManager->currentJob; }
+};
+
+TEST_F(GameStartScenesTest, TheJobManagerHearsASwitchBeforeTheManagersMadeAfterIt) {
+  Frames(2);
+  auto* later = engine.world().CreateObject("LaterJobManager")->AddComponent<LaterJobListener>();
+  ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(JobEvent{JobType::Police});
+  EXPECT_EQ(later->seenCurrentJob, JobType::Police);
 }
 
 }  // namespace

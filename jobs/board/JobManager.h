@@ -1,0 +1,67 @@
+#pragma once
+
+// The job board and what joins the four jobs: the one current job and the
+// switch between jobs (JobManager), the board's rows and screen (JobItem,
+// JobPanel), the HUD side bar that opens it (LeftBar) and the guide line to a
+// job's target (ScrollingArrow). The board only raises JobEvent; the jobs'
+// managers hear it themselves and hand their cancels here. Nothing here starts
+// a mission, pays or saves progress.
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "Scripts/Data/Enums/JobType.h"
+#include "Scripts/Event/JobEvent.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Handle.h"
+#include "engine/routines/Routine.h"
+#include "jobs/board/ScrollingArrow.h"
+
+// What the car button rule reads.
+struct CarButtonSenses {
+  JobType currentJob = JobType::None;
+  bool hasCar = false;
+  float distanceToCar = 0.0f;  // metres, from the player to the car's pivot
+  float threshold = 1.0f;      // metres
+  bool inCar = false;
+};
+
+// Holds the job now selected and switches jobs on JobEvent: the previous job's
+// mission is cancelled, the avatar's guide line is shown at the end of the frame.
+// Registered on the bus before the jobs' managers, so it acts on a switch first.
+class JobManager : public engine::Behaviour {
+  ENGINE_BEHAVIOUR(JobManager, "JobManager")
+
+ public:
+  // How a job's manager ends its mission, told which job comes next.
+  using Cancel = std::function<void(JobType next)>;
+
+  JobType currentJob = JobType::None;
+  engine::Handle<ScrollingArrow> playerLine;  // the avatar's guide line, set when the avatar joins
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // A job's manager gives its cancel once; it is dropped when its owner is gone.
+  void SetCancel(JobType job, engine::Object& owner, Cancel cancel);
+
+  void JobEvent(const ::JobEvent& e);
+
+  // Whether the HUD's car button shows; nothing while the taxi job, which
+  // drives the button itself, is selected or the player has no car.
+  static std::optional<bool> CarButtonShown(const CarButtonSenses& senses);
+
+ private:
+  struct JobCancel {
+    engine::Handle<engine::Object> owner;
+    Cancel cancel;
+  };
+
+  void CleanupPreviousJob(JobType newJobType);
+  void ShowPlayerLine(bool shown);
+  engine::Routine ActivateScrollArrow();
+
+  std::map<JobType, JobCancel> cancels_;
+  std::optional<engine::RoutineHandle> lineRoutine_;
+};
