@@ -61,22 +61,25 @@ JobItem* JobBoardPrefab::AddRow(engine::World& world, engine::Transform& window,
   engine::Button* button =
       UiWidgets::Button(world, kRowPrefix + EnumName(job), window, {{0.5f, 1.0f}, at, kRowSize}, kRowColour, "");
   engine::Transform& row = *button->transform();
+  const std::string suffix = "_" + EnumName(job);  // the rows' parts each have a name of their own to probe
   auto* item = button->gameObject()->AddComponent<JobItem>();
   item->jobType = job;
-  engine::Image* border = UiWidgets::Image(world, "Border", row, {{0.5f, 0.5f}, {}, kRowSize}, kBorderColour);
+  engine::Image* border = UiWidgets::Image(world, "Border" + suffix, row, {{0.5f, 0.5f}, {}, kRowSize}, kBorderColour);
   border->raycastTarget = false;
   border->gameObject()->SetActive(false);
   item->border = border->gameObject();
-  item->jobIcon =
-      UiWidgets::Image(world, "Icon", row, {{0.0f, 0.5f}, {20.0f, 0.0f}, {110.0f, 110.0f}}, engine::Color::White());
+  item->jobIcon = UiWidgets::Image(world, "Icon" + suffix, row, {{0.0f, 0.5f}, {20.0f, 0.0f}, {110.0f, 110.0f}},
+                                   engine::Color::White());
   item->jobIcon->raycastTarget = false;
-  item->jobNameText = UiWidgets::Label(world, "Name", row, {{0.0f, 0.5f}, {160.0f, 25.0f}, {400.0f, 60.0f}}, "", 44);
-  item->levelText = UiWidgets::Label(world, "Level", row, {{1.0f, 0.5f}, {-30.0f, 25.0f}, {160.0f, 60.0f}}, "", 44);
+  item->jobNameText =
+      UiWidgets::Label(world, "Name" + suffix, row, {{0.0f, 0.5f}, {160.0f, 25.0f}, {400.0f, 60.0f}}, "", 44);
+  item->levelText =
+      UiWidgets::Label(world, "Level" + suffix, row, {{1.0f, 0.5f}, {-30.0f, 25.0f}, {160.0f, 60.0f}}, "", 44);
   engine::Image* bar =
-      UiWidgets::Image(world, "ExpBar", row, {{0.0f, 0.5f}, {160.0f, -35.0f}, {880.0f, 30.0f}}, kBarColour);
+      UiWidgets::Image(world, "ExpBar" + suffix, row, {{0.0f, 0.5f}, {160.0f, -35.0f}, {880.0f, 30.0f}}, kBarColour);
   bar->raycastTarget = false;
   item->FillExp =
-      UiWidgets::Image(world, "FillExp", *bar->transform(), {{0.0f, 0.5f}, {}, {880.0f, 30.0f}}, kFillColour);
+      UiWidgets::Image(world, "FillExp" + suffix, *bar->transform(), {{0.0f, 0.5f}, {}, {880.0f, 30.0f}}, kFillColour);
   item->FillExp->raycastTarget = false;
   button->onClick.AddListener(item, &JobItem::Onclick);
   return item;
