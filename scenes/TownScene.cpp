@@ -2,6 +2,7 @@
 
 #include "Scripts/Data/Content/TownLayout.h"
 #include "Scripts/Data/Content/TownNavigation.h"
+#include "Scripts/GameManger/GameController.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/object/GameObject.h"
@@ -14,6 +15,7 @@
 #include "scenes/ContentAsset.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
+#include "scenes/PlayerPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/Shapes.h"
@@ -35,6 +37,13 @@ void TownScene::Build(engine::World& world) {
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
   HudPrefab::Add(world);
+  AddPlayer(world, resources, layout);
+}
+
+// The avatar at the player's spawn, set up by the game controller once the town has started.
+void TownScene::AddPlayer(engine::World& world, engine::Resources& resources, const TownLayout& layout) {
+  Player* player = PlayerPrefab::Add(world, resources, layout);
+  if (GameController* controller = world.FindFirst<GameController>()) controller->player = player;
 }
 
 void TownScene::AddLayout(engine::World& world, engine::Resources& resources, const TownLayout& layout) {

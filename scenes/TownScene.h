@@ -28,4 +28,5 @@ class TownScene {
   static void AddMarkers(engine::World& world, const TownLayout& layout, engine::Transform& root);
   static void UseNavigation(const TownLayout& layout);
   static void AddCamera(engine::World& world, const TownLayout& layout);
+  static void AddPlayer(engine::World& world, engine::Resources& resources, const TownLayout& layout);
 };

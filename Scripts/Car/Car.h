@@ -11,6 +11,8 @@ class Car : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
  public:
   ::Cars carType = ::Cars::Car1;
   bool isJoin = false;
+  // The wheel-collider controller the HUD's car controls drive.
+  engine::Handle<engine::Behaviour> carController;
   // The highlight shown while the avatar stands in the car's zone.
   engine::Handle<engine::Behaviour> outline;
 };

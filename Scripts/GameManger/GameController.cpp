@@ -3,9 +3,19 @@
 #include <algorithm>
 
 #include "Scripts/AIBot/Ally.h"
+#include "core/Runtime/Utils/WaitUtils.h"
 
-// Nothing to start until the avatar joins.
+using ZorvGame::Core::Runtime::Utils::WaitUtils;
+
 void GameController::Init() {}
+
+void GameController::Start() { StartRoutine(SetUpPlayer()); }
+
+// The avatar's set-up reads what the other managers make when they start.
+engine::Routine GameController::SetUpPlayer() {
+  co_await WaitUtils::Wait0p1Sec;
+  if (::Player* avatar = player.Get()) avatar->SetInfo();
+}
 
 bool GameController::CanAddHangingOutAlly() const {
   return static_cast<int>(hangingOutAllies.size()) < maxHangingOutAllies;

@@ -3,13 +3,16 @@
 #include <vector>
 
 #include "Scripts/AIBot/Ally.h"
+#include "Scripts/Player/Player.h"
 #include "core/Runtime/Singletons/Singleton.h"
 #include "core/Runtime/Singletons/SingletonAttribute.h"
 #include "engine/object/Handle.h"
+#include "engine/routines/Routine.h"
 #include "jobs/board/JobManager.h"
 
-// The town scene's hub: the job manager, the ally the player tapped and the
-// allies hanging out with the player.
+// The town scene's hub: the avatar, which it sets up shortly after the town
+// starts, the job manager, the ally the player tapped and the allies hanging
+// out with the player.
 class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<GameController> {
   ENGINE_BEHAVIOUR(GameController, "GameController")
 
@@ -17,6 +20,7 @@ class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<Game
   static constexpr ZorvGame::Core::Runtime::Singleton::SingletonAttribute singletonAttribute{"GameController", true};
   static constexpr int maxHangingOutAllies = 3;
 
+  engine::Handle<::Player> player;
   engine::Handle<JobManager> jobManager;
 
   void Init() override;
@@ -29,7 +33,12 @@ class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<Game
   void RemoveHangingOutAlly(Ally* ally);
   const std::vector<engine::Handle<Ally>>& GetHangingOutAllies() const { return hangingOutAllies; }
 
+ protected:
+  void Start() override;
+
  private:
+  engine::Routine SetUpPlayer();
+
   engine::Handle<Ally> selectedAlly;
   std::vector<engine::Handle<Ally>> hangingOutAllies;
 };

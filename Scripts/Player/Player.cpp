@@ -1,0 +1,146 @@
+#include "Scripts/Player/Player.h"
+
+#include "Scripts/Car/Car.h"
+#include "Scripts/Data/SpriteCollection.h"
+#include "Scripts/Event/DanceJobEndedEvent.h"
+#include "Scripts/Event/DanceJobStartedEvent.h"
+#include "Scripts/Event/JobEvent.h"
+#include "Scripts/Event/SelectAnimationEvent.h"
+#include "Scripts/GameManger/GameManager.h"
+#include "Scripts/GameManger/UIManager.h"
+#include "Scripts/Player/PlayerAnimator.h"
+#include "Scripts/Player/PlayerCar.h"
+#include "Scripts/Player/PlayerGun.h"
+#include "Scripts/Player/PlayerHealth.h"
+#include "Scripts/Player/PlayerMove.h"
+#include "core/Runtime/EventManager/EventManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tweens.h"
+
+using ZorvGame::Core::Runtime::EventManager::EventManager;
+
+namespace {
+constexpr const char* kCarTag = "car";
+constexpr float kDanceSpeed = 2.0f;
+
+void Hide(const engine::Handle<engine::Text>& label) {
+  if (engine::Text* text = label.Get()) text->gameObject()->SetActive(false);
+}
+}  // namespace
+
+void Player::OnEnable() {
+  EventManager& bus = EventManager::Instance();
+  bus.AddListener(this, &Player::OnJobSelected);
+  bus.AddListener(this, &Player::OnDanceJobStarted);
+  bus.AddListener(this, &Player::OnDanceJobEnded);
+  if (::PlayerAnimator* animator = playerAnimator.Get()) bus.AddListener(animator, &PlayerAnimator::OnSelectAnimation);
+}
+
+void Player::OnDisable() {
+  EventManager& bus = EventManager::Instance();
+  bus.RemoveListener(this, &Player::OnJobSelected);
+  bus.RemoveListener(this, &Player::OnDanceJobStarted);
+  bus.RemoveListener(this, &Player::OnDanceJobEnded);
+  if (::PlayerAnimator* animator = playerAnimator.Get())
+    bus.RemoveListener(animator, &PlayerAnimator::OnSelectAnimation);
+}
+
+void Player::SetInfo() {
+  jumpCount = 0;
+  isJumping = false;
+  if (engine::Rigidbody* body = rb.Get()) body->SetUseGravity(true);
+  if (::PlayerAnimator* animator = playerAnimator.Get()) animator->SetIdle();
+  if (::PlayerMove* move = playerMove.Get()) move->SetInfo();
+  if (::PlayerHealth* health = PlayerHealth.Get()) health->SetInfo();
+  if (::PlayerGun* gun = PlayerGun.Get()) gun->SetInfo();
+}
+
+void Player::PlayerCantMove() {
+  isCannotMove = true;
+  StopHorizontally();
+}
+
+// A frozen or dead avatar would otherwise slide on with its last velocity.
+void Player::StopHorizontally() {
+  engine::Rigidbody* body = rb.Get();
+  if (!body) return;
+  body->SetVelocity({0.0f, body->velocity().y, 0.0f});
+}
+
+void Player::Die() {
+  if (isDie) return;
+  isDie = true;
+  isCannotMove = true;
+  if (engine::Rigidbody* body = rb.Get()) {
+    body->SetUseGravity(false);
+    body->SetVelocity(engine::Vector3::Zero());
+  }
+  if (::PlayerAnimator* animator = playerAnimator.Get()) animator->Die();
+  engine::Tweens::DelayedCall(kReviveDelay, [this] { Revive(); })->SetTarget(this);
+}
+
+// Where it fell, with full health; a screen's freeze is released too.
+void Player::Revive() {
+  isCannotMove = false;
+  isDie = false;
+  if (engine::GameObject* effect = effRespawn.Get()) {
+    effect->SetActive(true);
+    engine::Tweens::DelayedCall(kRespawnEffectTime, [effect] { effect->SetActive(false); })->SetTarget(effect);
+  }
+  SetInfo();
+}
+
+void Player::OnTriggerEnter(engine::Collider& other) {
+  if (!other.CompareTag(kCarTag)) return;
+  Car* car = other.GetComponent<Car>();
+  if (!car || car == currentCar.Get()) return;
+  ShowCarButton(true);
+  if (::PlayerCar* reach = playerCar.Get()) reach->currentCar = car->carController;
+  currentCar = car;
+  if (engine::Behaviour* outline = car->outline.Get()) outline->SetEnabled(true);
+}
+
+// Any zone left hides the button; only the car that was in reach is forgotten.
+void Player::OnTriggerExit(engine::Collider& other) {
+  if (!other.CompareTag(kCarTag)) return;
+  Car* car = other.GetComponent<Car>();
+  if (!car) return;
+  ShowCarButton(false);
+  ::PlayerCar* reach = playerCar.Get();
+  if (reach && reach->currentCar == car->carController) reach->currentCar = nullptr;
+  if (engine::Behaviour* outline = car->outline.Get()) outline->SetEnabled(false);
+  if (currentCar == car) currentCar = nullptr;
+}
+
+void Player::ShowCarButton(bool shown) {
+  UIManager* hub = UIManager::Instance();
+  InGamePanel* panel = hub ? hub->InGamePanel.Get() : nullptr;
+  engine::GameObject* button = panel ? panel->CarBtn.Get() : nullptr;
+  if (button) button->SetActive(shown);
+}
+
+void Player::OnJobSelected(const JobEvent& e) {
+  engine::SpriteRenderer* icon = CurrentJobImage.Get();
+  if (!icon) return;
+  GameManager* game = GameManager::Instance();
+  const SpriteCollection* sprites = game ? game->spriteCollection.Get() : nullptr;
+  engine::Sprite* sprite = nullptr;
+  if (sprites) {
+    const auto found = sprites->spriteJobs.find(e.type);
+    if (found != sprites->spriteJobs.end()) sprite = found->second;
+  }
+  icon->SetSprite(sprite);
+  icon->gameObject()->SetActive(sprite != nullptr);
+}
+
+void Player::OnDanceJobStarted(const DanceJobStartedEvent& /*e*/) {
+  if (::PlayerAnimator* animator = playerAnimator.Get()) animator->SetSpeed(kDanceSpeed);
+}
+
+void Player::OnDanceJobEnded(const DanceJobEndedEvent& /*e*/) {
+  if (::PlayerAnimator* animator = playerAnimator.Get()) animator->SetSpeed(1.0f);
+  Hide(missText);
+  Hide(badText);
+  Hide(goodText);
+  Hide(perfectText);
+}
