@@ -6,6 +6,7 @@
 #include "Scripts/Event/DanceJobStartedEvent.h"
 #include "Scripts/Event/JobEvent.h"
 #include "Scripts/Event/SelectAnimationEvent.h"
+#include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Player/PlayerAnimator.h"
@@ -110,6 +111,16 @@ void Player::OnTriggerExit(engine::Collider& other) {
   if (reach && reach->currentCar == car->carController) reach->currentCar = nullptr;
   if (engine::Behaviour* outline = car->outline.Get()) outline->SetEnabled(false);
   if (currentCar == car) currentCar = nullptr;
+}
+
+void Player::UpdateGuideLine() {
+  ScrollingArrow* line = scrollArrow.Get();
+  const GameController* controller = GameController::Instance();
+  const JobManager* jobs = controller ? controller->jobManager.Get() : nullptr;
+  if (!line || !jobs) return;  // the town builds both; a test avatar may have neither
+  const JobType job = jobs->currentJob;
+  line->SetTarget(job == JobType::Driver ? nullptr : jobs->GetCurrentMissionTargetForJob(job));
+  line->UpdateLineTarget();
 }
 
 void Player::ShowCarButton(bool shown) {

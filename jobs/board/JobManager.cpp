@@ -11,8 +11,18 @@ void JobManager::OnEnable() { EventManager::Instance().AddListener(this, &JobMan
 
 void JobManager::OnDisable() { EventManager::Instance().RemoveListener(this, &JobManager::JobEvent); }
 
-void JobManager::SetCancel(JobType job, engine::Object& owner, Cancel cancel) {
-  cancels_[job] = JobCancel{&owner, std::move(cancel)};
+void JobManager::AddJob(JobType job, engine::Object& owner, JobHooks hooks) {
+  jobs_[job] = Job{&owner, std::move(hooks)};
+}
+
+const JobManager::JobHooks* JobManager::HooksOf(JobType job) const {
+  const auto found = jobs_.find(job);
+  return found != jobs_.end() && found->second.owner ? &found->second.hooks : nullptr;
+}
+
+engine::Transform* JobManager::GetCurrentMissionTargetForJob(JobType job) const {
+  const JobHooks* hooks = HooksOf(job);
+  return hooks && hooks->target ? hooks->target() : nullptr;
 }
 
 void JobManager::JobEvent(const ::JobEvent& e) {
@@ -32,8 +42,8 @@ void JobManager::CleanupPreviousJob(JobType newJobType) {
   if (currentJob == JobType::None || currentJob == JobType::PetWalking) return;  // nothing runs to clean up
   // A line still waiting to be shown belongs to the job that ends.
   if (lineRoutine_) StopRoutine(*std::exchange(lineRoutine_, std::nullopt));
-  const auto found = cancels_.find(currentJob);
-  if (found != cancels_.end() && found->second.owner) found->second.cancel(newJobType);
+  const JobHooks* hooks = HooksOf(currentJob);
+  if (hooks && hooks->cancel) hooks->cancel(newJobType);
   else engine::Log::WarningF("JobManager: no manager for {0}; its mission is not cancelled", EnumName(currentJob));
   ShowPlayerLine(false);
 }

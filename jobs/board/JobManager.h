@@ -4,7 +4,7 @@
 // switch between jobs (JobManager), the board's rows and screen (JobItem,
 // JobPanel), the HUD side bar that opens it (LeftBar) and the guide line to a
 // job's target (ScrollingArrow). The board only raises JobEvent; the jobs'
-// managers hear it themselves and hand their cancels here. Nothing here starts
+// managers hear it themselves and hand their hooks here. Nothing here starts
 // a mission, pays or saves progress.
 
 #include <functional>
@@ -34,8 +34,12 @@ class JobManager : public engine::Behaviour {
   ENGINE_BEHAVIOUR(JobManager, "JobManager")
 
  public:
-  // How a job's manager ends its mission, told which job comes next.
-  using Cancel = std::function<void(JobType next)>;
+  // What a job's manager gives the board: how it ends its mission, told which
+  // job comes next, and where its guide line leads now (none between missions).
+  struct JobHooks {
+    std::function<void(JobType next)> cancel;
+    std::function<engine::Transform*()> target;
+  };
 
   JobType currentJob = JobType::None;
   engine::Handle<ScrollingArrow> playerLine;  // the avatar's guide line, set when the avatar joins
@@ -43,8 +47,10 @@ class JobManager : public engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  // A job's manager gives its cancel once; it is dropped when its owner is gone.
-  void SetCancel(JobType job, engine::Object& owner, Cancel cancel);
+  // A job's manager gives its hooks once; they are dropped when their owner is gone.
+  void AddJob(JobType job, engine::Object& owner, JobHooks hooks);
+  // Where the job's guide line leads; none for a job without a manager or a target.
+  engine::Transform* GetCurrentMissionTargetForJob(JobType job) const;
 
   void JobEvent(const ::JobEvent& e);
 
@@ -53,15 +59,17 @@ class JobManager : public engine::Behaviour {
   static std::optional<bool> CarButtonShown(const CarButtonSenses& senses);
 
  private:
-  struct JobCancel {
+  struct Job {
     engine::Handle<engine::Object> owner;
-    Cancel cancel;
+    JobHooks hooks;
   };
+
+  const JobHooks* HooksOf(JobType job) const;
 
   void CleanupPreviousJob(JobType newJobType);
   void ShowPlayerLine(bool shown);
   engine::Routine ActivateScrollArrow();
 
-  std::map<JobType, JobCancel> cancels_;
+  std::map<JobType, Job> jobs_;
   std::optional<engine::RoutineHandle> lineRoutine_;
 };

@@ -24,6 +24,11 @@ void JobPanel::SetInfor() {
     row->SetInfor(icon, EnumName(row->jobType));
     row->ShowChosen(current);
   }
+  if (Player* avatar = controller ? controller->player.Get() : nullptr) avatar->PlayerCantMove();
 }
 
-void JobPanel::Close() { Hide(); }
+void JobPanel::Close() {
+  const GameController* controller = GameController::Instance();
+  if (Player* avatar = controller ? controller->player.Get() : nullptr) avatar->PlayerCanMove();
+  Hide();
+}

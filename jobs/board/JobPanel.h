@@ -7,7 +7,8 @@
 #include "jobs/board/JobItem.h"
 
 // The job board: one row per job, each showing its level and lighting the
-// chosen job. Choosing a job leaves the board open; only its close button shuts it.
+// chosen job. The avatar stands still while it is open. Choosing a job leaves
+// the board open; only its close button shuts it.
 class JobPanel : public ZorvGame::UI::BaseUI {
   ENGINE_BEHAVIOUR(JobPanel, "JobPanel")
 
@@ -16,7 +17,7 @@ class JobPanel : public ZorvGame::UI::BaseUI {
 
   void Open();
   // Fills every row and lights the current job's border (the rows hear no
-  // choice while the board is shut).
+  // choice while the board is shut), then freezes the avatar.
   void SetInfor();
   void Close();
 };

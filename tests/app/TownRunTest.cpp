@@ -123,6 +123,7 @@ TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
         "+0.5 tap JobItem_Police\n"
         "+0 wait event name=JobEvent type=Police within 5\n"
         "+0.1 probe Border_Police\n"
+        "+0 probe GuideLine\n"
         "+0.1 tap JobItem_Police\n"
         "+0 wait event name=JobEvent type=None within 5\n"
         "+0.1 probe Border_Police\n"
@@ -136,6 +137,7 @@ TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
                                      "screen JobPanel shown",
                                      "event JobEvent Police",
                                      "probe Border_Police on",
+                                     "probe GuideLine off",  // no police mission leads it anywhere yet
                                      "event JobEvent None",
                                      "warning JobManager: no manager for Police; its mission is not cancelled",
                                      "warning Unhandled JobType: None",

@@ -133,7 +133,11 @@ TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
 TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBarOpensIt) {
   Frames(2);
   ASSERT_NE(GameController::Instance(), nullptr);
-  EXPECT_NE(GameController::Instance()->jobManager.Get(), nullptr);
+  const JobManager* jobs = GameController::Instance()->jobManager.Get();
+  ASSERT_NE(jobs, nullptr);
+  ASSERT_NE(GameController::Instance()->player.Get(), nullptr);
+  EXPECT_NE(jobs->playerLine.Get(), nullptr);
+  EXPECT_EQ(jobs->playerLine.Get(), GameController::Instance()->player->scrollArrow.Get());
   auto* side = engine.world().FindFirst<LeftBar>();
   ASSERT_NE(side, nullptr);
   EXPECT_NE(side->notify.Get(), nullptr);

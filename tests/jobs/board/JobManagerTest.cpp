@@ -20,9 +20,12 @@ class JobManagerTest : public enginetest::EngineTest {
     line = world().CreateObject("GuideLine")->AddComponent<ScrollingArrow>();
     jobs->playerLine = line;
     owner = world().CreateObject("JobManagers");
-    for (const JobType job : {JobType::Police, JobType::Driver, JobType::Cashier, JobType::Dancer})
-      jobs->SetCancel(job, *owner,
-                      [this, job](JobType next) { cancels.push_back(EnumName(job) + "->" + EnumName(next)); });
+    target = world().CreateObject("Target")->transform();
+    for (const JobType job : {JobType::Police, JobType::Driver, JobType::Cashier, JobType::Dancer}) {
+      const auto cancel = [this, job](JobType next) { cancels.push_back(EnumName(job) + "->" + EnumName(next)); };
+      const auto leadsTo = [this, job]() { return job == JobType::Police ? target : nullptr; };
+      jobs->AddJob(job, *owner, {cancel, leadsTo});
+    }
     Frame();  // the line starts, hidden
   }
 
@@ -32,6 +35,7 @@ class JobManagerTest : public enginetest::EngineTest {
   JobManager* jobs = nullptr;
   ScrollingArrow* line = nullptr;
   engine::GameObject* owner = nullptr;
+  engine::Transform* target = nullptr;  // where the police job leads; the others lead nowhere yet
   std::vector<std::string> cancels;
 };
 
@@ -97,6 +101,15 @@ TEST_F(JobManagerTest, AJobPickedAndEndedInOneFrameLeavesTheLineHidden) {
   Choose(JobType::None);
   Frame();
   EXPECT_FALSE(LineShown());
+}
+
+TEST_F(JobManagerTest, TheTargetOfAJobIsWhatItsManagerSaysOrNone) {
+  EXPECT_EQ(jobs->GetCurrentMissionTargetForJob(JobType::Police), target);
+  EXPECT_EQ(jobs->GetCurrentMissionTargetForJob(JobType::Dancer), nullptr);
+  EXPECT_EQ(jobs->GetCurrentMissionTargetForJob(JobType::PetWalking), nullptr);
+  world().Destroy(owner);
+  Frame();
+  EXPECT_EQ(jobs->GetCurrentMissionTargetForJob(JobType::Police), nullptr);
 }
 
 TEST_F(JobManagerTest, AJobWithNoManagerIsWarnedAboutAndTheSwitchGoesOn) {

@@ -73,6 +73,15 @@ TEST_F(JobPanelTest, ChoosingAJobLeavesTheBoardOpenAndCloseShutsIt) {
   EXPECT_EQ(jobs->currentJob, JobType::Police);
 }
 
+TEST_F(JobPanelTest, TheAvatarStandsStillWhileTheBoardIsOpen) {
+  Player* avatar = world().CreateObject("Player")->AddComponent<Player>();
+  GameController::Instance()->player = avatar;
+  board->Open();
+  EXPECT_TRUE(avatar->isCannotMove);
+  board->Close();
+  EXPECT_FALSE(avatar->isCannotMove);
+}
+
 TEST_F(JobPanelTest, AFreedRowIsSkipped) {
   world().Destroy(driver->gameObject());
   Frame();
