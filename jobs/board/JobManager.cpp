@@ -1,5 +1,7 @@
 #include "jobs/board/JobManager.h"
 
+#include <utility>
+
 #include "core/Runtime/EventManager/EventManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
