@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "scenes/ClockPanelPrefab.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/UiWidgets.h"
 
@@ -25,6 +26,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   hub->isUseBackground = false;  // no popup screen lends backgrounds yet
   AddInGamePanel(world, *hub, *canvas);
   AddJoyStick(world, *hub, *canvas);
+  ClockPanelPrefab::Add(world, *hub, *canvas);
   JobBoardPrefab::Add(world, *hub, *canvas);
   return hub;
 }

@@ -6,6 +6,7 @@
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
+#include "scenes/OutfitPrefabs.h"
 
 namespace {
 
@@ -79,8 +80,7 @@ void PoolPrefabs::AddPickUps(engine::Resources& resources, ObjectPool& pool) {
 
 void PoolPrefabs::AddVehiclesAndGear(engine::Resources& resources, ObjectPool& pool) {
   pool.projectilePrefabs = {Prefab<ProjectTile>(resources, "Projectile")};
-  pool.baloForbot = {Prefab<BaloReference>(resources, "BaloForBot")};
-  pool.faceForBot = {Prefab<FaceReference>(resources, "FaceForBot")};
+  OutfitPrefabs::AddNpcAccessories(resources, pool);
   for (const auto& entry : EnumTraits<Cars>::Entries()) {
     Car* car = Prefab<Car>(resources, "Car_" + std::string(entry.name));
     car->carType = entry.value;

@@ -19,6 +19,7 @@
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/Shapes.h"
+#include "scenes/WeatherPrefab.h"
 
 namespace {
 engine::GameObject* Place(engine::World& world, const std::string& name, engine::Vector3 position, float yaw,
@@ -37,6 +38,7 @@ void TownScene::Build(engine::World& world) {
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
   HudPrefab::Add(world);
+  WeatherPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);
 }
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "core/Runtime/Utils/TimeUtils.h"
+
 namespace {
 using namespace std::chrono;
 
@@ -51,6 +53,13 @@ minutes DateTimeText::LocalOffset(Instant instant) {
   std::tm local{};
   if (!localtime_r(&seconds, &local)) return minutes{0};
   return duration_cast<minutes>(std::chrono::seconds{local.tm_gmtoff});
+}
+
+DateTimeText::Instant DateTimeText::Now() {
+  const auto local = floor<seconds>(ZorvGame::Core::Runtime::Utils::TimeUtils::GetCurrentDateTime());
+  const Instant asIfUtc{local.time_since_epoch()};
+  // The offset at the instant itself, which differs from the one at asIfUtc only near a clock change.
+  return asIfUtc - LocalOffset(asIfUtc - LocalOffset(asIfUtc));
 }
 
 std::optional<DateTimeText::Instant> DateTimeText::Parse(std::string_view text) {

@@ -17,4 +17,6 @@ class DateTimeText {
   // "Z" is read as offset zero; anything else that is not this exact form is nothing.
   static std::optional<Instant> Parse(std::string_view text);
   static std::chrono::minutes LocalOffset(Instant instant);
+  // The framework's local now (TimeUtils, which tests fix) as an instant, with the device's offset.
+  static Instant Now();
 };

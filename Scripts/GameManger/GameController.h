@@ -9,6 +9,7 @@
 #include "engine/object/Handle.h"
 #include "engine/routines/Routine.h"
 #include "jobs/board/JobManager.h"
+#include "town/clock/Weather.h"
 
 // The town scene's hub: the avatar, which it sets up shortly after the town
 // starts, the job manager, the ally the player tapped and the allies hanging
@@ -22,6 +23,7 @@ class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<Game
 
   engine::Handle<::Player> player;
   engine::Handle<JobManager> jobManager;
+  engine::Handle<Weather> weather;  // the town's, set by the scene
 
   void Init() override;
 

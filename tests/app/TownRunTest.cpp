@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -15,6 +16,9 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "Scripts/Data/DateTimeText.h"
+#include "engine/store/SqliteSettingsStore.h"
 
 namespace {
 
@@ -284,6 +288,49 @@ TEST_F(TownRunTest, AClosedTerminalSavesAndQuitsLikeATermination) {
     EXPECT_LT(run.after.back()["time"].get<double>(), std::stod(kLongerThanAnyTestRun)) << "stopped by the time limit";
     EXPECT_EQ(run.after.back()["kind"], "store") << "the last thing a run does is save";
   }
+}
+
+// The probes of one run, by the objects' names, in order.
+std::vector<std::string> ProbedTexts(const std::vector<nlohmann::json>& trace, const std::string& name) {
+  std::vector<std::string> texts;
+  for (const auto& record : trace)
+    if (record["kind"] == "probe" && record["name"] == name) texts.push_back(record["text"].get<std::string>());
+  return texts;
+}
+
+TEST_F(TownRunTest, ANewPlayersClockStartsAtNineAndTheNextStartAddsTheTimeAway) {
+  Write("clock.txt", "0 wait scene index=1\n+0.5 probe TimeText\n");
+  const std::string run =
+      "--headless --fast --seed 1 --script " + Path("clock.txt") + " --trace " + Path("trace.jsonl");
+  ASSERT_EQ(Run(run + " --seconds 60"), 0) << Stderr();
+  EXPECT_EQ(ProbedTexts(Trace(), "TimeText"), std::vector<std::string>{"09:00"});
+  {
+    // Closed at 10:00 one real hour ago.
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_NEAR(store.GetFloat("GameMinutes"), 60.0f, 1.0f);
+    const auto lastPlayed = DateTimeText::Parse(store.GetString("LastPlayedTime"));
+    ASSERT_TRUE(lastPlayed) << store.GetString("LastPlayedTime");
+    store.SetString("LastPlayedTime", DateTimeText::Format(*lastPlayed - std::chrono::hours{1}, {}));
+    store.SetFloat("GameMinutes", 60.0f);
+    ASSERT_TRUE(store.Flush());
+  }
+  ASSERT_EQ(Run(run + " --seconds 3"), 0) << Stderr();
+  const std::vector<std::string> shown = ProbedTexts(Trace(), "TimeText");
+  ASSERT_EQ(shown.size(), 1u);
+  // 60 game hours later, and the few real seconds between the runs.
+  EXPECT_GE(shown[0], "22:00");
+  EXPECT_LT(shown[0], "22:10");
+}
+
+TEST_F(TownRunTest, TappingTheWeatherButtonsRaisesTheirWeatherInOrder) {
+  Write("weather.txt",
+        "0 wait scene index=1\n+0.5 tap WeatherRain\n+0.5 tap WeatherSnow\n+0.5 tap WeatherSun\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("weather.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<std::string> weathers;
+  for (const auto& record : Trace())
+    if (record["kind"] == "event" && record["name"] == "ChangeWeatherEvent") weathers.push_back(record["type"]);
+  EXPECT_EQ(weathers, (std::vector<std::string>{"Sun", "Rain", "Snow", "Sun"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
+#include "Scripts/GameManger/UIManager.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
@@ -12,6 +13,7 @@
 #include "engine/nav/NavMeshHit.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "jobs/board/JobPanel.h"
 #include "jobs/board/LeftBar.h"
@@ -21,6 +23,7 @@
 #include "scenes/SceneCatalog.h"
 #include "services/analytics/TrackingManager.h"
 #include "support/EngineFixture.h"
+#include "town/clock/Weather.h"
 
 namespace {
 
@@ -97,6 +100,23 @@ TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScr
   EXPECT_NEAR(seen.x, size.x / 2, size.x / 10);
   EXPECT_GT(seen.y, 0.0f);
   EXPECT_LT(seen.y, size.y / 2);
+}
+
+TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {
+  Frames(2);
+  ASSERT_NE(UIManager::Instance(), nullptr);
+  const TimerPanel* clock = UIManager::Instance()->TimerPanel.Get();
+  ASSERT_NE(clock, nullptr);
+  EXPECT_TRUE(clock->skyboxDay && clock->skyboxAfternoon && clock->skyboxNight);
+  EXPECT_TRUE(clock->timeText && clock->icon && clock->sun && clock->rain && clock->snow);
+  EXPECT_EQ(clock->timeText->text, "09:00");
+  EXPECT_EQ(engine::RenderSettings::skybox(), clock->skyboxDay.Get());
+  EXPECT_NE(clock->icon->sprite.Get(), nullptr);
+  const Weather* weather = GameController::Instance()->weather.Get();
+  ASSERT_NE(weather, nullptr);
+  ASSERT_TRUE(weather->rain && weather->snow);
+  EXPECT_FALSE(weather->rain->activeSelf() || weather->snow->activeSelf());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {

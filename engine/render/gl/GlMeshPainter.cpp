@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/Matrix4.h"
 
@@ -106,18 +107,14 @@ GlMeshPainter::~GlMeshPainter() {
 
 int GlMeshPainter::Draw(const World& world, const Camera& camera, const GlFog& fog) {
   for (MeshRenderer* renderer : world.FindAll<MeshRenderer>()) {
-    if (!renderer->enabled() || !renderer->mesh()) continue;
-    if ((camera.cullingMask & (1 << (renderer->gameObject()->layer() & 31))) == 0) continue;
-    GpuMesh* gpu = Find(renderer->sharedMesh());
-    if (!gpu) continue;
-    const Transform* transform = renderer->transform();
-    Instance instance{};
-    const Matrix4 model = Matrix4::FromPose(transform->position(), transform->rotation(), transform->lossyScale());
-    std::memcpy(instance.model, model.m.data(), sizeof(instance.model));
-    const Color color = renderer->DrawColor();
-    const float rgba[4] = {color.r, color.g, color.b, color.a};
-    std::memcpy(instance.color, rgba, sizeof(rgba));
-    gpu->instances.push_back(instance);
+    if (Shows(*renderer, camera) && renderer->mesh())
+      Add(renderer->sharedMesh(), *renderer->transform(), renderer->DrawColor());
+  }
+  for (SkinnedMeshRenderer* body : world.FindAll<SkinnedMeshRenderer>()) {
+    if (!Shows(*body, camera)) continue;
+    const auto& parts = body->partMeshes();
+    for (std::size_t slot = 0; slot < parts.size(); ++slot)
+      if (parts[slot]) Add(parts[slot], *body->transform(), body->SlotColor(slot));
   }
   Forget();
 
@@ -149,6 +146,21 @@ int GlMeshPainter::Draw(const World& world, const Camera& camera, const GlFog& f
   glBindVertexArray(0);
   glDisable(GL_DEPTH_TEST);
   return draws;
+}
+
+bool GlMeshPainter::Shows(const Renderer& renderer, const Camera& camera) {
+  return renderer.enabled() && (camera.cullingMask & (1 << (renderer.gameObject()->layer() & 31))) != 0;
+}
+
+void GlMeshPainter::Add(const std::shared_ptr<const Mesh>& mesh, const Transform& transform, Color color) {
+  GpuMesh* gpu = Find(mesh);
+  if (!gpu) return;
+  Instance instance{};
+  const Matrix4 model = Matrix4::FromPose(transform.position(), transform.rotation(), transform.lossyScale());
+  std::memcpy(instance.model, model.m.data(), sizeof(instance.model));
+  const float rgba[4] = {color.r, color.g, color.b, color.a};
+  std::memcpy(instance.color, rgba, sizeof(rgba));
+  gpu->instances.push_back(instance);
 }
 
 GlMeshPainter::GpuMesh* GlMeshPainter::Find(const std::shared_ptr<const Mesh>& mesh) {

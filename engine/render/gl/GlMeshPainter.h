@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/render/gl/GlFog.h"
 
 namespace engine {
@@ -15,10 +16,13 @@ namespace engine {
 class Camera;
 class GlProgram;
 class Mesh;
+class Renderer;
+class Transform;
 class World;
 
-// Draws the mesh renderers a camera sees: renderers whose meshes hold the same
-// triangles go in one instanced draw, each instance in its renderer's colour,
+// Draws the mesh renderers a camera sees, and each part of the skinned bodies:
+// meshes that hold the same triangles go in one instanced draw, each instance
+// in its renderer's colour (a body part in its slot's),
 // under one sun, the ambient light and a fog that fades into the sky.
 class GlMeshPainter {
  public:
@@ -52,6 +56,9 @@ class GlMeshPainter {
   };
 
   explicit GlMeshPainter(std::unique_ptr<GlProgram> program);
+  static bool Shows(const Renderer& renderer, const Camera& camera);
+  // One instance of mesh for this frame, placed by transform, in color.
+  void Add(const std::shared_ptr<const Mesh>& mesh, const Transform& transform, Color color);
   GpuMesh* Find(const std::shared_ptr<const Mesh>& mesh);
   GpuMesh* Upload(const Mesh& mesh);
   void Forget();

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Scripts/Data/DateTimeText.h"
 #include "Scripts/Data/PlayerPrefsExtension.h"
+#include "core/Runtime/Utils/TimeUtils.h"
 #include "tests/Scripts/Data/StoreFixture.h"
+#include "tests/core/Runtime/Utils/FixedLocalClock.h"
 
 namespace {
 
@@ -68,6 +73,43 @@ TEST(DateTimeText, RoundTripsInTheDevicesZone) {
   for (const Instant instant : {kMorning, kMorning + days{120} + seconds{59}}) {
     EXPECT_EQ(DateTimeText::Parse(DateTimeText::FormatLocal(instant)), instant);
   }
+}
+
+// The device's zone for one test, given as a POSIX TZ text (no zone files needed).
+class InZone {
+ public:
+  explicit InZone(const char* zone) : before_(std::getenv("TZ") ? std::getenv("TZ") : "") {
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~InZone() {
+    if (before_.empty()) ::unsetenv("TZ");
+    else ::setenv("TZ", before_.c_str(), 1);
+    ::tzset();
+  }
+  InZone(const InZone&) = delete;
+  InZone& operator=(const InZone&) = delete;
+
+ private:
+  std::string before_;
+};
+
+TEST(DateTimeText, NowIsTheFrameworksLocalTimeTakenBackByTheDevicesOffset) {
+  struct Case {
+    const char* zone;
+    int hour, minute;  // the local time of kMorning there
+    int day = 1;
+  };
+  const std::vector<Case> cases = {{"UTC0", 9, 0}, {"EST5", 4, 0}, {"IST-5:30", 14, 30}, {"XXX+10", 23, 0, 28}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.zone);
+    const InZone zone(c.zone);
+    const auto month = c.day == 1 ? year{2026} / 3 / c.day : year{2026} / 2 / c.day;
+    ZorvGame::Core::Runtime::Utils::TimeUtils::SetClock(std::make_shared<FixedLocalClock>(
+        ZorvGame::Core::Runtime::Utils::DateTime{local_days{month} + hours{c.hour} + minutes{c.minute}}));
+    EXPECT_EQ(DateTimeText::Now(), kMorning);
+  }
+  ZorvGame::Core::Runtime::Utils::TimeUtils::SetClock(nullptr);
 }
 
 class StoredDateTime : public StoreFixture {};

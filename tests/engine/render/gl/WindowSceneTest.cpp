@@ -9,6 +9,7 @@
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/CanvasGroup.h"
@@ -123,6 +124,32 @@ TEST_F(WindowSceneTest, TheNearerShapeHidesTheFartherAndDistanceFadesIntoTheSky)
   camera->transform()->SetPosition({0, 0.5f, -400});
   const PngCodec::Image far = Capture();
   EXPECT_EQ(At(far, kWidth / 2, kHeight / 2), Color32::From(kSky));
+}
+
+TEST_F(WindowSceneTest, ASkinnedBodyDrawsEachPartInItsSlotAndANewMaterialRecoloursThatPartAlone) {
+  camera->transform()->SetPosition({0, 0.5f, -10});
+  camera->transform()->LookAt({0, 0.5f, 0});
+  auto* body = world().CreateObject("body")->AddComponent<SkinnedMeshRenderer>();
+  const auto part = [](float x) {
+    auto mesh = std::make_shared<Mesh>(MeshPrimitives::Create(PrimitiveType::Box, {2, 2, 0.2f}));
+    for (Vector3& vertex : mesh->vertices) vertex.x += x;
+    return mesh;
+  };
+  body->SetPartMeshes({part(-2), part(2)});
+  for (const Color color : {Color::Red(), Color::Green(), Color::Blue()}) {
+    materials.push_back(std::make_unique<Material>());
+    materials.back()->SetColor(color);
+  }
+  body->SetSharedMaterials({materials[0].get(), materials[1].get()});
+  // 15.6 pixels a metre at 10 m: the parts' centres are 31 pixels either side of the middle.
+  const PngCodec::Image before = Capture();
+  EXPECT_GT(At(before, kWidth / 2 - 31, kHeight / 2).r, 100);
+  EXPECT_GT(At(before, kWidth / 2 + 31, kHeight / 2).g, 100);
+  body->SetSharedMaterials({materials[0].get(), materials[2].get()});
+  const PngCodec::Image after = Capture();
+  EXPECT_GT(At(after, kWidth / 2 - 31, kHeight / 2).r, 100);
+  EXPECT_EQ(At(after, kWidth / 2 + 31, kHeight / 2).g, 0);
+  EXPECT_GT(At(after, kWidth / 2 + 31, kHeight / 2).b, 100);
 }
 
 TEST_F(WindowSceneTest, ALineIsARibbonOfItsWidthHiddenBehindWhatStandsBeforeIt) {
