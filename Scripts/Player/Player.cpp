@@ -135,11 +135,7 @@ void Player::OnJobSelected(const JobEvent& e) {
   if (!icon) return;
   GameManager* game = GameManager::Instance();
   const SpriteCollection* sprites = game ? game->spriteCollection.Get() : nullptr;
-  engine::Sprite* sprite = nullptr;
-  if (sprites) {
-    const auto found = sprites->spriteJobs.find(e.type);
-    if (found != sprites->spriteJobs.end()) sprite = found->second;
-  }
+  engine::Sprite* sprite = sprites ? sprites->GetJobSprite(e.type) : nullptr;
   icon->SetSprite(sprite);
   icon->gameObject()->SetActive(sprite != nullptr);
 }
