@@ -8,23 +8,16 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/common/HandInstancedDraw.h"
+#include "bench/common/ScratchMemoryStore.h"
 #include "bench/common/WindowedEngine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "engine/store/MemorySettingsStore.h"
 #include "scenes/SceneCatalog.h"
 
 namespace {
 
-// The settings store the game reads, there before the engine and gone after it.
-struct ScratchStore {
-  engine::MemorySettingsStore store;
-  ScratchStore() { engine::SettingsStore::SetCurrent(&store); }
-  ~ScratchStore() { engine::SettingsStore::SetCurrent(nullptr); }
-};
-
 // The game started in a window: the loading scene has loaded the town.
-struct Town : ScratchStore, WindowedEngine {
+struct Town : ScratchMemoryStore, WindowedEngine {
   Town() {
     if (!open()) return;
     SceneCatalog::RegisterAll(engine);

@@ -1,7 +1,7 @@
 // The shipped town's navigation mesh: loading its baked file against building
-// it from the layout (what the scene would do at every start without the bake),
-// and the build against the 0.3 s a scene load may spend on it before it is baked.
-#include <chrono>
+// it from the layout (what the scene would do at every start without the
+// bake), in turns. The line adds the 0.3 s a scene load may spend on the
+// build before it is baked, to set the build against.
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -11,8 +11,11 @@
 #include "Scripts/Data/Content/ContentLoader.h"
 #include "Scripts/Data/Content/TownNavMeshBake.h"
 #include "Scripts/Data/Content/TownNavigation.h"
+#include "bench/common/PairedRatio.h"
 
 namespace {
+
+constexpr double kBakeLimitNanoseconds = 0.3e9;
 
 const GameContent& Shipped() {
   static const std::unique_ptr<GameContent> content = [] {
@@ -22,33 +25,16 @@ const GameContent& Shipped() {
   return *content;
 }
 
-template <typename Make>
-void Timed(benchmark::State& state, const Make& make) {
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(make());
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(spent.count());
-  }
-}
-
-void LoadBaked(benchmark::State& state) {
+void TownLayoutNavMesh(benchmark::State& state) {
   const std::string file = (ContentLoader::DefaultDirectory() / TownNavMeshBake::kMeshFile).string();
-  Timed(state, [&] { return engine::NavMeshData::Load(file); });
-}
-
-void BuildFromLayout(benchmark::State& state) {
+  if (!engine::NavMeshData::Load(file)) return state.SkipWithError("the town's baked navigation mesh does not load");
   const TownLayout& town = Shipped().town;
-  Timed(state, [&] { return TownNavigation::Build(town); });
-}
-
-void BakeLimit(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(0.3);
+  PairedRatio::Alternate(
+      state, 1, [&] { benchmark::DoNotOptimize(engine::NavMeshData::Load(file)); },
+      [&] { benchmark::DoNotOptimize(TownNavigation::Build(town)); });
+  state.counters["bake_limit_ns"] = kBakeLimitNanoseconds;
 }
 
 }  // namespace
 
-BENCHMARK(LoadBaked)->Name("TownLayoutNavMeshLoad/ours")->UseManualTime()->Iterations(3);
-BENCHMARK(BuildFromLayout)->Name("TownLayoutNavMeshLoad/baseline_build")->UseManualTime()->Iterations(3);
-BENCHMARK(BuildFromLayout)->Name("TownLayoutNavMeshBuild/ours")->UseManualTime()->Iterations(3);
-BENCHMARK(BakeLimit)->Name("TownLayoutNavMeshBuild/baseline_bake_limit")->UseManualTime()->Iterations(3);
+BENCHMARK(TownLayoutNavMesh)->Name("TownLayoutNavMesh/baseline_build")->UseManualTime()->Iterations(6);

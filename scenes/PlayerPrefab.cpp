@@ -22,13 +22,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/GuideLinePrefab.h"
+#include "scenes/OutfitPrefabs.h"
 #include "scenes/Shapes.h"
 #include "scenes/UiWidgets.h"
 #include "screens/profile/PlayerDistanceTracker.h"
 
 namespace {
 constexpr engine::Vector3 kLookAt{0.0f, 1.5f, 0.0f};
-constexpr engine::Vector3 kBoxForward{0.0f, 0.6f, 0.35f};  // above a stair step, so stairs never stop it
+// Above a stair step, so stairs never stop it; near enough that a wall stops the
+// avatar only after the ladder probe reaches a ladder on it.
+constexpr engine::Vector3 kBoxForward{0.0f, 0.6f, 0.25f};
 constexpr engine::Vector3 kCarSpawn{3.0f, 0.0f, 0.0f};
 constexpr engine::Vector3 kJobIcon{0.0f, 2.2f, 0.0f};
 constexpr engine::Vector3 kLabels{0.0f, 2.5f, 0.0f};
@@ -41,7 +44,6 @@ constexpr std::array<engine::Vector3, 6> kPetPoints{{
     {-2.5f, 0.0f, 0.0f},
     {0.0f, 0.0f, 1.5f},
 }};
-constexpr engine::Color kBodyColour{0.95f, 0.6f, 0.3f, 1.0f};
 constexpr engine::Color kShadowColour{0.1f, 0.1f, 0.1f, 1.0f};
 constexpr float kLabelsWide = 300.0f;  // canvas units; a hundredth of a metre each
 constexpr float kLabelsHigh = 60.0f;
@@ -65,6 +67,7 @@ engine::GameObject* LoopingSound(engine::World& world, const char* name, engine:
 }  // namespace
 
 Player* PlayerPrefab::Add(engine::World& world, engine::Resources& resources, const TownLayout& layout) {
+  engine::World::Batch batch(world);  // every part wired before the avatar wakes and listens
   engine::GameObject* avatar = world.CreateObject(kName);
   avatar->SetTag(kName);
   if (const int layer = layout.LayerIndex("Player"); layer >= 0) avatar->SetLayer(layer);
@@ -91,9 +94,7 @@ void PlayerPrefab::AddBody(engine::Resources& resources, engine::GameObject& ava
   capsule->SetCenter({0.0f, kHeight / 2, 0.0f});
   player.rb = body;
   player.collider = capsule;
-  engine::GameObject* shape = avatar.world().CreateObject("Body", avatar.transform());
-  shape->transform()->SetLocalPosition({0.0f, kHeight / 2, 0.0f});
-  Shapes::Add(resources, *shape, engine::PrimitiveType::Capsule, {2 * kRadius, kHeight, 2 * kRadius}, kBodyColour);
+  player.PlayerOutFit = OutfitPrefabs::DressAvatar(resources, avatar);
 
   auto* animator = avatar.AddComponent<PlayerAnimator>();
   animator->player = &player;

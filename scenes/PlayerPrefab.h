@@ -18,9 +18,11 @@ class World;
 class PlayerPrefab {
  public:
   static constexpr const char* kName = "Player";
-  // Body sizes, in metres; the pivot is at the feet.
+  // Body sizes, in metres; the pivot is at the feet. The collider is slimmer
+  // than the body the outfit draws, so that the ladder and stair probes
+  // (0.15 m from the feet) reach past it to a rung or a riser it stands against.
   static constexpr float kHeight = 1.7f;
-  static constexpr float kRadius = 0.25f;
+  static constexpr float kRadius = 0.1f;
   // Kilograms: the tuned jump impulse lifts it about a metre.
   static constexpr float kMass = 1.5f;
 

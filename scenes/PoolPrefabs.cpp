@@ -51,6 +51,7 @@ void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) 
   PrefabPerValue<AIType>(resources, "Ally_", pool.allyPrefabs);
   pool.thiefPrefabs = {Prefab<Thief>(resources, "Thief")};
   PrefabPerValue<PetType>(resources, "Pet_", pool.pets);
+  for (std::size_t i = 0; i < pool.pets.size(); ++i) pool.pets[i]->petType = EnumTraits<PetType>::Entries()[i].value;
 }
 
 void PoolPrefabs::AddEffectsAndNotes(engine::Resources& resources, ObjectPool& pool) {

@@ -1,6 +1,12 @@
 #include "Scripts/Player/Player.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Scripts/Car/Car.h"
+#include "Scripts/Data/ObjectPool.h"
+#include "Scripts/Data/PetScaleData.h"
+#include "Scripts/Data/PlayerProfile.h"
 #include "Scripts/Data/SpriteCollection.h"
 #include "Scripts/Event/DanceJobEndedEvent.h"
 #include "Scripts/Event/DanceJobStartedEvent.h"
@@ -15,7 +21,11 @@
 #include "Scripts/Player/PlayerHealth.h"
 #include "Scripts/Player/PlayerMove.h"
 #include "core/Runtime/EventManager/EventManager.h"
+#include "engine/log/Log.h"
+#include "engine/log/VectorFormat.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/random/Random.h"
 #include "engine/tween/Tweens.h"
 
 using ZorvGame::Core::Runtime::EventManager::EventManager;
@@ -54,6 +64,50 @@ void Player::SetInfo() {
   if (::PlayerMove* move = playerMove.Get()) move->SetInfo();
   if (::PlayerHealth* health = PlayerHealth.Get()) health->SetInfo();
   if (::PlayerGun* gun = PlayerGun.Get()) gun->SetInfo();
+  if (::PlayerOutFit* outfit = PlayerOutFit.Get()) outfit->SetInfo();
+  InitializePet();
+}
+
+// The profile's pet, spawned anew beside the avatar in place of every pet it had.
+void Player::InitializePet() {
+  const std::vector<engine::Handle<Pet>> previous = activePets;
+  for (const engine::Handle<Pet>& pet : previous) RemovePet(pet.Get());
+  GameManager* game = GameManager::Instance();
+  const ::PlayerProfile* profile = game ? game->PlayerProfile.get() : nullptr;
+  ObjectPool* pool = game ? game->Pool.Get() : nullptr;
+  if (!profile || !pool || !profile->GetPetUnlock(profile->PetType)) return;
+  const engine::Vector2 around = engine::Random::InsideUnitCircle() * kPetSpawnRadius;
+  const engine::Vector3 at = transform()->position() + engine::Vector3{around.x, 0.0f, around.y};
+  Pet* pet = pool->InstantiatePet(profile->PetType, at);
+  if (!pet) return;
+  AddPet(pet);
+  engine::Log::InfoF("Initialized pet: {0} at position {1}", EnumName(profile->PetType), at);
+}
+
+void Player::AddPet(Pet* pet) {
+  if (!pet) return;
+  GameManager* game = GameManager::Instance();
+  if (static_cast<int>(activePets.size()) >= kMaxPets) RemovePet(activePets.front().Get());
+  if (game && game->PetScaleData) pet->transform()->SetLocalScale(game->PetScaleData->GetScale(pet->petType));
+  activePets.emplace_back(pet);
+}
+
+void Player::RemovePet(Pet* pet) {
+  const auto found = std::find(activePets.begin(), activePets.end(), pet);
+  if (found == activePets.end()) return;
+  activePets.erase(found);
+  GameManager* game = GameManager::Instance();
+  ObjectPool* pool = game ? game->Pool.Get() : nullptr;
+  if (pet && pool) pool->DestroyPet(pet->petType, pet);  // a pet destroyed meanwhile only leaves the list
+}
+
+engine::Vector3 Player::CalculateFormationOffset(int index, int count) const {
+  if (count == 0) return engine::Vector3::Zero();
+  constexpr float kSpread = 60.0f;  // degrees between neighbours
+  const float degrees = (count - 1) * kSpread * -0.5f + 180.0f + kSpread / std::max(count - 1, 1) * index;
+  const float radians = degrees * engine::Mathf::Deg2Rad;
+  return transform()->rotation() *
+         engine::Vector3{kPetFormationRadius * std::sin(radians), 0.0f, kPetFormationRadius * std::cos(radians)};
 }
 
 void Player::PlayerCantMove() {

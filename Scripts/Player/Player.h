@@ -9,6 +9,7 @@
 #include "Scripts/Player/PlayerGun.h"
 #include "Scripts/Player/PlayerHealth.h"
 #include "Scripts/Player/PlayerMove.h"
+#include "Scripts/Player/PlayerOutFit.h"
 #include "core/Runtime/TickableManager/TickableBehaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/GameObject.h"
@@ -35,6 +36,10 @@ class Player : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   // Seconds from death to the revive, and from the revive to the respawn effect going out.
   static constexpr float kReviveDelay = 2.0f;
   static constexpr float kRespawnEffectTime = 5.0f;
+  static constexpr int kMaxPets = 3;
+  // Metres: how far from the avatar its pet appears and its pets stand.
+  static constexpr float kPetSpawnRadius = 1.5f;
+  static constexpr float kPetFormationRadius = 1.5f;
 
   bool isGrounded = false;
   bool isCannotMove = false;
@@ -50,6 +55,7 @@ class Player : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   engine::Handle<::PlayerMove> playerMove;
   engine::Handle<::PlayerHealth> PlayerHealth;
   engine::Handle<::PlayerGun> PlayerGun;
+  engine::Handle<::PlayerOutFit> PlayerOutFit;
   engine::Handle<::PlayerCar> playerCar;
   std::vector<engine::Handle<engine::Transform>> posRandomForPetMove;  // wander points for the pets
   std::vector<engine::Handle<Pet>> activePets;
@@ -71,6 +77,11 @@ class Player : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   void Die();
   void Revive();
   const std::vector<engine::Handle<Pet>>& GetActivePets() const { return activePets; }
+  // Pets following the avatar: at most kMaxPets, the oldest going back to its pool for a new one.
+  void AddPet(Pet* pet);
+  void RemovePet(Pet* pet);
+  // Where pet index of count stands around the avatar: spread on an arc behind it.
+  engine::Vector3 CalculateFormationOffset(int index, int count) const;
   void OnShot(bool shooting) { isShooting = shooting; }
 
  protected:
@@ -84,6 +95,7 @@ class Player : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   void OnJobSelected(const JobEvent& e);
   void OnDanceJobStarted(const DanceJobStartedEvent& e);
   void OnDanceJobEnded(const DanceJobEndedEvent& e);
+  void InitializePet();
   void StopHorizontally();
   // Leads the guide line to the current job's target; the taxi job's car carries its own.
   void UpdateGuideLine();

@@ -91,8 +91,7 @@ void PlayerMove::Walk(::Player& owner, PlayerConfig& config, engine::Vector3 wor
   next.y = body->velocity().y;
   if (owner.isMoving) StepUpStairs(config);
   if (!owner.isMoving || isObtacleFont) next.x = next.z = 0.0f;
-  velocity = next;
-  body->SetVelocity(velocity);
+  body->SetVelocity(next);
 }
 
 // A riser ahead below the step height lifts the avatar a little each frame until it is on top.
@@ -143,8 +142,7 @@ void PlayerMove::Climb(::Player& owner, PlayerConfig& config, float forwardInput
     animator->ClimpingDown(config.stateMove == StateMove::Move_Down, playback);
   }
   if (!climbing || !body) return;
-  velocity = {0.0f, forwardInput * config.climbSpeed, 0.0f};
-  body->SetVelocity(velocity);
+  body->SetVelocity({0.0f, forwardInput * config.climbSpeed, 0.0f});
 }
 
 bool PlayerMove::IsAiming(const ::Player& owner) const {

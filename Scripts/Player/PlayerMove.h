@@ -51,10 +51,8 @@ class PlayerMove : public ZorvGame::Core::Runtime::TickManager::TickableBehaviou
   void SetInfo();
   void Jump(bool isButton, float jumpForceUp, float jumpForceForward);
 
-  bool IsGround() const { return isGround; }
   bool IsObtacleFont() const { return isObtacleFont; }
   bool IsHitLadder() const { return isHitLadder; }
-  engine::Vector3 Velocity() const { return velocity; }
 
  protected:
   // Stepped from Update: kept out of the tick list.
@@ -80,6 +78,5 @@ class PlayerMove : public ZorvGame::Core::Runtime::TickManager::TickableBehaviou
   bool isObtacleFont = false;
   bool isHitLadder = false;
   engine::Vector3 dir;
-  engine::Vector3 velocity;
   float jumpForceForward = 0.0f;
 };

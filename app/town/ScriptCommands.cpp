@@ -5,6 +5,7 @@
 
 #include "app/town/ScriptNumbers.h"
 #include "app/town/ScriptObjects.h"
+#include "app/town/ScriptWalk.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -145,21 +146,46 @@ ScriptAction WaitFor(TraceMatch match, double within) {
   };
 }
 
+// Takes a closing "within S" off words into within (else the default); false
+// when S is not seconds above zero.
+bool TakeWithin(Args& words, double& within, std::string& problem) {
+  within = kDefaultWaitSeconds;
+  if (words.size() < 2 || words[words.size() - 2] != "within") return true;
+  const std::optional<double> seconds = ScriptNumbers::ParseSeconds(words.back());
+  if (!seconds || *seconds <= 0.0) {
+    problem = "'within' needs seconds above zero";
+    return false;
+  }
+  within = *seconds;
+  words.resize(words.size() - 2);
+  return true;
+}
+
 std::optional<ScriptAction> ParseWait(const Args& args, std::string& problem) {
   Args words = args;
-  double within = kDefaultWaitSeconds;
-  if (words.size() >= 2 && words[words.size() - 2] == "within") {
-    const std::optional<double> seconds = ScriptNumbers::ParseSeconds(words.back());
-    if (!seconds || *seconds <= 0.0) {
-      problem = "'within' needs seconds above zero";
-      return std::nullopt;
-    }
-    within = *seconds;
-    words.resize(words.size() - 2);
-  }
+  double within = 0.0;
+  if (!TakeWithin(words, within, problem)) return std::nullopt;
   std::optional<TraceMatch> match = TraceMatch::Parse(words, problem);
   if (!match) return std::nullopt;
   return WaitFor(std::move(*match), within);
+}
+
+// Walks from the frame it starts until the avatar arrives, at most within seconds.
+std::optional<ScriptAction> ParseWalkTo(const Args& args, std::string& problem) {
+  Args words = args;
+  double within = 0.0;
+  if (!TakeWithin(words, within, problem)) return std::nullopt;
+  if (words.size() != 1) {
+    problem = "expected 'walk-to NAME [within S]'";
+    return std::nullopt;
+  }
+  return ScriptAction([walk = ScriptWalk(words[0]), name = words[0], within, deadline = std::optional<double>()](
+                          ScriptContext& c, std::string& problem) mutable {
+    if (!deadline) deadline = c.now + within;
+    if (c.now <= *deadline) return walk.Step(c.engine, c.pointers, problem);
+    problem = "did not reach '" + name + "' within " + SecondsText(within);
+    return walk.LetGo(c.engine, c.pointers, ScriptStep::kFailed);
+  });
 }
 
 std::optional<ScriptAction> ParseType(const Args& args, std::string& problem) {
@@ -221,6 +247,7 @@ ScriptCommands ScriptCommands::Defaults() {
   commands.Add("joystick", ParseJoystick);
   commands.Add("tap-object", OnWidget("tap-object", &ScriptPointers::TapObject));
   commands.Add("wait", ParseWait);
+  commands.Add("walk-to", ParseWalkTo);
   commands.Add("type", ParseType);
   commands.Add("device", ParseDevice);
   commands.Add("probe", OnObject("probe", [](ScriptContext& c, const std::string& name, std::string& p) {

@@ -101,21 +101,31 @@ bool ScriptPointers::HoldJoystick(engine::Engine& engine, engine::Vector2 direct
     joystickId_ = -1;
     return true;
   }
-  const auto sticks = engine.world().FindAll<engine::Joystick>();
-  const auto shown = std::find_if(sticks.begin(), sticks.end(),
-                                  [](const engine::Joystick* s) { return engine::UiQuery::IsShown(*s->gameObject()); });
-  if (shown == sticks.end()) {
+  const engine::Joystick* stick = ShownJoystick(engine);
+  if (!stick) {
     problem = "no joystick on screen";
     return false;
   }
-  const engine::Vector2 point = (*shown)->ScreenPointFor(direction);
+  const engine::Vector2 point = stick->ScreenPointFor(direction);
   if (joystickId_ >= 0) {
     input.TouchMove(joystickId_, point);
     return true;
   }
   joystickId_ = NextId();
-  const engine::RectTransform* area = (*shown)->GetComponent<engine::RectTransform>();
+  const engine::RectTransform* area = stick->GetComponent<engine::RectTransform>();
   input.TouchDown(joystickId_, area ? area->ScreenRect().Center() : point);
   engine.Post([&input, id = joystickId_, point] { input.TouchMove(id, point); });
   return true;
+}
+
+// The stick held last while it is still shown, so that a walk turning it every
+// frame does not search the scene every frame; else the first shown one.
+const engine::Joystick* ScriptPointers::ShownJoystick(engine::Engine& engine) {
+  if (const engine::Joystick* held = joystick_.Get(); held && engine::UiQuery::IsShown(*held->gameObject()))
+    return held;
+  const auto sticks = engine.world().FindAll<engine::Joystick>();
+  const auto shown = std::find_if(sticks.begin(), sticks.end(),
+                                  [](const engine::Joystick* s) { return engine::UiQuery::IsShown(*s->gameObject()); });
+  joystick_ = shown == sticks.end() ? nullptr : *shown;
+  return joystick_.Get();
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/math/Vector2.h"
+#include "engine/object/Handle.h"
+#include "engine/ui/Joystick.h"
 
 namespace engine {
 class Engine;
@@ -43,9 +45,11 @@ class ScriptPointers {
   int NextId() { return nextId_++; }
   void TapAt(engine::Engine& engine, engine::Vector2 point);
   static bool WidgetCentre(engine::Engine& engine, const std::string& name, engine::Vector2& centre, std::string& problem);
+  const engine::Joystick* ShownJoystick(engine::Engine& engine);
 
   int nextId_ = 100;
   std::map<std::string, int> pressed_;
   std::vector<DragMove> drags_;
   int joystickId_ = -1;
+  engine::Handle<engine::Joystick> joystick_;
 };

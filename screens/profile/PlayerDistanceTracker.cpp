@@ -8,8 +8,10 @@ void PlayerDistanceTracker::Start() { lastPosition = transform()->position(); }
 
 void PlayerDistanceTracker::FixedUpdate() {
   const engine::Vector3 position = transform()->position();
+  const double moved = engine::Vector3::Distance(position, lastPosition);
+  if (moved < kSettling) return;
   GameManager* game = GameManager::Instance();
   if (game && game->PlayerProfile && game->PlayerProfile->ProfileMe)
-    game->PlayerProfile->ProfileMe->IncreaseDistance(engine::Vector3::Distance(position, lastPosition));
+    game->PlayerProfile->ProfileMe->IncreaseDistance(moved);
   lastPosition = position;
 }

@@ -9,6 +9,11 @@
 class PlayerDistanceTracker : public engine::Behaviour {
   ENGINE_BEHAVIOUR(PlayerDistanceTracker, "PlayerDistanceTracker")
 
+ public:
+  // Metres. A shorter change in one step is the body settling on the ground,
+  // not a move: an avatar standing still counts nothing.
+  static constexpr double kSettling = 1e-4;
+
  protected:
   void Start() override;
   void FixedUpdate() override;

@@ -92,7 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"1 device a=b c=d\n", "script line 1: expected 'device NAME=VALUE': 1 device a=b c=d"},
                       BadLine{"1 probe\n", "script line 1: expected 'probe NAME': 1 probe"},
                       BadLine{"1 probe a b\n", "script line 1: expected 'probe NAME': 1 probe a b"},
-                      BadLine{"1 tap-object\n", "script line 1: expected 'tap-object NAME': 1 tap-object"}),
+                      BadLine{"1 tap-object\n", "script line 1: expected 'tap-object NAME': 1 tap-object"},
+                      BadLine{"1 walk-to\n", "script line 1: expected 'walk-to NAME [within S]': 1 walk-to"},
+                      BadLine{"1 walk-to Bench Shop\n",
+                              "script line 1: expected 'walk-to NAME "
+                              "[within S]': 1 walk-to Bench Shop"},
+                      BadLine{"1 walk-to within 5\n",
+                              "script line 1: expected 'walk-to NAME "
+                              "[within S]': 1 walk-to within 5"},
+                      BadLine{"1 walk-to Bench within 0\n",
+                              "script line 1: 'within' needs seconds above zero: 1 walk-to "
+                              "Bench within 0"},
+                      BadLine{"1 walk-to Bench within -2\n",
+                              "script line 1: 'within' needs seconds above zero: 1 walk-to "
+                              "Bench within -2"}),
     [](const auto& info) { return "line" + std::to_string(info.index); });
 
 TEST(ScriptTest, AnOverLongLineIsNamedAsSuch) {

@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,6 +158,42 @@ TEST_F(TownRunTest, AWaitThatIsNeverAnsweredExitsTwoNamingTheLine) {
   EXPECT_NE(Stderr().find("script line 3: waited 2 s for a trace line 'review "
                           "step=launch': 1 wait review step=launch "
                           "within 2"),
+            std::string::npos)
+      << Stderr();
+}
+
+// Where a marker of the shipped town stands.
+nlohmann::json TownMarker(const std::string& name) {
+  std::ifstream in(std::string(TOWN_SOURCE_DIR) + "/content/town.json");
+  const nlohmann::json town = nlohmann::json::parse(in);
+  for (const auto& marker : town["markers"])
+    if (marker["name"] == name) return marker["position"];
+  return nullptr;
+}
+
+double Across(const nlohmann::json& a, const nlohmann::json& b) {
+  return std::hypot(a[0].get<double>() - b[0].get<double>(), a[2].get<double>() - b[2].get<double>());
+}
+
+TEST_F(TownRunTest, TheExampleScriptWalksWithTheStickThenRoundTheCounterToTheCashierStand) {
+  const std::string script = std::string(TOWN_SOURCE_DIR) + "/content/scripts/example.txt";
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + script + " --trace " + Path("trace.jsonl")), 0) << Stderr();
+  const nlohmann::json stand = TownMarker("PointPlayerStandingCashier");
+  ASSERT_FALSE(stand.is_null());
+  std::vector<nlohmann::json> at;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") at.push_back(record["position"]);
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_GT(Across(at[0], at[1]), 5.0) << "two seconds of the stick held ahead";
+  EXPECT_GT(Across(at[1], stand), 15.0);
+  EXPECT_LE(Across(at[2], stand), 0.7) << "arrived, and stood there once the finger let go";
+}
+
+TEST_F(TownRunTest, AWalkThatDoesNotArriveInTimeExitsTwoNamingTheLine) {
+  Write("walk.txt", "0 wait scene index=1 within 10\n+1 walk-to PointPlayerStandingCashier within 1\n");
+  EXPECT_EQ(Run("--headless --fast --seed 1 --script " + Path("walk.txt")), 2);
+  EXPECT_NE(Stderr().find("script line 2: did not reach 'PointPlayerStandingCashier' within 1 s: +1 walk-to "
+                          "PointPlayerStandingCashier within 1"),
             std::string::npos)
       << Stderr();
 }
@@ -331,6 +369,91 @@ TEST_F(TownRunTest, TappingTheWeatherButtonsRaisesTheirWeatherInOrder) {
   for (const auto& record : Trace())
     if (record["kind"] == "event" && record["name"] == "ChangeWeatherEvent") weathers.push_back(record["type"]);
   EXPECT_EQ(weathers, (std::vector<std::string>{"Sun", "Rain", "Snow", "Sun"}));
+}
+
+// The avatar driven by the scripted stick and keys, from its spawn at the origin
+// facing +z; the fixed camera looks along +z, so the stick's up walks +z.
+class TownAvatarRunTest : public TownRunTest {
+ protected:
+  // The avatar's probed positions, in the order of the script's probes.
+  std::vector<std::vector<double>> Walk(const std::string& script) {
+    Write("script.txt", script);
+    EXPECT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
+        << Stderr();
+    std::vector<std::vector<double>> positions;
+    for (const auto& record : Trace())
+      if (record["kind"] == "probe" && record["name"] == "Player")
+        positions.push_back(record["position"].get<std::vector<double>>());
+    return positions;
+  }
+};
+
+TEST_F(TownAvatarRunTest, WalkingFiveSecondsMovesTheAvatarAndStoresTheDistance) {
+  const auto at = Walk("1 probe Player\n+0 joystick 0 1\n+5 joystick 0 0\n+0.5 probe Player\n+0 quit\n");
+  ASSERT_EQ(at.size(), 2u);
+  for (const double coordinate : at[0]) EXPECT_NEAR(coordinate, 0.0, 1e-3) << "it stood at the spawn";
+  EXPECT_GT(at[1][2], 20.0) << "about 5.5 m/s along +z";
+  EXPECT_NEAR(at[1][0], 0.0, 0.1);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_NEAR(store.GetFloat("DistanceMove"), at[1][2], 1.0);
+}
+
+TEST_F(TownAvatarRunTest, TheSpaceKeyJumpsAndTheAvatarLandsAgain) {
+  const auto at = Walk("1 key down space\n+0.05 key up space\n+0.25 probe Player\n+1.5 probe Player\n+0 quit\n");
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_GT(at[0][1], 0.5);
+  EXPECT_NEAR(at[1][1], 0.0, 0.05);
+}
+
+// The ladder leans on the Apartment's east wall at (-11.9, 20); the avatar walks
+// up the street, turns west into it, and pushes the stick west and forward, so
+// that it still faces the ladder while the stick's forward push climbs.
+TEST_F(TownAvatarRunTest, PushingIntoTheLadderClimbsItOntoTheRoof) {
+  const auto at = Walk(
+      "1 joystick 0 1\n4.5 joystick -1 0\n7.5 probe Player\n+0 joystick -0.8 0.6\n+1.5 probe Player\n"
+      "+2 probe Player\n+0 quit\n");
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_NEAR(at[0][0], -11.7, 0.2) << "at the foot of the ladder";
+  EXPECT_NEAR(at[0][1], 0.0, 0.05);
+  EXPECT_GT(at[1][1], 1.0) << "on the ladder";
+  EXPECT_NEAR(at[1][0], at[0][0], 0.05);
+  EXPECT_NEAR(at[2][1], 4.0, 0.1) << "on the roof";
+  EXPECT_LT(at[2][0], -12.5);
+}
+
+// The staircase climbs north from (-16, 6) onto the same roof, 0.2 m a step.
+TEST_F(TownAvatarRunTest, WalkingUpTheStaircaseReachesTheRoof) {
+  const auto at = Walk("1 joystick -1 0\n3.9 joystick 0 1\n5.5 probe Player\n7 probe Player\n+0 quit\n");
+  ASSERT_EQ(at.size(), 2u);
+  EXPECT_GT(at[0][1], 1.0) << "half way up";
+  EXPECT_NEAR(at[1][1], 4.0, 0.1) << "on the roof";
+  EXPECT_GT(at[1][2], 12.0);
+}
+
+// What the profile says the player wears, stored before the game starts, is
+// what the avatar shows once it is set up; the stored hat is kept.
+TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
+  fs::create_directories(Path("data"));
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("hair_type", 2);  // HairFire
+    store.SetString("equipped_balos", "1,3");
+    ASSERT_TRUE(store.Flush());
+  }
+  Write("outfit.txt", "0 wait scene index=1\n+1 probe Hat_HairFire\n+0 probe Hat_HairSmoke\n+0 probe Balo_Baby\n"
+                      "+0 probe Balo_BunnyCrowd\n+0 probe Balo_BunnyBackpack\n+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("outfit.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::map<std::string, bool> shown;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") shown[record["name"]] = record["active"];
+  EXPECT_EQ(shown, (std::map<std::string, bool>{{"Hat_HairFire", true},
+                                                {"Hat_HairSmoke", false},
+                                                {"Balo_Baby", true},
+                                                {"Balo_BunnyCrowd", true},
+                                                {"Balo_BunnyBackpack", false}}));
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("hair_type"), 2);
 }
 
 }  // namespace

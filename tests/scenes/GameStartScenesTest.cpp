@@ -4,6 +4,7 @@
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "Scripts/GameManger/UIManager.h"
+#include "Scripts/Player/Player.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
@@ -116,6 +117,37 @@ TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {
   ASSERT_NE(weather, nullptr);
   ASSERT_TRUE(weather->rain && weather->snow);
   EXPECT_FALSE(weather->rain->activeSelf() || weather->snow->activeSelf());
+}
+
+TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSetsItUp) {
+  Frames(2);
+  const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
+  engine::GameObject* avatar = engine.world().Find("Player");
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(avatar->tag(), "Player");
+  EXPECT_EQ(avatar->layer(), town.LayerIndex("Player"));
+  EXPECT_LT(engine::Vector3::Distance(avatar->transform()->position(), town.FindMarker(town.playerSpawn)->position),
+            1e-3f);
+  const Player* player = avatar->GetComponent<Player>();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(GameController::Instance()->player.Get(), player);
+  EXPECT_TRUE(player->rb && player->collider && player->pointLookAt && player->playerAnimator &&
+              player->playerAnimator->animator && player->playerMove && player->PlayerHealth && player->PlayerGun &&
+              player->playerCar && player->effRespawn && player->CarSpawnPos && player->CurrentJobImage);
+  EXPECT_TRUE(player->missText && player->badText && player->goodText && player->perfectText);
+  EXPECT_EQ(player->posRandomForPetMove.size(), 6u);
+  const PlayerMove& move = *player->playerMove;
+  EXPECT_TRUE(move.player && move.boxForward && move.sfxRun && move.sfxClimb && move.effectMove && move.shadowFake);
+  EXPECT_TRUE(move.joystick && move.inGamePanel && move.player_trans && move.came_trans);
+  const auto bit = [&town](const char* name) { return 1 << town.LayerIndex(name); };
+  EXPECT_EQ(move.groundLayer.value, bit("Ground") | bit("Building") | bit("Stair"));
+  EXPECT_EQ(move.forwardLayer.value, bit("Building") | bit("Car"));
+  EXPECT_EQ(move.ladderLayer.value, bit("Ladder"));
+  EXPECT_EQ(move.stairLayer.value, bit("Stair"));
+  EXPECT_EQ(move.playerConfig, nullptr) << "set up a tenth of a second after the start";
+  Frames(10);
+  EXPECT_NE(move.playerConfig, nullptr);
+  EXPECT_EQ(player->PlayerHealth->healthCur, player->PlayerHealth->health);
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/GameManger/GameController.h"
 
 #include "Scripts/AIBot/Ally.h"
+#include "Scripts/Player/Player.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -48,6 +49,21 @@ TEST_F(GameControllerTest, TheSelectionReadsNothingOnceTheAllyIsGone) {
   world().Destroy(ally->gameObject());
   Frame();
   EXPECT_EQ(controller->GetSelectedAlly(), nullptr);
+}
+
+TEST_F(GameControllerTest, ItSetsThePlayerUpOnceATenthOfASecondAfterItStarts) {
+  engine::GameObject* avatar = world().CreateObject("Player");
+  Player* player = avatar->AddComponent<Player>();
+  player->PlayerHealth = avatar->AddComponent<PlayerHealth>();
+  controller->player = player;
+  Frame(0.05);  // starts here
+  Frame(0.09);
+  EXPECT_EQ(player->PlayerHealth->healthCur, 0);
+  Frame(0.02);
+  EXPECT_EQ(player->PlayerHealth->healthCur, 20) << "full health after the set-up";
+  player->PlayerHealth->healthCur = 5;
+  Frames(30);
+  EXPECT_EQ(player->PlayerHealth->healthCur, 5);
 }
 
 }  // namespace
