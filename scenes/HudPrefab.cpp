@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "scenes/CameraRigPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/UiWidgets.h"
@@ -24,6 +25,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   canvas->GetComponent<engine::Canvas>()->referenceHeight = kReferenceHeight;
   auto* hub = world.CreateObject("UIManager")->AddComponent<UIManager>();
   hub->isUseBackground = false;  // no popup screen lends backgrounds yet
+  hub->TouchField = CameraRigPrefab::AddTouchField(world, *canvas->transform());
   AddInGamePanel(world, *hub, *canvas);
   AddJoyStick(world, *hub, *canvas);
   ClockPanelPrefab::Add(world, *hub, *canvas);

@@ -14,6 +14,7 @@
 #include "jobs/board/JobManager.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/PoolPrefabs.h"
+#include "services/ads/AdManager.h"
 #include "services/analytics/TrackingManager.h"
 
 namespace {
@@ -98,6 +99,7 @@ Manager& AddToScene(engine::World& world, const Builder& build) {
 void ManagerPrefabs::Register(engine::Resources& resources) {
   AddTemplate<ZorvGame::Tracking::TrackingManager>(resources, BuildTrackingManager);
   AddTemplate<ZorvGame::Core::Runtime::TickManager::TickManager>(resources, BuildTickManager);
+  AddTemplate<Kelt::Ads::AdManager>(resources, BuildAdManager);
   AddTemplate<GameManager>(resources, BuildGameManager);
   AddTemplate<SoundManager>(resources, BuildSoundManager);
   AddTemplate<GameController>(resources, BuildGameController);
@@ -106,6 +108,7 @@ void ManagerPrefabs::Register(engine::Resources& resources) {
 void ManagerPrefabs::AddStartManagers(engine::World& world) {
   AddToScene<ZorvGame::Tracking::TrackingManager>(world, BuildTrackingManager);
   AddToScene<ZorvGame::Core::Runtime::TickManager::TickManager>(world, BuildTickManager);
+  AddToScene<Kelt::Ads::AdManager>(world, BuildAdManager);
 }
 
 void ManagerPrefabs::AddTownManagers(engine::World& world) {
@@ -122,6 +125,10 @@ void ManagerPrefabs::BuildTrackingManager(engine::GameObject& object) {
 
 void ManagerPrefabs::BuildTickManager(engine::GameObject& object) {
   object.AddComponent<ZorvGame::Core::Runtime::TickManager::TickManager>();
+}
+
+void ManagerPrefabs::BuildAdManager(engine::GameObject& object) {
+  object.AddComponent<Kelt::Ads::AdManager>()->Configure(ContentAsset::Of(engine::Resources::Current()).tables->ads);
 }
 
 void ManagerPrefabs::BuildGameController(engine::GameObject& object) { object.AddComponent<GameController>(); }

@@ -12,7 +12,7 @@ class ManagerPrefabs {
  public:
   static void Register(engine::Resources& resources);
 
-  // Scene 0: the managers with a fixed start order.
+  // Scene 0: the managers kept for the whole run, those with a fixed start order first.
   static void AddStartManagers(engine::World& world);
   // Scene 1: the game's own managers.
   static void AddTownManagers(engine::World& world);
@@ -20,6 +20,7 @@ class ManagerPrefabs {
  private:
   static void BuildTrackingManager(engine::GameObject& object);
   static void BuildTickManager(engine::GameObject& object);
+  static void BuildAdManager(engine::GameObject& object);
   static void BuildGameController(engine::GameObject& object);
   static void BuildGameManager(engine::GameObject& object);
   static void BuildSoundManager(engine::GameObject& object);

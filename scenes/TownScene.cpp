@@ -10,8 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Resources.h"
+#include "scenes/CameraRigPrefab.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
@@ -34,10 +34,10 @@ void TownScene::Build(engine::World& world) {
   engine::Resources& resources = engine::Resources::Current();
   const TownLayout& layout = ContentAsset::Of(resources).tables->town;
   AddLayout(world, resources, layout);
-  AddCamera(world, layout);
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
   HudPrefab::Add(world);
+  CameraRigPrefab::Add(world, layout);
   WeatherPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);
 }
@@ -87,20 +87,6 @@ void TownScene::AddMarkers(engine::World& world, const TownLayout& layout, engin
     engine::GameObject* object = Place(world, marker.name, marker.position, marker.yaw, root);
     if (!marker.tag.empty()) object->SetTag(marker.tag);
   }
-}
-
-// The main camera looks down on the player's spawn from behind, as the player's
-// camera will follow the avatar.
-void TownScene::AddCamera(engine::World& world, const TownLayout& layout) {
-  // A missing spawn was said by the content check.
-  const TownLayout::Marker* spawn = layout.FindMarker(layout.playerSpawn);
-  const engine::Vector3 target = spawn ? spawn->position : engine::Vector3{};
-  engine::GameObject* object = world.CreateObject(kCameraName);
-  object->SetTag("MainCamera");
-  auto* camera = object->AddComponent<engine::Camera>();
-  camera->backgroundColor = engine::Color{0.55f, 0.75f, 0.95f, 1.0f};  // a clear day's sky
-  object->transform()->SetPosition(target + engine::Vector3{0.0f, 9.0f, -14.0f});
-  object->transform()->LookAt(target + engine::Vector3{0.0f, 1.0f, 0.0f});
 }
 
 void TownScene::UseNavigation(const TownLayout& layout) {

@@ -13,7 +13,6 @@ class World;
 class TownScene {
  public:
   static constexpr const char* kRootName = "Town";
-  static constexpr const char* kCameraName = "Main Camera";
 
   static void Build(engine::World& world);
   // The layout's layers and collision rules, its pieces under one root object
@@ -27,6 +26,5 @@ class TownScene {
                         engine::Transform& root);
   static void AddMarkers(engine::World& world, const TownLayout& layout, engine::Transform& root);
   static void UseNavigation(const TownLayout& layout);
-  static void AddCamera(engine::World& world, const TownLayout& layout);
   static void AddPlayer(engine::World& world, engine::Resources& resources, const TownLayout& layout);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/CamController/TouchField.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "engine/object/Handle.h"
@@ -14,6 +15,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
  public:
   engine::Handle<engine::Joystick> JoyStick;
   engine::Handle<::InGamePanel> InGamePanel;
+  engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
 
   // No popup screen exists in the town yet, so none is ever open.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Scripts/CamController/CameraController.h"
 #include "Scripts/Car/Car.h"
 #include "Scripts/Data/ObjectPool.h"
 #include "Scripts/Data/PetScaleData.h"
@@ -65,6 +66,11 @@ void Player::SetInfo() {
   if (::PlayerHealth* health = PlayerHealth.Get()) health->SetInfo();
   if (::PlayerGun* gun = PlayerGun.Get()) gun->SetInfo();
   if (::PlayerOutFit* outfit = PlayerOutFit.Get()) outfit->SetInfo();
+  CameraController* rig = CameraController::Instance();
+  if (rig && pointLookAt) {
+    rig->SetTarget(pointLookAt.Get(), transform()->forward());
+    rig->SetShootFocusPosition();
+  }
   InitializePet();
 }
 

@@ -56,6 +56,10 @@ bool ScriptObjects::Probe(engine::Engine& engine, const std::string& name, std::
   fields["name"] = name;
   fields["position"] = {at.x, at.y, at.z};
   fields["active"] = object->activeInHierarchy();
+  if (const engine::Quaternion turn = object->transform()->rotation(); !(turn == engine::Quaternion::Identity())) {
+    const engine::Vector3 angles = turn.EulerAngles();
+    fields["rotation"] = {angles.x, angles.y, angles.z};
+  }
   if (object->GetComponent<engine::RectTransform>()) AddWidgetFields(*object, fields);
   engine::Trace::Emit("probe", fields);
   return true;

@@ -31,11 +31,15 @@ void AdMediation::Record(const char* what, AdFormat format, const std::string& a
   calls_.push_back({what, format, adUnitId, placement});
 }
 
+bool AdMediation::HasSdkKey() const {
+  const char* fromEnvironment = std::getenv(kKeyVariable);
+  return !sdkKey_.empty() || (fromEnvironment && *fromEnvironment);
+}
+
 void AdMediation::Initialize() {
   Record("Initialize", AdFormat::Banner, "", "");
   if (initialized_ || initializing_) return;
-  const char* fromEnvironment = std::getenv(kKeyVariable);
-  if (sdkKey_.empty() && !(fromEnvironment && *fromEnvironment)) {
+  if (!HasSdkKey()) {
     Log::WarningF("Ad service not started: it has no SDK key (set one, or {0})", kKeyVariable);
     return;
   }

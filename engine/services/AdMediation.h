@@ -60,6 +60,8 @@ class AdMediation : public EngineSystem {
 
   // The service.
   void SetSdkKey(const std::string& key) { sdkKey_ = key; }
+  // A key was set, or TOWN_AD_SDK_KEY holds one.
+  bool HasSdkKey() const;
   // Without a key (set, or in TOWN_AD_SDK_KEY) the service stays unstarted.
   void Initialize();
   bool IsInitialized() const { return initialized_; }

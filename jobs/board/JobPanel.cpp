@@ -1,5 +1,6 @@
 #include "jobs/board/JobPanel.h"
 
+#include "Scripts/CamController/CameraController.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "engine/log/Log.h"
@@ -30,5 +31,6 @@ void JobPanel::SetInfor() {
 void JobPanel::Close() {
   const GameController* controller = GameController::Instance();
   if (Player* avatar = controller ? controller->player.Get() : nullptr) avatar->PlayerCanMove();
+  if (CameraController* camera = CameraController::Instance()) camera->ResetCamera();
   Hide();
 }

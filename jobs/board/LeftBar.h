@@ -5,8 +5,9 @@
 #include "engine/object/Handle.h"
 #include "jobs/board/JobPanel.h"
 
-// The HUD's side bar: opens the job board and the house list, and marks the
-// profile button until the player has looked at the profile.
+// The HUD's side bar: opens the job board, with the camera zoomed on the
+// avatar, and the house list, and marks the profile button until the player
+// has looked at the profile.
 class LeftBar : public engine::Behaviour {
   ENGINE_BEHAVIOUR(LeftBar, "LeftBar")
 

@@ -189,15 +189,18 @@ TEST_F(GameStartTest, ContentFromAnotherFolderIsCheckedAndPlayed) {
   EXPECT_EQ(Stderr(), Path("nowhere") + ": is not a directory\n");
 }
 
-// Managers added later start after these.
+// The ordered three, then the loading scene's other managers, then the town's; managers added later start after these.
 TEST_F(GameStartTest, TheFirstManagersStartInTheirFixedOrder) {
   ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
   std::vector<std::string> started;
   for (const auto& record : Trace("first.jsonl"))
     if (record["kind"] == "manager") started.push_back(record["name"].get<std::string>());
   const std::vector<std::string> first = {"ZorvGame.Tracking.TrackingManager",
-                                          "ZorvGame.Core.Runtime.TickManager.TickManager", "GameManager",
-                                          "SoundManager", "GameController"};
+                                          "ZorvGame.Core.Runtime.TickManager.TickManager",
+                                          "Kelt.Ads.AdManager",
+                                          "GameManager",
+                                          "SoundManager",
+                                          "GameController"};
   ASSERT_GE(started.size(), first.size());
   EXPECT_EQ(std::vector<std::string>(started.begin(), started.begin() + first.size()), first);
 }

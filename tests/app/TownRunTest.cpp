@@ -37,10 +37,11 @@ class TownRunTest : public ::testing::Test {
 
   static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
-  // A run that hangs is cut off after a minute and counts as a failure.
-  int Run(const std::string& args) {
-    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " " + args + " --data " + (dir_ / "data").string() +
-                                " 2>" + (dir_ / "stderr.txt").string();
+  // A run that hangs is cut off after a minute and counts as a failure. environment: "NAME=VALUE " settings or
+  // "env -u NAME " before the command.
+  int Run(const std::string& args, const std::string& environment = "") {
+    const std::string command = environment + "timeout 60 " + std::string(TOWN_BINARY) + " " + args + " --data " +
+                                (dir_ / "data").string() + " 2>" + (dir_ / "stderr.txt").string();
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -105,18 +106,20 @@ TEST_F(TownRunTest, TheShippedScriptWaitsForTheTownThenProbesItAndQuits) {
   EXPECT_EQ(Run("--headless --fast --seed 1 --script " + script), 0) << Stderr();
 }
 
-// The board's screens, the job events, the probes and the warnings, one line each.
+// The board's screens, the job events, the probes and, once the board has opened, the warnings, one line each.
 std::vector<std::string> BoardStory(const std::vector<nlohmann::json>& trace) {
   std::vector<std::string> story;
+  bool opened = false;
   for (const auto& record : trace) {
     const std::string kind = record["kind"];
-    if (kind == "screen" && record["name"] == "JobPanel")
+    if (kind == "screen" && record["name"] == "JobPanel") {
+      opened = opened || record["shown"].get<bool>();
       story.push_back(std::string("screen JobPanel ") + (record["shown"].get<bool>() ? "shown" : "hidden"));
-    else if (kind == "event" && record["name"] == "JobEvent")
+    } else if (kind == "event" && record["name"] == "JobEvent")
       story.push_back("event JobEvent " + record["type"].get<std::string>());
     else if (kind == "probe")
       story.push_back("probe " + record["name"].get<std::string>() + (record["active"].get<bool>() ? " on" : " off"));
-    else if (kind == "log" && record["level"] != "info")
+    else if (kind == "log" && record["level"] != "info" && opened)
       story.push_back(record["level"].get<std::string>() + " " + record["text"].get<std::string>());
   }
   return story;
@@ -150,6 +153,42 @@ TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
                                      "probe Border_Police off",
                                      "screen JobPanel hidden",
                                  }));
+}
+
+TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
+  Write("drag.txt",
+        "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 tap-object Office4\n+0.5 probe CameraRig\n"
+        "+0 drag 1200 500 1500 400 0.5\n+1 probe CameraRig\n+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("drag.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<nlohmann::json> rig;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") rig.push_back(record);
+  ASSERT_EQ(rig.size(), 3u);
+  EXPECT_FALSE(rig[0].contains("rotation")) << "the rig starts facing along the spawn";
+  EXPECT_FALSE(rig[1].contains("rotation")) << "a tap turns nothing";
+  ASSERT_TRUE(rig[2].contains("rotation"));
+  const double yaw = rig[2]["rotation"][1].get<double>();
+  const double pitch = rig[2]["rotation"][0].get<double>();
+  EXPECT_GT(yaw, 5.0) << "dragged right, the view turns right";
+  EXPECT_LT(yaw, 180.0);
+  EXPECT_GT(pitch, 1.0) << "dragged down, the view looks down";
+  EXPECT_EQ(rig[2]["position"], rig[0]["position"]) << "it turns about the point it follows";
+}
+
+TEST_F(TownRunTest, TheCameraFollowsTheWalkingAvatar) {
+  Write("walk.txt",
+        "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 joystick 0 1\n+2 joystick 0 0\n+0.5 probe CameraRig\n"
+        "+0 probe PointLookAt\n+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("walk.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<nlohmann::json> probes;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") probes.push_back(record);
+  ASSERT_EQ(probes.size(), 3u);
+  const auto at = [&](std::size_t probe, int axis) { return probes[probe]["position"][axis].get<double>(); };
+  EXPECT_GT(at(1, 2) - at(0, 2), 2.0) << "the avatar walked ahead and the rig came with it";
+  for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(at(1, axis), at(2, axis), 0.05) << "at the avatar's look-at point";
 }
 
 TEST_F(TownRunTest, AWaitThatIsNeverAnsweredExitsTwoNamingTheLine) {
@@ -328,6 +367,36 @@ TEST_F(TownRunTest, AClosedTerminalSavesAndQuitsLikeATermination) {
   }
 }
 
+// The key comes from the environment only, and is written nowhere.
+TEST_F(TownRunTest, WithAServiceKeyTheBannerShowsAtStartAndAnAppOpenAdvertOnReturnWithoutOneNone) {
+  Write("return.txt", "5 pause\n5.1 resume\n");
+  const std::string run =
+      "--headless --fast --seconds 8 --seed 1 --script " + Path("return.txt") + " --trace " + Path("trace.jsonl");
+  const auto adverts = [this] {
+    std::vector<std::string> shown;
+    for (const auto& record : Trace())
+      if (record["kind"] == "ad") shown.push_back(record["format"].get<std::string>());
+    return shown;
+  };
+  const std::string key = "e2e-key-never-written";
+  ASSERT_EQ(Run(run, "TOWN_AD_SDK_KEY=" + key + " "), 0) << Stderr();
+  EXPECT_EQ(adverts(), (std::vector<std::string>{"banner", "app_open"}));
+  EXPECT_EQ(Read("trace.jsonl").find(key), std::string::npos);
+  EXPECT_EQ(Stderr().find(key), std::string::npos);
+  for (const auto& entry : fs::directory_iterator(Path("data")))
+    EXPECT_EQ(Read("data/" + entry.path().filename().string()).find(key), std::string::npos) << entry.path();
+
+  fs::remove_all(Path("data"));
+  ASSERT_EQ(Run(run, "env -u TOWN_AD_SDK_KEY "), 0) << Stderr();
+  EXPECT_TRUE(adverts().empty());
+  int warned = 0;
+  for (const auto& record : Trace())
+    warned +=
+        record["kind"] == "log" && record["level"] == "warning" &&
+        record["text"] == "ApplovinModule: no SDK key in the advert configuration or TOWN_AD_SDK_KEY; adverts are off";
+  EXPECT_EQ(warned, 1);
+}
+
 // The probes of one run, by the objects' names, in order.
 std::vector<std::string> ProbedTexts(const std::vector<nlohmann::json>& trace, const std::string& name) {
   std::vector<std::string> texts;
@@ -440,8 +509,9 @@ TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
     store.SetString("equipped_balos", "1,3");
     ASSERT_TRUE(store.Flush());
   }
-  Write("outfit.txt", "0 wait scene index=1\n+1 probe Hat_HairFire\n+0 probe Hat_HairSmoke\n+0 probe Balo_Baby\n"
-                      "+0 probe Balo_BunnyCrowd\n+0 probe Balo_BunnyBackpack\n+0 quit\n");
+  Write("outfit.txt",
+        "0 wait scene index=1\n+1 probe Hat_HairFire\n+0 probe Hat_HairSmoke\n+0 probe Balo_Baby\n"
+        "+0 probe Balo_BunnyCrowd\n+0 probe Balo_BunnyBackpack\n+0 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("outfit.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   std::map<std::string, bool> shown;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "Scripts/CamController/CameraController.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
@@ -15,6 +16,7 @@
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/services/AdMediation.h"
 #include "engine/store/MemorySettingsStore.h"
 #include "jobs/board/JobPanel.h"
 #include "jobs/board/LeftBar.h"
@@ -30,10 +32,11 @@ namespace {
 
 using engine::LogLevel;
 
-// The game's two scenes, from the loading scene to the town, on a fresh store.
+// The game's two scenes, from the loading scene to the town, on a fresh store, with an advert key.
 class GameStartScenesTest : public enginetest::EngineTest {
  protected:
   GameStartScenesTest() {
+    engine.System<engine::AdMediation>().SetSdkKey("start-test-key");
     engine::SettingsStore::SetCurrent(&store);
     SceneCatalog::RegisterAll(engine);
     engine.LoadSceneNow(SceneCatalog::kLoadingScene);
@@ -103,6 +106,24 @@ TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScr
   EXPECT_LT(seen.y, size.y / 2);
 }
 
+TEST_F(GameStartScenesTest, TheCameraRigIsWiredAndFollowsTheAvatarOnceItIsSetUp) {
+  Frames(2);
+  const CameraController* rig = CameraController::Instance();
+  ASSERT_NE(rig, nullptr);
+  EXPECT_EQ(rig->camera.Get(), engine::Camera::main());
+  ASSERT_TRUE(rig->cameraCollider && rig->po);
+  EXPECT_EQ(rig->cameraCollider->cam.Get(), rig->camera->transform());
+  EXPECT_FALSE(rig->cameraCollider->IsCarMode());
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_TRUE(hub && hub->TouchField);
+  EXPECT_EQ(hub->TouchField->transform()->GetSiblingIndex(), 0) << "under every stick and button of the HUD";
+  Frames(12);  // past the avatar's set-up
+  const Player* avatar = GameController::Instance()->player.Get();
+  ASSERT_TRUE(avatar && avatar->pointLookAt);
+  EXPECT_EQ(rig->target.Get(), avatar->pointLookAt.Get());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Lines().front().text;
+}
+
 TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {
   Frames(2);
   ASSERT_NE(UIManager::Instance(), nullptr);
@@ -152,7 +173,8 @@ TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSe
 }
 
 TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {
-  for (const char* name : {"TrackingManager", "UpdateManager", "GameManager", "SoundManager", "GameController"})
+  for (const char* name :
+       {"TrackingManager", "UpdateManager", "AdManger", "GameManager", "SoundManager", "GameController"})
     EXPECT_NE(engine.resources().LoadTemplate(name), nullptr) << name;
 }
 

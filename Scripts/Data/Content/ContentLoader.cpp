@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "Scripts/Data/Content/AdsContentFile.h"
 #include "Scripts/Data/Content/JobContentChecks.h"
 #include "Scripts/Data/Content/LoggedProblems.h"
 #include "Scripts/Data/Content/ShopContentChecks.h"
@@ -77,6 +78,7 @@ std::unique_ptr<GameContent> ContentLoader::Load(const fs::path& directory, std:
   LoadLevels(directory, *content, problems);
   LoadTown(directory, *content, problems);
   LoadCatalogues(directory, *content, problems);
+  LoadAds(directory, *content, problems);
   LoadLayout(directory, *content, problems);
   return content;
 }
@@ -206,6 +208,11 @@ void ContentLoader::LoadCatalogues(const fs::path& directory, GameContent& conte
   content.materials = ReadCatalogue(directory, "materials.json", &MaterialCollection::FromJson, all);
   content.vibration =
       std::make_unique<VibrationData>(ReadCatalogue(directory, "vibration.json", &VibrationData::FromJson, all));
+}
+
+void ContentLoader::LoadAds(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {
+  ProblemList problems(all, AdsContentFile::kFile);
+  content.ads = AdsContentFile::Read(directory, problems);
 }
 
 void ContentLoader::LoadLayout(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {

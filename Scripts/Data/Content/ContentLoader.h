@@ -35,6 +35,8 @@ class ContentLoader {
   // After the tables, whose places and counts it must hold.
   static void LoadLayout(const std::filesystem::path& directory, GameContent& content,
                          std::vector<ContentProblem>& problems);
+  static void LoadAds(const std::filesystem::path& directory, GameContent& content,
+                      std::vector<ContentProblem>& problems);
   static void LoadBotNames(const std::filesystem::path& directory, GameContent& content,
                            std::vector<ContentProblem>& problems);
 };

@@ -39,6 +39,7 @@
 #include "Scripts/Data/Tables/RawTrackMusicDataData.h"
 #include "Scripts/Data/Tables/RawTrashRewardData.h"
 #include "Scripts/Data/VibrationData.h"
+#include "services/ads/AdsSetup.h"
 
 // Every balancing table and catalogue of the game, read once from content/ and never changed.
 // The job database points into the level tables held here.
@@ -82,6 +83,9 @@ class GameContent {
   RawJobDriverLevelDataData driverLevels;
   RawJobPoliceLevelDataData policeLevels;
   JobDatabase jobDatabase;
+
+  // The advert configuration: the ad module, its rules and the unit ids.
+  Kelt::Ads::AdsSetup ads;
 
   // The town's streets, buildings and named places.
   TownLayout town;

@@ -62,6 +62,14 @@ float JsonFieldReader::Number(const char* name, float fallback) const {
   return fallback;
 }
 
+bool JsonFieldReader::Flag(const char* name, bool fallback) const {
+  const Json* field = Field(name, false);
+  if (!field) return fallback;
+  if (field->is_boolean()) return field->get<bool>();
+  Say(name, "must be true or false");
+  return fallback;
+}
+
 int JsonFieldReader::Whole(const char* name, int fallback, int min, int max) const {
   const Json* field = Field(name);
   if (!field) return fallback;

@@ -32,6 +32,8 @@ class JsonFieldReader {
   // An object of lists of texts, by key.
   std::map<std::string, std::vector<std::string>> TextGroups(const char* name) const;
   float Number(const char* name, float fallback) const;
+  // true or false; the fallback when absent.
+  bool Flag(const char* name, bool fallback) const;
   // A whole number from min to max.
   int Whole(const char* name, int fallback, int min, int max) const;
   engine::Vector3 Vector(const char* name, bool required, engine::Vector3 fallback = {}) const;

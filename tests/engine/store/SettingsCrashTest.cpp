@@ -155,9 +155,12 @@ TEST(SettingsCrashTest, AKilledSalvageLeavesTheDamagedFileOrTheWholeSalvage) {
       engine::SqliteSettingsStore store(path);
       _exit(store.MovedAsideTo().empty() ? 4 : 0);
     }
-    volatile std::uint32_t spin = random() % kSalvageSpin;
+    // The first round kills before the salvage can start and the last lets it
+    // finish, so both outcomes are seen however busy the machine is.
+    const bool last = round == kSalvageKills - 1;
+    volatile std::uint32_t spin = round == 0 || last ? 0 : random() % kSalvageSpin;
     while (spin > 0) spin = spin - 1;
-    kill(child, SIGKILL);
+    if (!last) kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << "status " << status;

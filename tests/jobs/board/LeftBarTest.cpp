@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/CamController/CameraController.h"
 #include "core/ui/UIPanel.h"
+#include "engine/render/Camera.h"
 #include "tests/jobs/board/BoardFixture.h"
 
 namespace {
@@ -39,6 +41,24 @@ TEST_F(LeftBarTest, TheJobsButtonOpensTheBoard) {
   Frame();
   bar->OpenJobPanel();
   EXPECT_TRUE(bar->jobPanel->IsVisible());
+}
+
+TEST_F(LeftBarTest, TheBoardOpensWithTheCameraZoomedAndItsCloseGlidesTheCameraBack) {
+  engine::GameObject* rig = world().CreateObject("CameraRig");
+  auto* camera = rig->AddComponent<CameraController>();
+  camera->camera = world().CreateObject("Camera", rig->transform())->AddComponent<engine::Camera>();
+  LeftBar* bar = AddBar();
+  engine::GameObject* object = world().CreateObject("JobPanel");
+  object->AddComponent<ZorvGame::UI::UIPanel>()->useBackground = false;
+  bar->jobPanel = object->AddComponent<JobPanel>();
+  Frame();
+  bar->OpenJobPanel();
+  EXPECT_EQ(camera->zoomPosition(), (engine::Vector3{0.18f, -0.1f, -0.4f}));
+  Frames(60);
+  bar->jobPanel->Close();
+  Frames(60);
+  EXPECT_LT(engine::Vector3::Distance(camera->camera->transform()->localPosition(), CameraController::kRestPosition),
+            1e-4f);
 }
 
 TEST_F(LeftBarTest, WithoutABoardOrAHouseListAButtonIsWarnedAboutAndOpensNothing) {
