@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
+#include "scenes/JobBoardPrefab.h"
 #include "scenes/UiWidgets.h"
 
 namespace {
@@ -57,6 +58,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   AddInGamePanel(world, *hub, *canvas);
   AddJoyStick(world, *hub, *canvas);
   ClockPanelPrefab::Add(world, *hub, *canvas);
+  JobBoardPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 
@@ -80,7 +82,8 @@ void HudPrefab::AddInGamePanel(engine::World& world, UIManager& hub, engine::Gam
   AddPlayerCard(world, *panel, root);
   AddCounters(world, *panel, root);
   AddRank(world, *panel, root);
-  panel->Left = UiWidgets::Rect(world, "Left", root, {{0.0f, 0.5f}, {30.0f, -40.0f}, {150.0f, 480.0f}});
+  // The side bar, between the rank label above and the stick below.
+  panel->Left = UiWidgets::Rect(world, "Left", root, {{0.0f, 0.5f}, {30.0f, -15.0f}, {200.0f, 250.0f}});
   AddMissionBox(world, *panel, root);
   AddGunControls(world, *panel, root);
   AddBottomControls(world, *panel, root);

@@ -11,6 +11,7 @@
 #include "engine/audio/ClipSynth.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
+#include "jobs/board/JobManager.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/PoolPrefabs.h"
 #include "services/ads/AdManager.h"
@@ -87,8 +88,10 @@ void AddTemplate(engine::Resources& resources, const Builder& build) {
 }
 
 template <typename Manager>
-void AddToScene(engine::World& world, const Builder& build) {
-  build(*world.CreateObject(TemplateName<Manager>()));
+Manager& AddToScene(engine::World& world, const Builder& build) {
+  engine::GameObject& object = *world.CreateObject(TemplateName<Manager>());
+  build(object);
+  return *object.GetComponent<Manager>();
 }
 
 }  // namespace
@@ -111,7 +114,9 @@ void ManagerPrefabs::AddStartManagers(engine::World& world) {
 void ManagerPrefabs::AddTownManagers(engine::World& world) {
   AddToScene<GameManager>(world, BuildGameManager);
   AddToScene<SoundManager>(world, BuildSoundManager);
-  AddToScene<GameController>(world, BuildGameController);
+  // Before any job's manager, so a job switch cancels the old job before the new one starts.
+  AddToScene<GameController>(world, BuildGameController).jobManager =
+      world.CreateObject("JobManager")->AddComponent<JobManager>();
 }
 
 void ManagerPrefabs::BuildTrackingManager(engine::GameObject& object) {

@@ -21,6 +21,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "scenes/GuideLinePrefab.h"
 #include "scenes/OutfitPrefabs.h"
 #include "scenes/Shapes.h"
 #include "scenes/UiWidgets.h"
@@ -79,6 +80,7 @@ Player* PlayerPrefab::Add(engine::World& world, engine::Resources& resources, co
   AddEffects(world, *avatar, *player);
   AddLabels(world, *avatar, *player);
   avatar->AddComponent<PlayerDistanceTracker>();
+  player->scrollArrow = GuideLinePrefab::Add(resources, *avatar);
   return player;
 }
 

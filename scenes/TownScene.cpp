@@ -45,7 +45,10 @@ void TownScene::Build(engine::World& world) {
 // The avatar at the player's spawn, set up by the game controller once the town has started.
 void TownScene::AddPlayer(engine::World& world, engine::Resources& resources, const TownLayout& layout) {
   Player* player = PlayerPrefab::Add(world, resources, layout);
-  if (GameController* controller = world.FindFirst<GameController>()) controller->player = player;
+  GameController* controller = world.FindFirst<GameController>();
+  if (!controller) return;  // the town's managers are built first
+  controller->player = player;
+  if (JobManager* jobs = controller->jobManager.Get()) jobs->playerLine = player->scrollArrow;
 }
 
 void TownScene::AddLayout(engine::World& world, engine::Resources& resources, const TownLayout& layout) {

@@ -8,6 +8,11 @@ engine::Sprite* SpriteCollection::GetZodiacSprite(ZodiacType zodiac) const {
   return it == zodiacs.end() ? nullptr : it->second;
 }
 
+engine::Sprite* SpriteCollection::GetJobSprite(JobType job) const {
+  const auto it = spriteJobs.find(job);
+  return it == spriteJobs.end() ? nullptr : it->second;
+}
+
 std::unique_ptr<SpriteCollection> SpriteCollection::FromJson(const nlohmann::json& json) {
   auto collection = std::make_unique<SpriteCollection>();
   if (!json.is_object()) {

@@ -39,6 +39,8 @@ class SpriteCollection : public engine::Object {
 
   // The sign's sprite, or null when it has none.
   engine::Sprite* GetZodiacSprite(ZodiacType zodiac) const;
+  // The job's icon, or null when it has none.
+  engine::Sprite* GetJobSprite(JobType job) const;
 
   // Reads {dictionary: {value name: sprite name}} with the two avatar sprite names;
   // an unknown value name is a warning and is left out.

@@ -8,10 +8,12 @@
 #include "core/Runtime/Singletons/SingletonAttribute.h"
 #include "engine/object/Handle.h"
 #include "engine/routines/Routine.h"
+#include "jobs/board/JobManager.h"
 #include "town/clock/Weather.h"
 
 // The town scene's hub: the avatar, which it sets up shortly after the town
-// starts, the ally the player tapped and the allies hanging out with the player.
+// starts, the job manager, the ally the player tapped and the allies hanging
+// out with the player.
 class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<GameController> {
   ENGINE_BEHAVIOUR(GameController, "GameController")
 
@@ -20,6 +22,7 @@ class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<Game
   static constexpr int maxHangingOutAllies = 3;
 
   engine::Handle<::Player> player;
+  engine::Handle<JobManager> jobManager;
   engine::Handle<Weather> weather;  // the town's, set by the scene
 
   void Init() override;

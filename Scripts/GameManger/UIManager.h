@@ -36,6 +36,12 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   Screens popupScreens;
   Screens otherScreens;
 
+  // The HUD of the town's hub, or none outside the town.
+  static ::InGamePanel* Hud() {
+    const UIManager* hub = Instance();
+    return hub ? hub->InGamePanel.Get() : nullptr;
+  }
+
   // Asked every frame by the camera and the allies: reads flags only.
   bool IsAnyPopupOpen() const { return AnyVisible(popupScreens); }
   bool IsAnyOtherUIPanelActive() const { return AnyVisible(otherScreens); }

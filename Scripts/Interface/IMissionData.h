@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Scripts/Data/Enums/JobType.h"
+
 namespace engine {
 class Sprite;
 }  // namespace engine
@@ -20,4 +22,10 @@ class IMissionData {
   // The progress line with "{0}" still open for the current progress.
   virtual std::string ProgressText() const = 0;
   virtual std::string GetFormattedProgress(int currentProgress) const = 0;
+
+ protected:
+  // The game manager's icon for the job; none without a game manager, a collection or an entry.
+  static engine::Sprite* IconOf(JobType job);
+  // A progress line with its "{0}" filled.
+  static std::string Fill(const std::string& progressText, int currentProgress);
 };

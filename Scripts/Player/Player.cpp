@@ -13,6 +13,7 @@
 #include "Scripts/Event/DanceJobStartedEvent.h"
 #include "Scripts/Event/JobEvent.h"
 #include "Scripts/Event/SelectAnimationEvent.h"
+#include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Player/PlayerAnimator.h"
@@ -172,6 +173,16 @@ void Player::OnTriggerExit(engine::Collider& other) {
   if (currentCar == car) currentCar = nullptr;
 }
 
+void Player::UpdateGuideLine() {
+  ScrollingArrow* line = scrollArrow.Get();
+  const GameController* controller = GameController::Instance();
+  const JobManager* jobs = controller ? controller->jobManager.Get() : nullptr;
+  if (!line || !jobs) return;  // the town builds both; a test avatar may have neither
+  const JobType job = jobs->currentJob;
+  line->SetTarget(job == JobType::Driver ? nullptr : jobs->GetCurrentMissionTargetForJob(job));
+  line->UpdateLineTarget();
+}
+
 void Player::ShowCarButton(bool shown) {
   UIManager* hub = UIManager::Instance();
   InGamePanel* panel = hub ? hub->InGamePanel.Get() : nullptr;
@@ -184,11 +195,7 @@ void Player::OnJobSelected(const JobEvent& e) {
   if (!icon) return;
   GameManager* game = GameManager::Instance();
   const SpriteCollection* sprites = game ? game->spriteCollection.Get() : nullptr;
-  engine::Sprite* sprite = nullptr;
-  if (sprites) {
-    const auto found = sprites->spriteJobs.find(e.type);
-    if (found != sprites->spriteJobs.end()) sprite = found->second;
-  }
+  engine::Sprite* sprite = sprites ? sprites->GetJobSprite(e.type) : nullptr;
   icon->SetSprite(sprite);
   icon->gameObject()->SetActive(sprite != nullptr);
 }

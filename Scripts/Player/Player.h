@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "jobs/board/ScrollingArrow.h"
 
 class DanceJobEndedEvent;
 class DanceJobStartedEvent;
@@ -66,6 +67,7 @@ class Player : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   engine::Handle<engine::Text> badText;
   engine::Handle<engine::Text> goodText;
   engine::Handle<engine::Text> perfectText;
+  engine::Handle<ScrollingArrow> scrollArrow;  // the guide line to the current job's target
 
   // Sets the avatar up: at the start of the town and after every revive.
   void SetInfo();
@@ -87,6 +89,7 @@ class Player : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   void OnDisable() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
+  void Update() override { UpdateGuideLine(); }
 
  private:
   void OnJobSelected(const JobEvent& e);
@@ -94,5 +97,7 @@ class Player : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   void OnDanceJobEnded(const DanceJobEndedEvent& e);
   void InitializePet();
   void StopHorizontally();
+  // Leads the guide line to the current job's target; the taxi job's car carries its own.
+  void UpdateGuideLine();
   void ShowCarButton(bool shown);
 };

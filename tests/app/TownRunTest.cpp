@@ -106,6 +106,59 @@ TEST_F(TownRunTest, TheShippedScriptWaitsForTheTownThenProbesItAndQuits) {
   EXPECT_EQ(Run("--headless --fast --seed 1 --script " + script), 0) << Stderr();
 }
 
+// The board's screens, the job events, the probes and, once the board has opened, the warnings, one line each.
+std::vector<std::string> BoardStory(const std::vector<nlohmann::json>& trace) {
+  std::vector<std::string> story;
+  bool opened = false;
+  for (const auto& record : trace) {
+    const std::string kind = record["kind"];
+    if (kind == "screen" && (record["name"] == "JobPanel" || record["name"] == "Bottom")) {
+      opened = opened || record["shown"].get<bool>();
+      story.push_back("screen " + record["name"].get<std::string>() + (record["shown"].get<bool>() ? " shown" : " hidden"));
+    } else if (kind == "event" && record["name"] == "JobEvent")
+      story.push_back("event JobEvent " + record["type"].get<std::string>());
+    else if (kind == "probe")
+      story.push_back("probe " + record["name"].get<std::string>() + (record["active"].get<bool>() ? " on" : " off"));
+    else if (kind == "log" && record["level"] != "info" && opened)
+      story.push_back(record["level"].get<std::string>() + " " + record["text"].get<std::string>());
+  }
+  return story;
+}
+
+TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
+  Write("script.txt",
+        "2 tap BtnJobs\n"
+        "+0 wait screen name=JobPanel shown=true within 5\n"
+        "+0.5 tap JobItem_Police\n"
+        "+0 wait event name=JobEvent type=Police within 5\n"
+        "+0.1 probe Border_Police\n"
+        "+0 probe GuideLine\n"
+        "+0 probe MissionHolder\n"
+        "+0.1 tap JobItem_Police\n"
+        "+0 wait event name=JobEvent type=None within 5\n"
+        "+0.1 probe Border_Police\n"
+        "+0.1 tap BtnCloseJobPanel\n"
+        "+0 wait screen name=JobPanel shown=false within 5\n"
+        "+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  EXPECT_EQ(BoardStory(Trace()), (std::vector<std::string>{
+                                     "screen JobPanel hidden",
+                                     "screen JobPanel shown",
+                                     "screen Bottom hidden",
+                                     "event JobEvent Police",
+                                     "probe Border_Police on",
+                                     "probe GuideLine off",  // no police mission leads it anywhere yet
+                                     "probe MissionHolder on",
+                                     "event JobEvent None",
+                                     "warning JobManager: no manager for Police; its mission is not cancelled",
+                                     "warning Unhandled JobType: None",
+                                     "probe Border_Police off",
+                                     "screen JobPanel hidden",
+                                     "screen Bottom shown",
+                                 }));
+}
+
 TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
   Write("drag.txt",
         "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 tap-object Office4\n+0.5 probe CameraRig\n"

@@ -77,4 +77,15 @@ TEST_F(WindowTownTest, TheHudInShootingModeMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("hud", shot));
 }
 
+TEST_F(WindowTownTest, TheOpenJobBoardMatchesItsGoldenImage) {
+  const std::string shot = folder.File("jobboard.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("2 tap BtnJobs\n2.5 tap JobItem_Driver\n3 screenshot " + shot + "\n3.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("jobboard", shot));
+}
+
 }  // namespace

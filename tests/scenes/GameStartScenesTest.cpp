@@ -7,6 +7,7 @@
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Player/Player.h"
 #include "Scripts/UI/InGame/ParticleImageController.h"
+#include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
 #include "engine/input/Screen.h"
@@ -18,7 +19,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/services/AdMediation.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "jobs/board/JobPanel.h"
+#include "jobs/board/LeftBar.h"
 #include "scenes/ContentAsset.h"
+#include "scenes/JobBoardPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "services/analytics/TrackingManager.h"
@@ -199,6 +203,50 @@ TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
   ASSERT_NE(car, nullptr);
   EXPECT_EQ(car->carType, Cars::Car14);
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBarOpensIt) {
+  Frames(2);
+  ASSERT_NE(GameController::Instance(), nullptr);
+  const JobManager* jobs = GameController::Instance()->jobManager.Get();
+  ASSERT_NE(jobs, nullptr);
+  ASSERT_NE(GameController::Instance()->player.Get(), nullptr);
+  EXPECT_NE(jobs->playerLine.Get(), nullptr);
+  EXPECT_EQ(jobs->playerLine.Get(), GameController::Instance()->player->scrollArrow.Get());
+  auto* side = engine.world().FindFirst<LeftBar>();
+  ASSERT_NE(side, nullptr);
+  EXPECT_NE(side->notify.Get(), nullptr);
+  const JobPanel* board = side->jobPanel.Get();
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->jobItems.size(), std::size(JobBoardPrefab::kRows));
+  for (std::size_t i = 0; i < board->jobItems.size(); ++i) {
+    const JobItem* row = board->jobItems[i].Get();
+    ASSERT_NE(row, nullptr);
+    SCOPED_TRACE(EnumName(row->jobType));
+    EXPECT_EQ(row->jobType, JobBoardPrefab::kRows[i]);
+    EXPECT_EQ(row->gameObject()->Name(), "JobItem_" + EnumName(row->jobType));
+    EXPECT_TRUE(row->jobNameText && row->levelText && row->FillExp && row->jobIcon && row->border);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+// What a job's manager, made after the town's managers, sees when it hears a switch.
+class LaterJobListener : public engine::Behaviour {
+  ENGINE_BEHAVIOUR(LaterJobListener, "Tests.LaterJobListener")
+
+ public:
+  JobType seenCurrentJob = JobType::None;
+  void OnEnable() override {
+    ZorvGame::Core::Runtime::EventManager::EventManager::Instance().AddListener(this, &LaterJobListener::OnJob);
+  }
+  void OnJob(const JobEvent& /*e*/) { seenCurrentJob = GameController::Instance()->jobManager->currentJob; }
+};
+
+TEST_F(GameStartScenesTest, TheJobManagerHearsASwitchBeforeTheManagersMadeAfterIt) {
+  Frames(2);
+  auto* later = engine.world().CreateObject("LaterJobManager")->AddComponent<LaterJobListener>();
+  ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(JobEvent{JobType::Police});
+  EXPECT_EQ(later->seenCurrentJob, JobType::Police);
 }
 
 }  // namespace
