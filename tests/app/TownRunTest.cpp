@@ -114,7 +114,8 @@ std::vector<std::string> BoardStory(const std::vector<nlohmann::json>& trace) {
     const std::string kind = record["kind"];
     if (kind == "screen" && (record["name"] == "JobPanel" || record["name"] == "Bottom")) {
       opened = opened || record["shown"].get<bool>();
-      story.push_back("screen " + record["name"].get<std::string>() + (record["shown"].get<bool>() ? " shown" : " hidden"));
+      story.push_back("screen " + record["name"].get<std::string>() +
+                      (record["shown"].get<bool>() ? " shown" : " hidden"));
     } else if (kind == "event" && record["name"] == "JobEvent")
       story.push_back("event JobEvent " + record["type"].get<std::string>());
     else if (kind == "probe")
