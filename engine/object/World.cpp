@@ -150,6 +150,8 @@ void World::Wake(std::vector<Behaviour*>& behaviours) {
 
 void World::Enable(Behaviour& behaviour) {
   behaviour.live_ = true;
+  for (const auto& set : liveSets_)
+    if (set->Matches(behaviour)) set->Add(behaviour);
   if (behaviour.started_) {
     AddToHooks(behaviour);
   } else if (!behaviour.pendingStart_) {
@@ -161,6 +163,7 @@ void World::Enable(Behaviour& behaviour) {
 
 void World::Retire(Behaviour& behaviour) {
   RemoveFromHooks(behaviour);
+  for (const auto& set : liveSets_) set->Remove(behaviour);
   if (behaviour.pendingStart_) {
     behaviour.pendingStart_ = false;
     std::erase(pendingStarts_, &behaviour);
@@ -171,6 +174,17 @@ void World::Disable(Behaviour& behaviour) {
   behaviour.live_ = false;
   Retire(behaviour);
   Call(behaviour, "OnDisable", [&behaviour] { behaviour.OnDisable(); });
+}
+
+const LiveSet& World::LiveSetOf(LiveSet::Matcher matches) const {
+  for (const auto& set : liveSets_)
+    if (set->matcher() == matches) return *set;
+  auto set = std::make_unique<LiveSet>(matches);
+  for (const auto& object : objects_)
+    for (Behaviour* behaviour : object->behaviours_)
+      if (behaviour->live_ && CanCall(*behaviour) && matches(*behaviour)) set->Add(*behaviour);
+  liveSets_.push_back(std::move(set));
+  return *liveSets_.back();
 }
 
 void World::AddToHooks(Behaviour& behaviour) {

@@ -15,6 +15,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/HookList.h"
+#include "engine/object/LiveSet.h"
 
 namespace engine {
 
@@ -57,6 +58,13 @@ class World {
   T* FindFirst() const {
     const auto all = FindAll<T>();
     return all.empty() ? nullptr : all.front();
+  }
+  // Each live (active and enabled) behaviour of class T (or implementing T),
+  // in creation order, without a walk over the scene. fn must not change what
+  // is live.
+  template <typename T, typename Fn>
+  void ForEachLiveOf(Fn&& fn) const {
+    for (Behaviour* behaviour : LiveSetOf(&IsA<T>).Entries()) fn(static_cast<T&>(*behaviour));
   }
   // First active scene object with this name.
   GameObject* Find(std::string_view name) const;
@@ -125,6 +133,13 @@ class World {
     ScratchBuffers* buffers_;
   };
 
+  template <typename T>
+  static bool IsA(const Behaviour& behaviour) {
+    return dynamic_cast<const T*>(&behaviour) != nullptr;
+  }
+  // Made on first use from the behaviours live then; kept up to date after.
+  const LiveSet& LiveSetOf(LiveSet::Matcher matches) const;
+
   GameObject* NewObject(std::string name, Transform* parent, bool isTemplate);
   GameObject* CopyHierarchy(const GameObject& original, Transform* parent, CloneContext& context);
   void EndBatch();
@@ -158,6 +173,7 @@ class World {
   HookList fixedUpdates_{0};
   HookList updates_{1};
   HookList lateUpdates_{2};
+  mutable std::vector<std::unique_ptr<LiveSet>> liveSets_;
   std::function<void(Behaviour&)> routineStopper_;
   std::deque<ScratchBuffers> scratch_;
   std::size_t scratchDepth_ = 0;

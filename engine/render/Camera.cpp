@@ -13,9 +13,11 @@
 namespace engine {
 
 Camera* Camera::main() {
-  for (Camera* camera : World::Current().FindAll<Camera>())
-    if (camera->isActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
-  return nullptr;
+  Camera* found = nullptr;
+  World::Current().ForEachLiveOf<Camera>([&found](Camera& camera) {
+    if (!found && camera.gameObject()->activeInHierarchy() && camera.CompareTag("MainCamera")) found = &camera;
+  });
+  return found;
 }
 
 int Camera::pixelWidth() const { return target_ ? target_->width() : Screen::Current().width(); }

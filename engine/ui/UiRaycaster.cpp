@@ -29,7 +29,8 @@ std::vector<int> DrawPath(const Transform& transform, const std::map<const Trans
 }
 
 bool Takes(const Graphic& graphic, Vector2 position) {
-  if (!graphic.raycastTarget || !graphic.isActiveAndEnabled()) return false;
+  if (!graphic.raycastTarget || !graphic.isActiveAndEnabled() || !graphic.gameObject()->activeInHierarchy())
+    return false;
   const Canvas* canvas = graphic.canvas();
   const RectTransform* rect = graphic.rectTransform();
   if (!canvas || !canvas->isActiveAndEnabled() || canvas->IsWorldSpace() || !rect) return false;
@@ -40,17 +41,24 @@ bool Above(const Hit& a, const Hit& b) {
   if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
   return std::lexicographical_compare(b.drawPath.begin(), b.drawPath.end(), a.drawPath.begin(), a.drawPath.end());
 }
-}  // namespace
 
-std::vector<Graphic*> UiRaycaster::HitsAt(const World& world, Vector2 position) {
+// Only hits that overlap need their places in the draw order.
+void SortByDrawOrder(const World& world, std::vector<Hit>& hits) {
+  if (hits.size() < 2) return;
   std::map<const Transform*, int> roots;
   int index = 0;
   for (const GameObject* root : world.Roots()) roots[root->transform()] = index++;
-  std::vector<Hit> hits;
-  for (Graphic* graphic : world.FindAll<Graphic>())
-    if (Takes(*graphic, position))
-      hits.push_back({graphic, graphic->canvas()->sortingOrder, DrawPath(*graphic->transform(), roots)});
+  for (Hit& hit : hits) hit.drawPath = DrawPath(*hit.graphic->transform(), roots);
   std::stable_sort(hits.begin(), hits.end(), Above);
+}
+}  // namespace
+
+std::vector<Graphic*> UiRaycaster::HitsAt(const World& world, Vector2 position) {
+  std::vector<Hit> hits;
+  world.ForEachLiveOf<Graphic>([&hits, position](Graphic& graphic) {
+    if (Takes(graphic, position)) hits.push_back({&graphic, graphic.canvas()->sortingOrder, {}});
+  });
+  SortByDrawOrder(world, hits);
   std::vector<Graphic*> result;
   for (const Hit& hit : hits) result.push_back(hit.graphic);
   return result;

@@ -26,6 +26,29 @@ class SceneRenderingTest : public enginetest::EngineTest {
   }
 };
 
+TEST_F(SceneRenderingTest, TheMainCameraIsTheFirstLiveTaggedCameraInCreationOrder) {
+  engine::Camera* first = MakeCamera({0, 0, 0});
+  engine::Camera* second = MakeCamera({0, 0, 0});
+  EXPECT_EQ(engine::Camera::main(), first);
+  first->gameObject()->SetTag("Untagged");
+  EXPECT_EQ(engine::Camera::main(), second);
+  first->gameObject()->SetTag("MainCamera");
+  first->SetEnabled(false);
+  EXPECT_EQ(engine::Camera::main(), second);
+  first->SetEnabled(true);
+  EXPECT_EQ(engine::Camera::main(), first) << "enabled again, it is still the older one";
+  first->gameObject()->SetActive(false);
+  EXPECT_EQ(engine::Camera::main(), second);
+  first->gameObject()->SetActive(true);
+  EXPECT_EQ(engine::Camera::main(), first);
+  world().Destroy(first);
+  EXPECT_EQ(engine::Camera::main(), second) << "a destroyed camera answers no more, even before the frame ends";
+  world().Destroy(second->gameObject());
+  EXPECT_EQ(engine::Camera::main(), nullptr);
+  const engine::Camera* later = MakeCamera({0, 0, 0});
+  EXPECT_EQ(engine::Camera::main(), later);
+}
+
 TEST_F(SceneRenderingTest, WorldToScreenAndScreenRaysAgree) {
   engine::Camera* camera = MakeCamera({1, 2, -10}, engine::Quaternion::Euler(0, 30, 0));
   EXPECT_EQ(engine::Camera::main(), camera);

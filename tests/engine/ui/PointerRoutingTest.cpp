@@ -108,6 +108,38 @@ TEST_F(PointerRouting, InactiveAndDisabledWidgetsTakeNoPointer) {
   EXPECT_EQ(below, 1);
 }
 
+// Routing keeps up with widgets that change after pointers started reaching them.
+TEST_F(PointerRouting, WidgetsChangedAfterTheFirstTouchAreRoutedAsTheyAreNow) {
+  GameObject* hud = MakeCanvas("hud", 0);
+  GameObject* top = MakeCanvas("top", 5);
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  Button* first = MakeButton("a", hud, {0, 0, 300, 300}, a);
+  Tap({10, 10});
+  EXPECT_EQ(a, 1);
+
+  first->GetComponent<Image>()->SetEnabled(false);
+  Tap({10, 10});
+  EXPECT_EQ(a, 1) << "a disabled graphic takes no pointer";
+  first->GetComponent<Image>()->SetEnabled(true);
+  Tap({10, 10});
+  EXPECT_EQ(a, 2) << "enabled again, it takes them again";
+
+  Button* second = MakeButton("b", hud, {0, 0, 300, 300}, b);
+  Tap({10, 10});
+  EXPECT_EQ(b, 1) << "a widget made later is drawn above";
+  world().Destroy(second->gameObject());
+  Tap({10, 10});
+  EXPECT_EQ(a, 3) << "a destroyed widget takes no pointer, even before the frame ends";
+
+  MakeButton("c", hud, {0, 0, 300, 300}, c);
+  first->transform()->SetParent(top->transform(), false);
+  Tap({10, 10});
+  EXPECT_EQ(a, 4) << "moved under the higher canvas, it is on top";
+  EXPECT_EQ(c, 0);
+}
+
 TEST_F(PointerRouting, AClickNeedsTheReleaseOnTheSameButtonAndAnInteractableOne) {
   GameObject* canvas = MakeCanvas("hud", 0);
   int a = 0;
