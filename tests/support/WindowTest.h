@@ -68,6 +68,26 @@ class WindowTest : protected WindowHolder, public engine::UiFixture {
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
     return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2], image.pixels[i + 3]};
   }
+  // A point of a frame, x and y from the lower left, and the colour it must show.
+  struct Pixel {
+    const char* name;
+    int x, y;
+    engine::Color32 expected;
+  };
+  // Each point shows its colour: exactly, or with a tolerance on red, green and blue.
+  static void ExpectPixels(const engine::PngCodec::Image& frame, const std::vector<Pixel>& pixels, int tolerance = 0) {
+    for (const Pixel& pixel : pixels) {
+      SCOPED_TRACE(pixel.name);
+      const engine::Color32 seen = At(frame, pixel.x, pixel.y);
+      if (tolerance == 0) {
+        EXPECT_EQ(seen, pixel.expected);
+        continue;
+      }
+      EXPECT_NEAR(seen.r, pixel.expected.r, tolerance);
+      EXPECT_NEAR(seen.g, pixel.expected.g, tolerance);
+      EXPECT_NEAR(seen.b, pixel.expected.b, tolerance);
+    }
+  }
 
   engine::Image* Panel(const std::string& name, engine::GameObject* parent, engine::Rect rect, engine::Color color) {
     auto* image = MakeWidget(name, parent, rect)->GetComponent<engine::Image>();

@@ -27,30 +27,21 @@ TEST_F(WindowCanvasTest, ImagesAreDrawnInTheirColourCutToTheirFillAndFadedByThei
   Panel("above", hud, {150, 0, 20, 40}, Color::Red());
   const PngCodec::Image frame = Capture();
   const Color32 sky = Color32::From(kSky);
-  const struct {
-    const char* name;
-    int x, y;
-    Color32 expected;
-  } cases[] = {
-      {"inside the image", 20, 20, {255, 0, 0, 255}},
-      {"beside it", 45, 20, sky},
-      {"the filled half", 60, 20, {0, 255, 0, 255}},
-      {"the unfilled half", 80, 20, sky},
-      {"half faded over the sky",
-       120,
-       20,
-       {static_cast<std::uint8_t>((255 + sky.r) / 2), static_cast<std::uint8_t>(sky.g / 2),
-        static_cast<std::uint8_t>(sky.b / 2), 255}},
-      {"the higher canvas on top", 160, 20, {255, 0, 0, 255}},
-      {"the lower canvas where it is free", 180, 20, {0, 0, 255, 255}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const Color32 seen = At(frame, c.x, c.y);
-    EXPECT_NEAR(seen.r, c.expected.r, 1);
-    EXPECT_NEAR(seen.g, c.expected.g, 1);
-    EXPECT_NEAR(seen.b, c.expected.b, 1);
-  }
+  ExpectPixels(frame,
+               {
+                   {"inside the image", 20, 20, {255, 0, 0, 255}},
+                   {"beside it", 45, 20, sky},
+                   {"the filled half", 60, 20, {0, 255, 0, 255}},
+                   {"the unfilled half", 80, 20, sky},
+                   {"half faded over the sky",
+                    120,
+                    20,
+                    {static_cast<std::uint8_t>((255 + sky.r) / 2), static_cast<std::uint8_t>(sky.g / 2),
+                     static_cast<std::uint8_t>(sky.b / 2), 255}},
+                   {"the higher canvas on top", 160, 20, {255, 0, 0, 255}},
+                   {"the lower canvas where it is free", 180, 20, {0, 0, 255, 255}},
+               },
+               1);
 }
 
 TEST_F(WindowCanvasTest, WithoutItsFontTheFrameIsDrawnWithoutLabelsAndSaysSoOnce) {
@@ -93,23 +84,17 @@ TEST_F(WindowSpriteTest, AnImageDrawsItsSpriteTintedByItsColourAndCutToItsFill) 
   half->SetFillAmount(0.5f);
   Panel("without a sprite", hud, {0, 60, 40, 40}, Color::Blue());
   const PngCodec::Image frame = Capture();
-  const struct {
-    const char* name;
-    int x, y;
-    Color32 expected;
-  } cases[] = {
-      {"its left texel", 10, 20, {255, 0, 0, 255}},
-      {"its right texel", 70, 20, {0, 255, 0, 255}},
-      {"tinted left", 110, 20, {128, 0, 0, 255}},
-      {"tinted right", 170, 20, {0, 128, 0, 255}},
-      {"the filled part shows the left texel", 205, 20, {255, 0, 0, 255}},
-      {"past the fill", 260, 20, Color32::From(kSky)},
-      {"a plain panel", 20, 80, {0, 0, 255, 255}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ExpectNear(At(frame, c.x, c.y), c.expected);
-  }
+  ExpectPixels(frame,
+               {
+                   {"its left texel", 10, 20, {255, 0, 0, 255}},
+                   {"its right texel", 70, 20, {0, 255, 0, 255}},
+                   {"tinted left", 110, 20, {128, 0, 0, 255}},
+                   {"tinted right", 170, 20, {0, 128, 0, 255}},
+                   {"the filled part shows the left texel", 205, 20, {255, 0, 0, 255}},
+                   {"past the fill", 260, 20, Color32::From(kSky)},
+                   {"a plain panel", 20, 80, {0, 0, 255, 255}},
+               },
+               2);
 }
 
 TEST_F(WindowSpriteTest, ANewTextureWhereAFreedOneWasIsUploadedAfresh) {
@@ -148,20 +133,16 @@ TEST_F(WindowScrollMaskTest, ContentIsSeenOnlyInsideItsViewport) {
   const PngCodec::Image frame = Capture();
   const Color32 red{255, 0, 0, 255};
   const Color32 sky = Color32::From(kSky);
-  const struct {
-    const char* name;
-    int x, y;
-    Color32 expected;
-  } cases[] = {
-      {"inside", 100, 80, red},      {"just inside the left edge", 50, 80, red},
-      {"left of it", 48, 80, sky},   {"just inside the right edge", 149, 80, red},
-      {"right of it", 151, 80, sky}, {"below it", 100, 48, sky},
-      {"above it", 100, 112, sky},   {"just inside the top", 100, 109, red},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(At(frame, c.x, c.y), c.expected);
-  }
+  ExpectPixels(frame, {
+                          {"inside", 100, 80, red},
+                          {"just inside the left edge", 50, 80, red},
+                          {"left of it", 48, 80, sky},
+                          {"just inside the right edge", 149, 80, red},
+                          {"right of it", 151, 80, sky},
+                          {"below it", 100, 48, sky},
+                          {"above it", 100, 112, sky},
+                          {"just inside the top", 100, 109, red},
+                      });
 }
 
 TEST_F(WindowScrollMaskTest, AScrollViewInsideAnotherIsCutToBothViewports) {
@@ -232,19 +213,11 @@ TEST_F(WindowWorldCanvasTest, ACanvasInTheWorldIsDrawnWhereItStandsAtItsSize) {
   const PngCodec::Image frame = Capture();
   const Color32 red{255, 0, 0, 255};
   const Color32 sky = Color32::From(kSky);
-  const struct {
-    const char* name;
-    int x, y;
-    Color32 expected;
-  } cases[] = {{"its middle", kWidth / 2, kHeight / 2, red},
-               {"near its right edge (15 px out)", kWidth / 2 + 13, kHeight / 2, red},
-               {"past its right edge", kWidth / 2 + 18, kHeight / 2, sky},
-               {"near its top (8 px up)", kWidth / 2, kHeight / 2 + 6, red},
-               {"past its top", kWidth / 2, kHeight / 2 + 10, sky}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(At(frame, c.x, c.y), c.expected);
-  }
+  ExpectPixels(frame, {{"its middle", kWidth / 2, kHeight / 2, red},
+                       {"near its right edge (15 px out)", kWidth / 2 + 13, kHeight / 2, red},
+                       {"past its right edge", kWidth / 2 + 18, kHeight / 2, sky},
+                       {"near its top (8 px up)", kWidth / 2, kHeight / 2 + 6, red},
+                       {"past its top", kWidth / 2, kHeight / 2 + 10, sky}});
 }
 
 TEST_F(WindowWorldCanvasTest, ACanvasBehindTheCameraIsNotDrawn) {

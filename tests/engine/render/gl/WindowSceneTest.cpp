@@ -166,18 +166,10 @@ TEST_F(WindowSceneTest, ALineIsARibbonOfItsWidthHiddenBehindWhatStandsBeforeIt) 
   const PngCodec::Image frame = Capture();
   // 15.6 pixels a metre at 10 m: the ribbon is 8 pixels high, the box 15 wide a little nearer.
   const Color32 sky = Color32::From(kSky);
-  const struct {
-    const char* name;
-    int x, y;
-    Color32 expected;
-  } cases[] = {{"on the line", kWidth / 2, kHeight / 2, {255, 0, 0, 255}},
-               {"just inside its width", kWidth / 2, kHeight / 2 + 3, {255, 0, 0, 255}},
-               {"above it", kWidth / 2, kHeight / 2 + 6, sky},
-               {"past its end", kWidth / 2 + 52, kHeight / 2, sky}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(At(frame, c.x, c.y), c.expected);
-  }
+  ExpectPixels(frame, {{"on the line", kWidth / 2, kHeight / 2, {255, 0, 0, 255}},
+                       {"just inside its width", kWidth / 2, kHeight / 2 + 3, {255, 0, 0, 255}},
+                       {"above it", kWidth / 2, kHeight / 2 + 6, sky},
+                       {"past its end", kWidth / 2 + 52, kHeight / 2, sky}});
   EXPECT_EQ(At(frame, kWidth / 2 - 34, kHeight / 2).r, 0) << "the box in front hides the line";
 }
 
@@ -195,18 +187,10 @@ TEST_F(WindowSceneTest, LiveParticlesAreSquaresOfTheirSizeFacingTheCamera) {
   const PngCodec::Image playing = Capture();
   // 15.6 pixels a metre at 10 m: the square is 15 pixels across.
   const Color32 sky = Color32::From(kSky);
-  const struct {
-    const char* name;
-    int x, y;
-    Color32 expected;
-  } cases[] = {{"its middle", kWidth / 2, kHeight / 2, {255, 0, 0, 255}},
-               {"inside its corner", kWidth / 2 + 6, kHeight / 2 + 6, {255, 0, 0, 255}},
-               {"beside it", kWidth / 2 + 10, kHeight / 2, sky},
-               {"above it", kWidth / 2, kHeight / 2 + 10, sky}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(At(playing, c.x, c.y), c.expected);
-  }
+  ExpectPixels(playing, {{"its middle", kWidth / 2, kHeight / 2, {255, 0, 0, 255}},
+                         {"inside its corner", kWidth / 2 + 6, kHeight / 2 + 6, {255, 0, 0, 255}},
+                         {"beside it", kWidth / 2 + 10, kHeight / 2, sky},
+                         {"above it", kWidth / 2, kHeight / 2 + 10, sky}});
   for (int i = 0; i < 4; ++i) Frame();
   const PngCodec::Image finished = Capture();
   EXPECT_TRUE(sparks->isStopped());
