@@ -42,35 +42,35 @@ std::shared_ptr<const engine::Mesh> Part(PrimitiveType shape, Vector3 size, Vect
 
 }  // namespace
 
-PlayerOutFit* OutfitPrefabs::DressAvatar(engine::Resources& resources, engine::GameObject& avatar) {
+// What both outfits are made of: the body with its default materials and the hats.
+template <typename Outfit>
+Outfit* OutfitPrefabs::AddOutfit(engine::Resources& resources, engine::GameObject& owner) {
   const Defaults defaults = DefaultMaterials(resources);
-  auto* outfit = avatar.AddComponent<PlayerOutFit>();
-  outfit->skinMesh = AddBody(resources, avatar, defaults);
+  auto* outfit = owner.AddComponent<Outfit>();
+  outfit->skinMesh = AddBody(resources, owner, defaults);
   outfit->maleDefaultShirtMaterial = defaults.maleShirt;
   outfit->maleDefaultPantsMaterial = defaults.malePants;
   outfit->femaleDefaultShirtMaterial = defaults.femaleShirt;
   outfit->femaleDefaultPantsMaterial = defaults.femalePants;
+  outfit->Hats = AddHats(resources, owner);
+  return outfit;
+}
+
+PlayerOutFit* OutfitPrefabs::DressAvatar(engine::Resources& resources, engine::GameObject& avatar) {
+  auto* outfit = AddOutfit<PlayerOutFit>(resources, avatar);
   const Color hair{0.3f, 0.2f, 0.12f, 1};
   outfit->maleHair =
       AddPiece(resources, avatar, "Hair_Male", {0, 1.68f, 0}, {PrimitiveType::Box, {0.28f, 0.08f, 0.28f}, hair});
   outfit->femaleHair =
       AddPiece(resources, avatar, "Hair_Female", {0, 1.5f, -0.13f}, {PrimitiveType::Box, {0.3f, 0.36f, 0.1f}, hair});
   outfit->maleHair->SetActive(true);
-  outfit->Hats = AddHats(resources, avatar);
   outfit->balos = AddPerValue<BaloType>(resources, avatar, "Balo_", kBack, kBaloSize);
   outfit->Faces = AddPerValue<FaceType>(resources, avatar, "Face_", kEyes, kFaceSize);
   return outfit;
 }
 
 AllyOutFIt* OutfitPrefabs::DressTownsperson(engine::Resources& resources, engine::GameObject& body) {
-  const Defaults defaults = DefaultMaterials(resources);
-  auto* outfit = body.AddComponent<AllyOutFIt>();
-  outfit->skinMesh = AddBody(resources, body, defaults);
-  outfit->maleDefaultShirtMaterial = defaults.maleShirt;
-  outfit->maleDefaultPantsMaterial = defaults.malePants;
-  outfit->femaleDefaultShirtMaterial = defaults.femaleShirt;
-  outfit->femaleDefaultPantsMaterial = defaults.femalePants;
-  outfit->Hats = AddHats(resources, body);
+  auto* outfit = AddOutfit<AllyOutFIt>(resources, body);
   outfit->baloParent = AddPoint(body, kBaloParentName, kBack);
   outfit->faceParent = AddPoint(body, kFaceParentName, kEyes);
   return outfit;

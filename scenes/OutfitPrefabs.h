@@ -60,6 +60,8 @@ class OutfitPrefabs {
   static engine::SkinnedMeshRenderer* AddBody(engine::Resources& resources, engine::GameObject& owner,
                                               const Defaults& defaults);
   static Defaults DefaultMaterials(engine::Resources& resources);
+  template <typename Outfit>
+  static Outfit* AddOutfit(engine::Resources& resources, engine::GameObject& owner);
   static engine::Material* NamedMaterial(engine::Resources& resources, const std::string& name, engine::Color colour);
   static engine::GameObject* AddPiece(engine::Resources& resources, engine::GameObject& owner, const std::string& name,
                                       engine::Vector3 at, const Look& look);
