@@ -44,8 +44,7 @@ void Burst(PlayBurst play, const char* what) {
 }
 
 void CountRank() {
-  const UIManager* hub = UIManager::Instance();
-  const InGamePanel* hud = hub ? hub->InGamePanel.Get() : nullptr;
+  const InGamePanel* hud = UIManager::Hud();
   if (CupPanel* rank = hud ? hud->cupPanel.Get() : nullptr) rank->OnAddCup();
   else engine::Log::Warning("PlayerProfile: no rank label on the HUD; the rank count is skipped");
 }

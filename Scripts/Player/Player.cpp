@@ -184,8 +184,7 @@ void Player::UpdateGuideLine() {
 }
 
 void Player::ShowCarButton(bool shown) {
-  UIManager* hub = UIManager::Instance();
-  InGamePanel* panel = hub ? hub->InGamePanel.Get() : nullptr;
+  const InGamePanel* panel = UIManager::Hud();
   engine::GameObject* button = panel ? panel->CarBtn.Get() : nullptr;
   if (button) button->SetActive(shown);
 }

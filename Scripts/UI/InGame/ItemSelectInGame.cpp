@@ -31,8 +31,7 @@ void ItemSelectInGame::Select() {
   if (!ItemSelect) return;
   if (isSelected) {
     SetSelected(false);
-    const UIManager* hub = UIManager::Instance();
-    if (InGamePanel* hud = hub ? hub->InGamePanel.Get() : nullptr) hud->ExitGunState();
+    if (InGamePanel* hud = UIManager::Hud()) hud->ExitGunState();
     SelectAnimationEvent run;
     run.AnimationType = AnimationType::Run;
     ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(run);
