@@ -6,6 +6,7 @@
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
+#include "scenes/AllyPrefabs.h"
 #include "scenes/OutfitPrefabs.h"
 
 namespace {
@@ -48,7 +49,7 @@ void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) 
   pool.botPrefab = Prefab<BotCashier>(resources, "BotCashier");
   pool.BotCustomer = Prefab<BotCustomer>(resources, "BotCustomer");
   pool.botDancer = Prefab<BotDancer>(resources, "BotDancer");
-  PrefabPerValue<AIType>(resources, "Ally_", pool.allyPrefabs);
+  AllyPrefabs::Register(resources, pool);
   pool.thiefPrefabs = {Prefab<Thief>(resources, "Thief")};
   PrefabPerValue<PetType>(resources, "Pet_", pool.pets);
   for (std::size_t i = 0; i < pool.pets.size(); ++i) pool.pets[i]->petType = EnumTraits<PetType>::Entries()[i].value;

@@ -15,6 +15,7 @@
 #include "scenes/ContentAsset.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
+#include "scenes/MapPrefab.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
@@ -40,6 +41,7 @@ void TownScene::Build(engine::World& world) {
   CameraRigPrefab::Add(world, layout);
   WeatherPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);
+  MapPrefab::Add(world, layout);
 }
 
 // The avatar at the player's spawn, set up by the game controller once the town has started.

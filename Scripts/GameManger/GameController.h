@@ -26,6 +26,8 @@ class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<Game
   engine::Handle<Weather> weather;  // the town's, set by the scene
 
   void Init() override;
+  // The town's avatar; null outside the town or before it is built.
+  static ::Player* Avatar();
 
   void SetSelectedAlly(Ally* ally) { selectedAlly = ally; }
   Ally* GetSelectedAlly() const { return selectedAlly.Get(); }

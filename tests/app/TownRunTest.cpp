@@ -531,4 +531,30 @@ TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
   EXPECT_EQ(store.GetInt("hair_type"), 2);
 }
 
+// Walks the town's corners for ten game minutes: townsfolk appear round the player and go back to their pools
+// behind it, and no more are out at any time than the spawner's ten and their companions.
+TEST_F(TownRunTest, WalkingThroughTheTownSpawnsAndDespawnsTownsfolkAndTheirNumberStaysBounded) {
+  std::string script = "0 wait scene index=1 within 10\n+1 probe Player\n";  // the avatar is set up just after
+  for (const char* place : {"PoliceGloceryStoreTarget", "PoliceAirportTarget", "PoliceSunbathingAreaTarget",
+                            "PoliceSchoolTarget", "PoliceBankTarget", "PoliceGloceryStoreTarget"})
+    script += std::string("+0 walk-to ") + place + " within 120\n";
+  Write("walk.txt", script);
+  ASSERT_EQ(
+      Run("--headless --fast --seconds 600 --seed 3 --script " + Path("walk.txt") + " --trace " + Path("trace.jsonl")),
+      0)
+      << Stderr();
+  int taken = 0, returned = 0, out = 0, most = 0;
+  for (const auto& record : Trace()) {
+    if (record["kind"] != "pool" || record["template"].get<std::string>().rfind("Ally_", 0) != 0) continue;
+    const bool take = record["action"] == "take";
+    (take ? taken : returned) += 1;
+    out += take ? 1 : -1;
+    most = std::max(most, out);
+  }
+  EXPECT_GE(taken, 20);
+  EXPECT_GE(returned, 15) << "those left behind went back";
+  EXPECT_LE(most, 30) << "ten from the spawn points, and at most two companions for each that stands";
+  EXPECT_EQ(Stderr().find("Ally"), std::string::npos) << Stderr();
+}
+
 }  // namespace
