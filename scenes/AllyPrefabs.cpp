@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Scripts/AIBot/Ally.h"
+#include "Scripts/AIBot/AllyGun.h"
 #include "Scripts/AIBot/AllyHealth.h"
 #include "Scripts/AIBot/AllyOutFIt.h"
 #include "Scripts/CamController/CameraFoward.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/ContentAsset.h"
+#include "scenes/GunPrefabs.h"
 #include "scenes/OutfitPrefabs.h"
 #include "scenes/UiWidgets.h"
 
@@ -56,7 +58,7 @@ void AddLabels(engine::GameObject& body, Ally& ally) {
   bubble->gameObject()->SetActive(false);
 }
 
-Ally* AllyTemplate(engine::Resources& resources, const std::string& name) {
+Ally* AllyTemplate(engine::Resources& resources, const std::string& name, const ObjectPool& pool) {
   engine::GameObject* body = resources.CreateTemplate(name);
   body->SetTag("Ally");
   if (const int layer = ContentAsset::Of(resources).tables->town.LayerIndex("Ally"); layer >= 0) body->SetLayer(layer);
@@ -69,12 +71,16 @@ Ally* AllyTemplate(engine::Resources& resources, const std::string& name) {
   auto* ally = body->AddComponent<Ally>();
   ally->navAgent = agent;
   ally->AllyOutFIt = OutfitPrefabs::DressTownsperson(resources, *body);
+  // Scripts probe the avatar's hats by name; an ally's carry a name of their own.
+  for (const engine::Handle<engine::GameObject>& hat : ally->AllyOutFIt->Hats)
+    if (hat) hat->SetName(AllyPrefabs::kHatPrefix + hat->Name());
   ally->Allyhealth = body->AddComponent<AllyHealth>();
   auto* animator = body->AddComponent<PlayerAnimator>();
   animator->animator = body->AddComponent<engine::Animator>();
   ally->Animator = animator;
   engine::GameObject* respawn = body->world().CreateObject("EffRespawn", body->transform());
   ally->effRespawn = respawn->AddComponent<engine::ParticleSystem>();
+  ally->gun = GunPrefabs::ArmTownsperson(resources, *body, pool);
   AddLabels(*body, *ally);
   return ally;
 }
@@ -82,5 +88,5 @@ Ally* AllyTemplate(engine::Resources& resources, const std::string& name) {
 
 void AllyPrefabs::Register(engine::Resources& resources, ObjectPool& pool) {
   for (const auto& entry : EnumTraits<AIType>::Entries())
-    pool.allyPrefabs.emplace_back(AllyTemplate(resources, "Ally_" + std::string(entry.name)));
+    pool.allyPrefabs.emplace_back(AllyTemplate(resources, "Ally_" + std::string(entry.name), pool));
 }

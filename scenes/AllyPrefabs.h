@@ -12,10 +12,12 @@ class ObjectPool;
 // that face the camera.
 class AllyPrefabs {
  public:
-  // Names the scripts probe on an ally: "NameLabel", "ChatBubble", "ChatText".
+  // Names the scripts probe on an ally: "NameLabel", "ChatBubble", "ChatText", "AllyHat_<HatType>".
   static constexpr const char* kNameLabel = "NameLabel";
   static constexpr const char* kChatBubble = "ChatBubble";
   static constexpr const char* kChatText = "ChatText";
+  // Before the hat names of the outfit: "AllyHat_<HatType>".
+  static constexpr const char* kHatPrefix = "Ally";
 
   static void Register(engine::Resources& resources, ObjectPool& pool);
 };

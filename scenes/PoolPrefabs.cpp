@@ -7,6 +7,7 @@
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
 #include "scenes/AllyPrefabs.h"
+#include "scenes/GunPrefabs.h"
 #include "scenes/OutfitPrefabs.h"
 
 namespace {
@@ -33,6 +34,7 @@ NoteObject* Note(engine::Resources& resources, const std::string& name) {
 
 void PoolPrefabs::Register(engine::Resources& resources) {
   auto pool = std::make_unique<ObjectPool>();
+  GunPrefabs::AddProjectile(resources, *pool);  // before the townsfolk, whose guns fire it
   AddCharacters(resources, *pool);
   AddEffectsAndNotes(resources, *pool);
   AddMiniEvents(resources, *pool);
@@ -81,7 +83,6 @@ void PoolPrefabs::AddPickUps(engine::Resources& resources, ObjectPool& pool) {
 }
 
 void PoolPrefabs::AddVehiclesAndGear(engine::Resources& resources, ObjectPool& pool) {
-  pool.projectilePrefabs = {Prefab<ProjectTile>(resources, "Projectile")};
   OutfitPrefabs::AddNpcAccessories(resources, pool);
   for (const auto& entry : EnumTraits<Cars>::Entries()) {
     Car* car = Prefab<Car>(resources, "Car_" + std::string(entry.name));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "Scripts/AIBot/AllyBehaviour.h"
+#include "Scripts/AIBot/AllyGun.h"
 #include "Scripts/AIBot/AllyHealth.h"
 #include "Scripts/AIBot/AllyOutFIt.h"
 #include "Scripts/Map/Route.h"
@@ -94,6 +95,7 @@ void Ally::SetAIType(AIType type, Route* route) {
   spawnPosition_ = onMesh.value_or(transform()->position());
   transform()->SetPosition(spawnPosition_);
   if (engine::NavMeshAgent* agent = navAgent.Get(); agent && agent->enabled()) agent->Warp(spawnPosition_);
+  if (AllyGun* held = gun.Get()) held->Initialize();
   if (AllyHealth* health = Allyhealth.Get()) health->Initialize(this);
   if (type == AIType::Stay) {
     stayPosition_ = spawnPosition_;

@@ -12,6 +12,7 @@
 #include "engine/object/Handle.h"
 
 class AllyBehaviour;
+class AllyGun;
 class AllyHealth;
 class AllyOutFIt;
 class Player;
@@ -50,6 +51,7 @@ class Ally : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour, pub
   engine::Handle<engine::GameObject> chatBubble;
   engine::Handle<PlayerAnimator> Animator;
   engine::Handle<engine::NavMeshAgent> navAgent;
+  engine::Handle<AllyGun> gun;
   engine::Handle<AllyHealth> Allyhealth;
   engine::Handle<engine::ParticleSystem> effRespawn;
   engine::Handle<::AllyOutFIt> AllyOutFIt;
