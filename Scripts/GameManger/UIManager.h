@@ -9,6 +9,7 @@
 #include "engine/object/Handle.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Joystick.h"
+#include "jobs/completion/JobCompletePanel.h"
 #include "town/clock/TimerPanel.h"
 
 // The town's screen hub: the one object that holds the HUD and every screen
@@ -28,6 +29,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<engine::ParticleSystem> cupEffect;
   engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
+  engine::Handle<::JobCompletePanel> JobCompletePanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
