@@ -532,6 +532,32 @@ TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
   EXPECT_EQ(store.GetInt("hair_type"), 2);
 }
 
+// The screen's changes as the network goes and comes back, each with the time after the town's first frame.
+TEST_F(TownRunTest, TheNoInternetScreenFollowsTheNetworkFromTheTownsFirstFrame) {
+  Write("network.txt",
+        "0 wait scene index=1 within 10\n+1 device network=wifi\n+1 device network=none\n+1 tap NetworkError\n"
+        "+1 device network=carrier\n+1 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --device network=none --script " + Path("network.txt") + " --trace " +
+                Path("trace.jsonl")),
+            0)
+      << Stderr();
+  int townFrame = -1;
+  std::vector<std::string> story;
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "scene" && record["index"] == 1) townFrame = record["frame"].get<int>();
+    if (record["kind"] == "screen" && record["name"] == "NetworkError")
+      story.push_back(std::to_string(record["frame"].get<int>() - townFrame) +
+                      (record["shown"].get<bool>() ? " shown" : " hidden"));
+  }
+  ASSERT_GE(story.size(), 3u);
+  EXPECT_EQ(story[0], "1 hidden") << "the screen starts shut";
+  EXPECT_EQ(story[1], "1 shown") << "and the hub shows it in the same first frame";
+  std::vector<std::string> shown;
+  for (const std::string& change : story) shown.push_back(change.substr(change.find(' ') + 1));
+  EXPECT_EQ(shown, (std::vector<std::string>{"hidden", "shown", "hidden", "shown", "hidden", "shown", "hidden"}))
+      << "offline, back on, off again, tapped shut and shown again while offline, on for good";
+}
+
 // A completion raised through the test hook, claimed by a tap: the experience animation's save stores the
 // level, the experience and the gold, paid once by Claim and three times by Claim x3 after the advert.
 class TownJobCompletionRunTest : public TownRunTest {

@@ -100,4 +100,15 @@ TEST_F(WindowTownTest, TheJobCompletionScreenMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("jobcomplete", shot));
 }
 
+TEST_F(WindowTownTest, TheNoInternetScreenMatchesItsGoldenImage) {
+  const std::string shot = folder.File("nointernet.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --device network=none --script " +
+                    Script("2 screenshot " + shot + "\n2.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("nointernet", shot));
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/services/AdMediation.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "engine/ui/Canvas.h"
 #include "jobs/board/JobPanel.h"
 #include "jobs/board/LeftBar.h"
 #include "jobs/completion/JobCompletePanel.h"
@@ -27,6 +28,7 @@
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
+#include "screens/network/NetworkErrorPanel.h"
 #include "services/analytics/TrackingManager.h"
 #include "support/EngineFixture.h"
 #include "town/clock/Weather.h"
@@ -244,6 +246,20 @@ TEST_F(GameStartScenesTest, TheJobCompletionScreenIsWiredShutAndAmongTheOtherScr
   EXPECT_FALSE(screen->UiElement()->disableWhenHidden) << "it must hear the next completion while shut";
   EXPECT_NE(std::find(hub->otherScreens.begin(), hub->otherScreens.end(), screen), hub->otherScreens.end());
   EXPECT_EQ(std::find(hub->popupScreens.begin(), hub->popupScreens.end(), screen), hub->popupScreens.end());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheNoInternetScreenIsWiredShutOnItsOwnCanvasOverTheHud) {
+  Frames(2);
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  const NetworkErrorPanel* screen = hub->NetworkErrorPanel.Get();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->IsVisible());
+  const engine::Canvas* canvas = screen->UiElement()->canvas();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_GT(canvas->sortingOrder, hub->InGamePanel->UiElement()->canvas()->sortingOrder);
+  EXPECT_NE(std::find(hub->otherScreens.begin(), hub->otherScreens.end(), screen), hub->otherScreens.end());
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
