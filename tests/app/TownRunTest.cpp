@@ -532,3 +532,79 @@ TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
 }
 
 }  // namespace
+
+// The first pad of the first house, in front of its plot, with a player who
+// has chosen an avatar and holds gold.
+class TownHouseRunTest : public TownRunTest {
+ protected:
+  static constexpr const char* kPad = "HousePad_House1_Floor_1_Entrance_1";
+  static constexpr const char* kModel = "HouseItem_House1_Floor_1_Entrance_1";
+  static constexpr const char* kNextPad = "HousePad_House1_Floor_1_Entrance_2";
+  static constexpr int kPrice = 150;  // the first piece's price in houses.json
+
+  void Seed(int gold) {
+    fs::create_directories(Path("data"));
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("Gold", gold);
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  // Walks onto the pad unless only looking, then probes the pad, its piece and the next pad.
+  void Play(bool walk) {
+    Write("house.txt", std::string("0 wait scene index=1 within 10\n") +
+                           (walk ? std::string("+1 walk-to ") + kPad + " within 40\n+1" : "+1") + " probe " + kPad +
+                           "\n+0 probe " + kModel + "\n+0 probe " + kNextPad + "\n+0 quit\n");
+    ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("house.txt") + " --trace " + Path("trace.jsonl")), 0)
+        << Stderr();
+  }
+  std::map<std::string, nlohmann::json> Probes() const {
+    std::map<std::string, nlohmann::json> probes;
+    for (const auto& record : Trace())
+      if (record["kind"] == "probe") probes[record["name"]] = record;
+    return probes;
+  }
+  int Builds() const {
+    int builds = 0;
+    for (const auto& record : Trace()) builds += record["kind"] == "event" && record["name"] == "BuildHomeEvent";
+    return builds;
+  }
+};
+
+TEST_F(TownHouseRunTest, WalkingOntoAPadWithTheGoldBuildsItsPieceOnceAndTheNextStartShowsIt) {
+  Seed(1000);
+  Play(true);
+  EXPECT_EQ(Builds(), 1);
+  auto probes = Probes();
+  EXPECT_FALSE(probes[kPad]["active"]);
+  EXPECT_FALSE(probes[kModel].contains("scale")) << "grown to its designed size";
+  EXPECT_TRUE(probes[kNextPad]["active"]);
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_EQ(store.GetInt("Gold"), 1000 - kPrice);
+    EXPECT_EQ(store.GetString("HOME_ITEMS").substr(0, 4), "1,0,");
+    EXPECT_EQ(store.GetString("HOME_LAST_UNLOCK"), "House1|Floor_1_Entrance|1");
+    EXPECT_EQ(store.GetInt("BuildFloor1House1"), 1);
+  }
+  Play(false);
+  EXPECT_EQ(Builds(), 0);
+  probes = Probes();
+  EXPECT_FALSE(probes[kPad]["active"]);
+  EXPECT_FALSE(probes[kModel].contains("scale")) << "built at the start";
+  EXPECT_TRUE(probes[kNextPad]["active"]);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), 1000 - kPrice) << "paid once";
+}
+
+TEST_F(TownHouseRunTest, WalkingOntoAPadWithTooLittleGoldBuildsNothing) {
+  Seed(kPrice - 1);
+  Play(true);
+  EXPECT_EQ(Builds(), 0);
+  auto probes = Probes();
+  EXPECT_TRUE(probes[kPad]["active"]);
+  EXPECT_EQ(probes[kModel]["scale"], nlohmann::json::array({0.0, 0.0, 0.0}));
+  EXPECT_FALSE(probes[kNextPad]["active"]);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), kPrice - 1);
+  EXPECT_EQ(store.GetString("HOME_ITEMS").substr(0, 4), "0,0,");
+  EXPECT_EQ(store.GetInt("BuildFloor1House1"), 0);
+}
