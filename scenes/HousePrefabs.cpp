@@ -32,9 +32,10 @@ constexpr float kColumnWidth = 12.5f;
 constexpr float kModelBehind = 1.5f;
 constexpr engine::Vector3 kPadSize{1.5f, 0.06f, 1.5f};
 constexpr engine::Vector3 kPadZone{1.5f, 2.0f, 1.5f};
+constexpr engine::Vector3 kPlateLift{0.0f, 0.06f, 0.0f};  // above the lawn
 constexpr engine::Vector3 kModelSize{1.6f, 1.0f, 1.0f};
 constexpr float kLabelHeight = 1.3f;
-constexpr float kLabelScale = 0.01f;  // metres per canvas unit
+constexpr float kLabelScale = 0.008f;  // metres per canvas unit
 constexpr engine::Color kGreen{0.25f, 0.8f, 0.3f, 1.0f};
 constexpr engine::Color kRed{0.9f, 0.25f, 0.2f, 1.0f};
 constexpr engine::Color kPriceColour{1.0f, 0.85f, 0.2f, 1.0f};
@@ -126,6 +127,7 @@ ButtonBuildHome* HousePrefabs::AddPad(engine::World& world, engine::Resources& r
   pad->id = row.Id;
   pad->green = Visual(world, resources, "Green", object->transform(), kPadSize, kGreen);
   pad->red = Visual(world, resources, "Red", object->transform(), kPadSize, kRed);
+  for (engine::GameObject* plate : {pad->green.Get(), pad->red.Get()}) plate->transform()->SetLocalPosition(kPlateLift);
   AddPriceLabel(world, *pad);
   return pad;
 }
