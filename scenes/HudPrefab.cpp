@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
+#include "scenes/HousePanelPrefab.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/UiWidgets.h"
 
@@ -59,6 +60,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   AddJoyStick(world, *hub, *canvas);
   ClockPanelPrefab::Add(world, *hub, *canvas);
   JobBoardPrefab::Add(world, *hub, *canvas);
+  HousePanelPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 

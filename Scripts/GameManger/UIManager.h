@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Joystick.h"
 #include "town/clock/TimerPanel.h"
+#include "town/house/HousePanel.h"
 
 // The town's screen hub: the one object that holds the HUD and every screen
 // over the town, and answers whether a popup or another screen is open. Not
@@ -28,6 +29,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<engine::ParticleSystem> cupEffect;
   engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
+  engine::Handle<::HousePanel> housePanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating

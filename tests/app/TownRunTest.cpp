@@ -608,3 +608,32 @@ TEST_F(TownHouseRunTest, WalkingOntoAPadWithTooLittleGoldBuildsNothing) {
   EXPECT_EQ(store.GetString("HOME_ITEMS").substr(0, 4), "0,0,");
   EXPECT_EQ(store.GetInt("BuildFloor1House1"), 0);
 }
+
+// The second house waits for five adverts on the house list; the last one
+// shows its first pad, and both stay so at the next start.
+TEST_F(TownHouseRunTest, FiveAdvertsOnTheHouseListUnlockTheSecondHouseForGood) {
+  constexpr const char* kHouse2Pad = "HousePad_House2_Floor_1_MainRoom_1";
+  std::string script = "0 wait scene index=1 within 10\n+1 tap BtnHouses\n";
+  for (int advert = 0; advert < 5; ++advert) script += "+0.5 tap HouseBuy_House2\n";
+  script += "+0.5 probe HouseAds_House2\n+0 probe HouseGo_House2\n+0 probe " + std::string(kHouse2Pad) + "\n+0 quit\n";
+  Write("adverts.txt", script);
+  const std::string run = "--headless --fast --seed 1 --trace " + Path("trace.jsonl") + " --script ";
+  ASSERT_EQ(Run(run + Path("adverts.txt")), 0) << Stderr();
+  auto probes = Probes();
+  EXPECT_EQ(probes["HouseAds_House2"]["text"], "5 / 5");
+  EXPECT_TRUE(probes["HouseGo_House2"]["visible"]);
+  EXPECT_TRUE(probes[kHouse2Pad]["active"]);
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_EQ(store.GetInt("ADS_PROGRESS_House2"), 5);
+  }
+  Write("look.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnHouses\n+0.5 probe HouseGo_House2\n+0 probe HouseBuy_House2\n"
+        "+0 probe " +
+            std::string(kHouse2Pad) + "\n+0 quit\n");
+  ASSERT_EQ(Run(run + Path("look.txt")), 0) << Stderr();
+  probes = Probes();
+  EXPECT_TRUE(probes["HouseGo_House2"]["visible"]);
+  EXPECT_FALSE(probes["HouseBuy_House2"]["active"]);
+  EXPECT_TRUE(probes[kHouse2Pad]["active"]);
+}

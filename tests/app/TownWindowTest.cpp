@@ -111,4 +111,16 @@ TEST_F(WindowTownTest, AFirstBuiltHousePieceWithTheNextPadsMatchesItsGoldenImage
   EXPECT_TRUE(enginetest::GoldenImage::Matches("house", shot));
 }
 
+// A new player's list: the first house free to go to, the second locked behind its adverts.
+TEST_F(WindowTownTest, TheHouseListMatchesItsGoldenImage) {
+  const std::string shot = folder.File("houses.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("2 tap BtnHouses\n3 screenshot " + shot + "\n3.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("houses", shot));
+}
+
 }  // namespace
