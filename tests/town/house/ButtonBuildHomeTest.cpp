@@ -112,6 +112,22 @@ TEST_F(ButtonBuildHomeTest, APadWithoutARowStaysAsItIsAndNeverBuilds) {
   EXPECT_FALSE(store.HasKey("HOME_ACTIVE_ITEMS"));
 }
 
+// A save from another table: a longer list with a bad piece, a last piece and a shown pad the table lacks.
+TEST_F(ButtonBuildHomeTest, AStoredStateThatDisagreesWithTheTableIsReadSafelyAndBuildingGoesOn) {
+  store.SetString("HOME_ITEMS", "1,x,0,0,0,0,0,0,0,0,0,0,0,1,1");
+  store.SetString("HOME_LAST_UNLOCK", "House1|Floor_1_Kitchen|9");
+  store.SetString("HOME_ACTIVE_ITEMS", "4,99");
+  Reload();
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning, "HOME_ACTIVE_ITEMS: piece 99 is not in the house table; dropped"));
+  Profile().Gold = 500;
+  AddEveryPad();
+  EXPECT_EQ(ShownPads(), (std::vector<Piece>{{HouseType::House1, RoomType::Floor_1_Kitchen, 2}}));
+  pads[4]->OnTriggerEnter(Toucher("Player"));
+  EXPECT_EQ(store.DurableText("Gold"), "400");
+  EXPECT_EQ(ShownPads(), (std::vector<Piece>{{HouseType::House1, RoomType::Floor_1_Kitchen, 3}}));
+}
+
 TEST_F(ButtonBuildHomeTest, TheLastAdvertOfTheSecondHouseShowsItsFirstPadForGood) {
   AddEveryPad();
   ButtonBuildHome* house2 = pads[9];
