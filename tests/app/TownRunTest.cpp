@@ -637,3 +637,26 @@ TEST_F(TownHouseRunTest, FiveAdvertsOnTheHouseListUnlockTheSecondHouseForGood) {
   EXPECT_FALSE(probes["HouseBuy_House2"]["active"]);
   EXPECT_TRUE(probes[kHouse2Pad]["active"]);
 }
+
+TEST_F(TownHouseRunTest, TheHouseListTakesThePlayerToAHouseAndItsCloseGivesTheHudBack) {
+  Write("go.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnHouses\n+0.5 tap HouseGo_House2\n+0.5 probe Player\n"
+        "+0 tap HousePanelClose\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --trace " + Path("trace.jsonl") + " --script " + Path("go.txt")), 2)
+      << "the second house is locked, so its go button is hidden";
+  Write("go.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnHouses\n+0.5 tap HouseGo_House1\n+0.5 probe Player\n"
+        "+0 tap HousePanelClose\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --trace " + Path("trace.jsonl") + " --script " + Path("go.txt")), 0)
+      << Stderr();
+  const nlohmann::json point = TownMarker("House1Point");
+  auto probes = Probes();
+  EXPECT_LE(Across(probes["Player"]["position"], point), 0.1);
+  std::vector<std::pair<std::string, bool>> screens;
+  for (const auto& record : Trace())
+    if (record["kind"] == "screen" && (record["name"] == "HousePanel" || record["name"] == "Left"))
+      screens.emplace_back(record["name"], record["shown"]);
+  EXPECT_EQ(screens,
+            (std::vector<std::pair<std::string, bool>>{
+                {"HousePanel", false}, {"Left", false}, {"HousePanel", true}, {"Left", true}, {"HousePanel", false}}));
+}
