@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
+#include "scenes/HousePanelPrefab.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/JobCompletePrefab.h"
 #include "scenes/NetworkErrorPrefab.h"
@@ -63,6 +64,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   JobBoardPrefab::Add(world, *hub, *canvas);
   JobCompletePrefab::Add(world, *hub, *canvas);
   NetworkErrorPrefab::Add(world, *hub, kReferenceHeight);
+  HousePanelPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 

@@ -12,6 +12,7 @@
 #include "jobs/completion/JobCompletePanel.h"
 #include "screens/network/NetworkErrorPanel.h"
 #include "town/clock/TimerPanel.h"
+#include "town/house/HousePanel.h"
 
 // The town's screen hub: the one object that holds the HUD and every screen
 // over the town, and answers whether a popup or another screen is open. Not
@@ -32,6 +33,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<::TimerPanel> TimerPanel;
   engine::Handle<::JobCompletePanel> JobCompletePanel;
   engine::Handle<::NetworkErrorPanel> NetworkErrorPanel;
+  engine::Handle<::HousePanel> housePanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating

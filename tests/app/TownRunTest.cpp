@@ -619,3 +619,131 @@ TEST_F(TownJobCompletionRunTest, TheHookIsRefusedWithoutTheTestSwitch) {
 }
 
 }  // namespace
+
+// The first pad of the first house, in front of its plot, with a player who
+// has chosen an avatar and holds gold.
+class TownHouseRunTest : public TownRunTest {
+ protected:
+  static constexpr const char* kPad = "HousePad_House1_Floor_1_Entrance_1";
+  static constexpr const char* kModel = "HouseItem_House1_Floor_1_Entrance_1";
+  static constexpr const char* kNextPad = "HousePad_House1_Floor_1_Entrance_2";
+  static constexpr int kPrice = 150;  // the first piece's price in houses.json
+
+  void Seed(int gold) {
+    fs::create_directories(Path("data"));
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("Gold", gold);
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  // Walks onto the pad unless only looking, then probes the pad, its piece and the next pad.
+  void Play(bool walk) {
+    Write("house.txt", std::string("0 wait scene index=1 within 10\n") +
+                           (walk ? std::string("+1 walk-to ") + kPad + " within 40\n+1" : "+1") + " probe " + kPad +
+                           "\n+0 probe " + kModel + "\n+0 probe " + kNextPad + "\n+0 quit\n");
+    ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("house.txt") + " --trace " + Path("trace.jsonl")), 0)
+        << Stderr();
+  }
+  std::map<std::string, nlohmann::json> Probes() const {
+    std::map<std::string, nlohmann::json> probes;
+    for (const auto& record : Trace())
+      if (record["kind"] == "probe") probes[record["name"]] = record;
+    return probes;
+  }
+  int Builds() const {
+    int builds = 0;
+    for (const auto& record : Trace()) builds += record["kind"] == "event" && record["name"] == "BuildHomeEvent";
+    return builds;
+  }
+};
+
+TEST_F(TownHouseRunTest, WalkingOntoAPadWithTheGoldBuildsItsPieceOnceAndTheNextStartShowsIt) {
+  Seed(1000);
+  Play(true);
+  EXPECT_EQ(Builds(), 1);
+  auto probes = Probes();
+  EXPECT_FALSE(probes[kPad]["active"]);
+  EXPECT_FALSE(probes[kModel].contains("scale")) << "grown to its designed size";
+  EXPECT_TRUE(probes[kNextPad]["active"]);
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_EQ(store.GetInt("Gold"), 1000 - kPrice);
+    EXPECT_EQ(store.GetString("HOME_ITEMS").substr(0, 4), "1,0,");
+    EXPECT_EQ(store.GetString("HOME_LAST_UNLOCK"), "House1|Floor_1_Entrance|1");
+    EXPECT_EQ(store.GetInt("BuildFloor1House1"), 1);
+  }
+  Play(false);
+  EXPECT_EQ(Builds(), 0);
+  probes = Probes();
+  EXPECT_FALSE(probes[kPad]["active"]);
+  EXPECT_FALSE(probes[kModel].contains("scale")) << "built at the start";
+  EXPECT_TRUE(probes[kNextPad]["active"]);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), 1000 - kPrice) << "paid once";
+}
+
+TEST_F(TownHouseRunTest, WalkingOntoAPadWithTooLittleGoldBuildsNothing) {
+  Seed(kPrice - 1);
+  Play(true);
+  EXPECT_EQ(Builds(), 0);
+  auto probes = Probes();
+  EXPECT_TRUE(probes[kPad]["active"]);
+  EXPECT_EQ(probes[kModel]["scale"], nlohmann::json::array({0.0, 0.0, 0.0}));
+  EXPECT_FALSE(probes[kNextPad]["active"]);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), kPrice - 1);
+  EXPECT_EQ(store.GetString("HOME_ITEMS").substr(0, 4), "0,0,");
+  EXPECT_EQ(store.GetInt("BuildFloor1House1"), 0);
+}
+
+// The second house waits for five adverts on the house list; the last one
+// shows its first pad, and both stay so at the next start.
+TEST_F(TownHouseRunTest, FiveAdvertsOnTheHouseListUnlockTheSecondHouseForGood) {
+  constexpr const char* kHouse2Pad = "HousePad_House2_Floor_1_MainRoom_1";
+  std::string script = "0 wait scene index=1 within 10\n+1 tap BtnHouses\n";
+  for (int advert = 0; advert < 5; ++advert) script += "+0.5 tap HouseBuy_House2\n";
+  script += "+0.5 probe HouseAds_House2\n+0 probe HouseGo_House2\n+0 probe " + std::string(kHouse2Pad) + "\n+0 quit\n";
+  Write("adverts.txt", script);
+  const std::string run = "--headless --fast --seed 1 --trace " + Path("trace.jsonl") + " --script ";
+  ASSERT_EQ(Run(run + Path("adverts.txt")), 0) << Stderr();
+  auto probes = Probes();
+  EXPECT_EQ(probes["HouseAds_House2"]["text"], "5 / 5");
+  EXPECT_TRUE(probes["HouseGo_House2"]["visible"]);
+  EXPECT_TRUE(probes[kHouse2Pad]["active"]);
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_EQ(store.GetInt("ADS_PROGRESS_House2"), 5);
+  }
+  Write("look.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnHouses\n+0.5 probe HouseGo_House2\n+0 probe HouseBuy_House2\n"
+        "+0 probe " +
+            std::string(kHouse2Pad) + "\n+0 quit\n");
+  ASSERT_EQ(Run(run + Path("look.txt")), 0) << Stderr();
+  probes = Probes();
+  EXPECT_TRUE(probes["HouseGo_House2"]["visible"]);
+  EXPECT_FALSE(probes["HouseBuy_House2"]["active"]);
+  EXPECT_TRUE(probes[kHouse2Pad]["active"]);
+}
+
+TEST_F(TownHouseRunTest, TheHouseListTakesThePlayerToAHouseAndItsCloseGivesTheHudBack) {
+  Write("go.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnHouses\n+0.5 tap HouseGo_House2\n+0.5 probe Player\n"
+        "+0 tap HousePanelClose\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --trace " + Path("trace.jsonl") + " --script " + Path("go.txt")), 2)
+      << "the second house is locked, so its go button is hidden";
+  Write("go.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnHouses\n+0.5 tap HouseGo_House1\n+0.5 probe Player\n"
+        "+0 tap HousePanelClose\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --trace " + Path("trace.jsonl") + " --script " + Path("go.txt")), 0)
+      << Stderr();
+  const nlohmann::json point = TownMarker("House1Point");
+  auto probes = Probes();
+  EXPECT_LE(Across(probes["Player"]["position"], point), 0.1);
+  std::vector<std::pair<std::string, bool>> screens;
+  for (const auto& record : Trace())
+    if (record["kind"] == "screen" && (record["name"] == "HousePanel" || record["name"] == "Left"))
+      screens.emplace_back(record["name"], record["shown"]);
+  EXPECT_EQ(screens,
+            (std::vector<std::pair<std::string, bool>>{
+                {"HousePanel", false}, {"Left", false}, {"HousePanel", true}, {"Left", true}, {"HousePanel", false}}));
+}

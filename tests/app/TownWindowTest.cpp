@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/store/SqliteSettingsStore.h"
 #include "support/GoldenImage.h"
 #include "support/TempFolder.h"
 
@@ -109,6 +110,40 @@ TEST_F(WindowTownTest, TheNoInternetScreenMatchesItsGoldenImage) {
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
   EXPECT_TRUE(enginetest::GoldenImage::Matches("nointernet", shot));
+}
+
+// Gold enough for the first house piece, walked onto: the piece stands beside
+// the avatar, the next pad shows green with its price, a kitchen pad behind.
+TEST_F(WindowTownTest, AFirstBuiltHousePieceWithTheNextPadsMatchesItsGoldenImage) {
+  std::filesystem::create_directories(folder.File("data"));
+  {
+    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+    store.SetInt("Gold", 1000);
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  const std::string shot = folder.File("house.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("0 wait scene index=1 within 10\n+1 walk-to HousePad_House1_Floor_1_Entrance_1 within 40\n"
+                           "+2 screenshot " +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("house", shot));
+}
+
+// A new player's list: the first house free to go to, the second locked behind its adverts.
+TEST_F(WindowTownTest, TheHouseListMatchesItsGoldenImage) {
+  const std::string shot = folder.File("houses.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("2 tap BtnHouses\n3 screenshot " + shot + "\n3.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("houses", shot));
 }
 
 }  // namespace

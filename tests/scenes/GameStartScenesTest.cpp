@@ -32,6 +32,11 @@
 #include "services/analytics/TrackingManager.h"
 #include "support/EngineFixture.h"
 #include "town/clock/Weather.h"
+#include "town/house/ButtonBuildHome.h"
+#include "town/house/DoorAutoOpen.h"
+#include "town/house/HomeItem.h"
+#include "town/house/HouseManager.h"
+#include "town/house/HousePanel.h"
 
 namespace {
 
@@ -280,6 +285,46 @@ TEST_F(GameStartScenesTest, TheJobManagerHearsASwitchBeforeTheManagersMadeAfterI
   auto* later = engine.world().CreateObject("LaterJobManager")->AddComponent<LaterJobListener>();
   ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(JobEvent{JobType::Police});
   EXPECT_EQ(later->seenCurrentJob, JobType::Police);
+}
+
+// Every row of the house table has one pad and one model; the house list has
+// a row per house with every widget; the doors and the manager are wired.
+TEST_F(GameStartScenesTest, EveryHousePieceHasItsPadAndModelAndTheHouseListIsWired) {
+  Frames(2);
+  const GameManager* game = GameManager::Instance();
+  ASSERT_NE(game, nullptr);
+  std::size_t pads = 0;
+  std::size_t models = 0;
+  for (const engine::GameObject* root : engine.world().Roots()) {  // most pads hide once set up
+    models += root->GetComponent<HomeItem>() != nullptr;
+    const ButtonBuildHome* pad = root->GetComponent<ButtonBuildHome>();
+    if (!pad) continue;
+    ++pads;
+    SCOPED_TRACE(root->Name());
+    EXPECT_TRUE(pad->red && pad->green && pad->tPrice);
+  }
+  EXPECT_EQ(pads, game->rawHouseData->rawHouses.size());
+  EXPECT_EQ(models, game->rawHouseData->rawHouses.size());
+  for (const DoorAutoOpen* door : engine.world().FindAll<DoorAutoOpen>()) {
+    SCOPED_TRACE(door->gameObject()->Name());
+    ASSERT_EQ(door->rotate.size(), 1u);
+    EXPECT_TRUE(door->rotate[0]);
+  }
+  EXPECT_EQ(engine.world().FindAll<DoorAutoOpen>().size(), 3u);
+  const HouseManager* houses = engine.world().FindFirst<HouseManager>();
+  ASSERT_NE(houses, nullptr);
+  EXPECT_TRUE(houses->ceiling && houses->pointHouse1 && houses->pointHouse2 && houses->house1);
+  const HousePanel* list = UIManager::Instance()->housePanel.Get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->items.size(), 2u);
+  for (const auto& handle : list->items) {
+    const ItemHouse* row = handle.Get();
+    ASSERT_NE(row, nullptr);
+    SCOPED_TRACE(EnumName(row->type));
+    EXPECT_TRUE(row->bGo && row->bBuy && row->txtAds && row->Name && row->locked && row->txtPercent && row->icon);
+    EXPECT_EQ(row->houseManager.Get(), houses);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
 }  // namespace
