@@ -196,6 +196,7 @@ TEST_F(GameStartTest, TheFirstManagersStartInTheirFixedOrder) {
   for (const auto& record : Trace("first.jsonl"))
     if (record["kind"] == "manager") started.push_back(record["name"].get<std::string>());
   const std::vector<std::string> first = {"ZorvGame.Tracking.TrackingManager",
+                                          "ZorvGame.RemoteConfig.RemoteConfigManager",
                                           "ZorvGame.Core.Runtime.TickManager.TickManager",
                                           "Kelt.Ads.AdManager",
                                           "GameManager",

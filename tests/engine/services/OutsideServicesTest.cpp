@@ -141,7 +141,9 @@ TEST_F(OutsideServicesTest, DeviceSettingsComeFromNameValueOptions) {
       {"network", "device setting 'network' is not NAME=VALUE"},
       {"network=5g", "network is none, carrier or wifi, not '5g'"},
       {"density=-1", "density is a number above 0, not '-1'"},
-      {"colour=red", "unknown device setting 'colour' (network, region, platform, package, density)"},
+      {"colour=red",
+       "unknown device setting 'colour' (network, region, platform, package, density, remote-config, "
+       "remote-config-delay)"},
   };
   for (const auto& [text, why] : bad) {
     EXPECT_FALSE(device.Set(text, problem)) << text;
