@@ -89,3 +89,19 @@ TEST_F(WindowTownTest, TheOpenJobBoardMatchesItsGoldenImage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A moment into the start: the bar has begun to fill and the town is not loaded yet.
+TEST_F(WindowTownTest, TheLoadingScreenMatchesItsGoldenImage) {
+  const std::string shot = folder.File("loading.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --device remote-config=never --script " +
+                    Script("3 screenshot " + shot + "\n3.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("loading", shot));
+}
+
+}  // namespace

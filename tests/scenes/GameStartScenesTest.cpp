@@ -27,6 +27,7 @@
 #include "scenes/SceneCatalog.h"
 #include "services/analytics/TrackingManager.h"
 #include "support/EngineFixture.h"
+#include "support/TownStart.h"
 #include "town/clock/Weather.h"
 
 namespace {
@@ -47,6 +48,10 @@ class GameStartScenesTest : public enginetest::EngineTest {
     engine::SettingsStore::SetCurrent(nullptr);
   }
 
+  void ReachTheTown() {
+    enginetest::ReachTheTown(engine, [this] { Frame(); });
+  }
+
   engine::MemorySettingsStore store;
 };
 
@@ -54,7 +59,7 @@ TEST_F(GameStartScenesTest, TheLoadingSceneStartsItsManagersAndLoadsTheTown) {
   EXPECT_NE(ZorvGame::Tracking::TrackingManager::Instance(), nullptr);
   EXPECT_NE(ZorvGame::Core::Runtime::TickManager::TickManager::Instance(), nullptr);
   EXPECT_EQ(ZorvGame::Tracking::TrackingManager::Trackers().size(), 1u);
-  Frames(2);
+  ReachTheTown();
   EXPECT_EQ(engine.scenes().activeSceneIndex(), SceneCatalog::kTownScene);
   EXPECT_NE(ZorvGame::Tracking::TrackingManager::Instance(), nullptr);
   EXPECT_NE(ZorvGame::Core::Runtime::TickManager::TickManager::Instance(), nullptr);
@@ -65,7 +70,7 @@ TEST_F(GameStartScenesTest, TheLoadingSceneStartsItsManagersAndLoadsTheTown) {
 }
 
 TEST_F(GameStartScenesTest, TheGameManagerHasEveryTableCatalogueAndItsProfile) {
-  Frames(2);
+  ReachTheTown();
   GameManager* game = GameManager::Instance();
   ASSERT_NE(game, nullptr);
   EXPECT_TRUE(game->RawRifleData && game->RawAnimationData && game->RawPetData && game->RawCarData);
@@ -83,7 +88,7 @@ TEST_F(GameStartScenesTest, TheGameManagerHasEveryTableCatalogueAndItsProfile) {
 }
 
 TEST_F(GameStartScenesTest, TheTownStandsOnItsLayoutAndWalksOnItsBakedMesh) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   ASSERT_FALSE(town.bakedNavMesh.empty());
   for (const std::string& name : {town.playerSpawn, town.ground, town.cashierShop.stand})
@@ -94,7 +99,7 @@ TEST_F(GameStartScenesTest, TheTownStandsOnItsLayoutAndWalksOnItsBakedMesh) {
 }
 
 TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScreen) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   const engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
@@ -108,7 +113,7 @@ TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScr
 }
 
 TEST_F(GameStartScenesTest, TheCameraRigIsWiredAndFollowsTheAvatarOnceItIsSetUp) {
-  Frames(2);
+  ReachTheTown();
   const CameraController* rig = CameraController::Instance();
   ASSERT_NE(rig, nullptr);
   EXPECT_EQ(rig->camera.Get(), engine::Camera::main());
@@ -126,7 +131,7 @@ TEST_F(GameStartScenesTest, TheCameraRigIsWiredAndFollowsTheAvatarOnceItIsSetUp)
 }
 
 TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {
-  Frames(2);
+  ReachTheTown();
   ASSERT_NE(UIManager::Instance(), nullptr);
   const TimerPanel* clock = UIManager::Instance()->TimerPanel.Get();
   ASSERT_NE(clock, nullptr);
@@ -142,7 +147,7 @@ TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {
 }
 
 TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSetsItUp) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   engine::GameObject* avatar = engine.world().Find("Player");
   ASSERT_NE(avatar, nullptr);
@@ -180,7 +185,7 @@ TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {
 }
 
 TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
-  Frames(2);
+  ReachTheTown();
   ObjectPool* pool = GameManager::Instance()->Pool.Get();
   ASSERT_NE(pool, nullptr);
   const engine::Vector3 at{1, 0, 1};
@@ -206,7 +211,7 @@ TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
 }
 
 TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBarOpensIt) {
-  Frames(2);
+  ReachTheTown();
   ASSERT_NE(GameController::Instance(), nullptr);
   const JobManager* jobs = GameController::Instance()->jobManager.Get();
   ASSERT_NE(jobs, nullptr);
@@ -243,7 +248,7 @@ class LaterJobListener : public engine::Behaviour {
 };
 
 TEST_F(GameStartScenesTest, TheJobManagerHearsASwitchBeforeTheManagersMadeAfterIt) {
-  Frames(2);
+  ReachTheTown();
   auto* later = engine.world().CreateObject("LaterJobManager")->AddComponent<LaterJobListener>();
   ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(JobEvent{JobType::Police});
   EXPECT_EQ(later->seenCurrentJob, JobType::Police);
@@ -252,7 +257,7 @@ TEST_F(GameStartScenesTest, TheJobManagerHearsASwitchBeforeTheManagersMadeAfterI
 }  // namespace
 
 TEST_F(GameStartScenesTest, TheHudHasEveryWidgetWiredAndCountersFromTheProfile) {
-  Frames(2);
+  ReachTheTown();
   const UIManager* hub = UIManager::Instance();
   ASSERT_NE(hub, nullptr);
   const InGamePanel* hud = hub->InGamePanel.Get();
@@ -274,7 +279,7 @@ TEST_F(GameStartScenesTest, TheHudHasEveryWidgetWiredAndCountersFromTheProfile) 
 }
 
 TEST_F(GameStartScenesTest, ACupGainBurstsAndCountsTheRankLabelToTheStoredRank) {
-  Frames(2);
+  ReachTheTown();
   PlayerProfile& profile = *GameManager::Instance()->PlayerProfile;
   const UIManager* hub = UIManager::Instance();
   const engine::Text& rank = *hub->InGamePanel->cupPanel->txGold;
