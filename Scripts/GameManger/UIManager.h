@@ -4,6 +4,8 @@
 
 #include "Scripts/CamController/TouchField.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
+#include "Scripts/UI/SelectAva/SelectAvaPanel.h"
+#include "Scripts/UI/Setting/SettingPanel.h"
 #include "core/ui/BaseUI.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "engine/object/Handle.h"
@@ -28,6 +30,8 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<engine::ParticleSystem> cupEffect;
   engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
+  engine::Handle<::SelectAvaPanel> SelectAvaPanel;
+  engine::Handle<::SettingPanel> SettingPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
@@ -40,6 +44,11 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   static ::InGamePanel* Hud() {
     const UIManager* hub = Instance();
     return hub ? hub->InGamePanel.Get() : nullptr;
+  }
+
+  // The avatar choice shows until an avatar has been chosen once.
+  void Start() override {
+    if (::SelectAvaPanel* choice = SelectAvaPanel.Get()) choice->SetInfo();
   }
 
   // Asked every frame by the camera and the allies: reads flags only.

@@ -26,6 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A new player picks an avatar before anything else: the choice covers the town until then.
+constexpr const char* kChooseAvatar =
+    "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
+
 // Runs the built game in a scratch folder of its own.
 class TownRunTest : public ::testing::Test {
  protected:
@@ -127,20 +131,20 @@ std::vector<std::string> BoardStory(const std::vector<nlohmann::json>& trace) {
 }
 
 TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
-  Write("script.txt",
-        "2 tap BtnJobs\n"
-        "+0 wait screen name=JobPanel shown=true within 5\n"
-        "+0.5 tap JobItem_Police\n"
-        "+0 wait event name=JobEvent type=Police within 5\n"
-        "+0.1 probe Border_Police\n"
-        "+0 probe GuideLine\n"
-        "+0 probe MissionHolder\n"
-        "+0.1 tap JobItem_Police\n"
-        "+0 wait event name=JobEvent type=None within 5\n"
-        "+0.1 probe Border_Police\n"
-        "+0.1 tap BtnCloseJobPanel\n"
-        "+0 wait screen name=JobPanel shown=false within 5\n"
-        "+0.5 quit\n");
+  Write("script.txt", std::string(kChooseAvatar) +
+                          "2 tap BtnJobs\n"
+                          "+0 wait screen name=JobPanel shown=true within 5\n"
+                          "+0.5 tap JobItem_Police\n"
+                          "+0 wait event name=JobEvent type=Police within 5\n"
+                          "+0.1 probe Border_Police\n"
+                          "+0 probe GuideLine\n"
+                          "+0 probe MissionHolder\n"
+                          "+0.1 tap JobItem_Police\n"
+                          "+0 wait event name=JobEvent type=None within 5\n"
+                          "+0.1 probe Border_Police\n"
+                          "+0.1 tap BtnCloseJobPanel\n"
+                          "+0 wait screen name=JobPanel shown=false within 5\n"
+                          "+0.5 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   EXPECT_EQ(BoardStory(Trace()), (std::vector<std::string>{
@@ -162,7 +166,8 @@ TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
 
 TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
   Write("drag.txt",
-        "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 tap-object Office4\n+0.5 probe CameraRig\n"
+        "0 wait scene index=1 within 10\n+0.1 tap BtnConfirmAvatar\n+0.5 probe CameraRig\n+0 tap-object Office4\n+0.5 "
+        "probe CameraRig\n"
         "+0 drag 1200 500 1500 400 0.5\n+1 probe CameraRig\n+0 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("drag.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
@@ -183,7 +188,8 @@ TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
 
 TEST_F(TownRunTest, TheCameraFollowsTheWalkingAvatar) {
   Write("walk.txt",
-        "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 joystick 0 1\n+2 joystick 0 0\n+0.5 probe CameraRig\n"
+        "0 wait scene index=1 within 10\n+0.1 tap BtnConfirmAvatar\n+0.5 probe CameraRig\n+0 joystick 0 1\n+2 joystick "
+        "0 0\n+0.5 probe CameraRig\n"
         "+0 probe PointLookAt\n+0 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("walk.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
@@ -436,7 +442,8 @@ TEST_F(TownRunTest, ANewPlayersClockStartsAtNineAndTheNextStartAddsTheTimeAway) 
 
 TEST_F(TownRunTest, TappingTheWeatherButtonsRaisesTheirWeatherInOrder) {
   Write("weather.txt",
-        "0 wait scene index=1\n+0.5 tap WeatherRain\n+0.5 tap WeatherSnow\n+0.5 tap WeatherSun\n+0.5 quit\n");
+        "0 wait scene index=1\n+0.1 tap BtnConfirmAvatar\n+0.5 tap WeatherRain\n+0.5 tap WeatherSnow\n+0.5 tap "
+        "WeatherSun\n+0.5 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("weather.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   std::vector<std::string> weathers;
@@ -451,7 +458,7 @@ class TownAvatarRunTest : public TownRunTest {
  protected:
   // The avatar's probed positions, in the order of the script's probes.
   std::vector<std::vector<double>> Walk(const std::string& script) {
-    Write("script.txt", script);
+    Write("script.txt", kChooseAvatar + script);
     EXPECT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
         << Stderr();
     std::vector<std::vector<double>> positions;
