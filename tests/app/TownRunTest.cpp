@@ -538,4 +538,78 @@ TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
   EXPECT_EQ(store.GetInt("hair_type"), 2);
 }
 
+// The screens of a player's start, by name, and what they showed, one line each.
+std::vector<std::string> ScreensOf(const std::vector<nlohmann::json>& trace, const std::string& name) {
+  std::vector<std::string> shown;
+  for (const auto& record : trace)
+    if (record["kind"] == "screen" && record["name"] == name) shown.push_back(record["shown"] ? "shown" : "hidden");
+  return shown;
+}
+
+// A new player picks the female avatar and confirms it; the next start goes straight to the town.
+TEST_F(TownRunTest, ANewPlayerChoosesAnAvatarOnceAndItIsKept) {
+  Write("choose.txt",
+        "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.2 tap AvaItem_Female\n"
+        "+0.2 tap BtnConfirmAvatar\n+0 wait event name=ConfirmAvatarEvent AvatarType=Female within 2\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("choose.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  EXPECT_EQ(ScreensOf(Trace(), "SelectAvaPanel"), (std::vector<std::string>{"hidden", "shown", "hidden"}));
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_EQ(store.GetInt("AvatarType", -1), 1);
+    EXPECT_EQ(store.GetInt("HasSelectedAvatar", -1), 1);
+    EXPECT_EQ(store.GetInt("shirt_type", -1), 10);  // GirlDefault
+  }
+  Write("again.txt", "0 wait scene index=1 within 10\n+0.5 probe SelectAvaPanel\n+0 tap BtnJump\n+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("again.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  EXPECT_EQ(ScreensOf(Trace(), "SelectAvaPanel"), (std::vector<std::string>{"hidden"}));
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "probe") {
+      EXPECT_FALSE(record["visible"].get<bool>());
+    }
+  }
+}
+
+// Music off from the HUD's settings: the background channel goes silent and stays so at the next start.
+TEST_F(TownRunTest, TheSettingsSwitchTheMusicOffForThisRunAndTheNext) {
+  Write("music.txt", std::string(kChooseAvatar) +
+                         "+0.5 tap BtnSettings\n+0 wait screen name=SettingPanel shown=true within 2\n"
+                         "+0.2 tap BtnMusic\n+0.2 tap BtnCloseSetting\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("music.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<std::string> mixed;
+  for (const auto& record : Trace())
+    if (record["kind"] == "mixer")
+      mixed.push_back(record["parameter"].get<std::string>() + " " + std::to_string(record["db"].get<int>()));
+  EXPECT_EQ(mixed, (std::vector<std::string>{"BGVolume -80"}));
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_EQ(store.GetInt("SettingSound", -1), 1);
+  }
+  ASSERT_EQ(Run("--headless --fast --seed 1 --seconds 3 --trace " + Path("trace.jsonl")), 0) << Stderr();
+  mixed.clear();
+  for (const auto& record : Trace())
+    if (record["kind"] == "mixer")
+      mixed.push_back(record["parameter"].get<std::string>() + " " + std::to_string(record["db"].get<int>()));
+  EXPECT_EQ(mixed, (std::vector<std::string>{"BGVolume -80"})) << "muted again as the town starts";
+}
+
+// A remote configuration that never answers holds the loading screen 15 s, then the town loads all the same.
+TEST_F(TownRunTest, ARemoteConfigurationThatNeverAnswersHoldsTheLoadingScreenFifteenSeconds) {
+  ASSERT_EQ(Run("--headless --fast --seed 1 --seconds 20 --device remote-config=never --trace " + Path("trace.jsonl")),
+            0)
+      << Stderr();
+  double townAt = -1.0;
+  bool developerSent = false;
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "scene" && record["index"] == 1) townAt = record["time"].get<double>();
+    if (record["kind"] == "analytics" && record.value("user_property", "") == "is_developer")
+      developerSent = record["value"] == "false";
+  }
+  EXPECT_GT(townAt, 15.5);
+  EXPECT_LT(townAt, 16.0);
+  EXPECT_TRUE(developerSent);
+}
+
 }  // namespace
