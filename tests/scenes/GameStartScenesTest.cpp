@@ -7,6 +7,7 @@
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Player/Player.h"
 #include "Scripts/UI/InGame/ParticleImageController.h"
+#include "Scripts/UI/Loading/Loading.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
@@ -26,6 +27,7 @@
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/remoteconfig/RemoteConfigManager.h"
 #include "support/EngineFixture.h"
 #include "support/TownStart.h"
 #include "town/clock/Weather.h"
@@ -179,8 +181,8 @@ TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSe
 }
 
 TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {
-  for (const char* name :
-       {"TrackingManager", "UpdateManager", "AdManger", "GameManager", "SoundManager", "GameController"})
+  for (const char* name : {"TrackingManager", "UpdateManager", "AdManger", "GameManager", "SoundManager",
+                           "GameController", "RemoteConfigManager"})
     EXPECT_NE(engine.resources().LoadTemplate(name), nullptr) << name;
 }
 
@@ -233,6 +235,44 @@ TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBar
     EXPECT_TRUE(row->jobNameText && row->levelText && row->FillExp && row->jobIcon && row->border);
   }
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheLoadingScreenWaitsForTheRemoteSettingsBuiltFromTheContent) {
+  const auto* loading = engine.world().FindFirst<Loading>();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(loading->slider && loading->loadingTxt);
+  EXPECT_FALSE(loading->loadings.empty());
+  EXPECT_EQ(loading->nextSceneIndex, SceneCatalog::kTownScene);
+  const auto* settings = ZorvGame::RemoteConfig::RemoteConfigManager::Instance();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->remoteConfigData, &ContentAsset::Of(engine.resources()).tables->remoteConfig);
+  ReachTheTown();
+  EXPECT_TRUE(settings->isFetchSuccess);
+  EXPECT_FALSE(settings->remoteConfigData->RemoteConfigDict.empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Lines().front().text;
+}
+
+TEST_F(GameStartScenesTest, TheAvatarChoiceAndTheSettingsAreWiredToTheHub) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_TRUE(hub->SelectAvaPanel && hub->SettingPanel);
+  const SelectAvaPanel& choice = *hub->SelectAvaPanel;
+  ASSERT_TRUE(choice.maleItem && choice.femaleItem);
+  EXPECT_TRUE(choice.maleItem->imageSelect && choice.femaleItem->imageSelect);
+  EXPECT_EQ(choice.femaleItem->avatarType, AvatarType::Female);
+  EXPECT_TRUE(choice.IsVisible()) << "a new player is asked";
+  const SettingPanel& settings = *hub->SettingPanel;
+  EXPECT_TRUE(settings.i_sound && settings.i_music && settings.i_vibra);
+  for (const SettingPanel::Sprites* sprites :
+       {&settings._spritesSounds, &settings._spritesMusic, &settings._spritesVibra}) {
+    ASSERT_EQ(sprites->size(), 2u);
+    EXPECT_TRUE((*sprites)[0] && (*sprites)[1] && (*sprites)[0].Get() != (*sprites)[1].Get());
+  }
+  EXPECT_FALSE(settings.IsVisible());
+  EXPECT_NE(std::find(hub->otherScreens.begin(), hub->otherScreens.end(),
+                      engine::Handle<ZorvGame::UI::BaseUI>(hub->SettingPanel.Get())),
+            hub->otherScreens.end());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Lines().front().text;
 }
 
 // What a job's manager, made after the town's managers, sees when it hears a switch.
