@@ -4,6 +4,7 @@
 #include "Scripts/Data/VibrationData.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
+#include "engine/log/Log.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -25,9 +26,17 @@ void Keep(const char* key, int value) {
   Store().Flush();
 }
 
+// A stored switch is 0 or 1; anything else reads as the fallback.
+int StoredSwitch(const char* key, int fallback) {
+  const int stored = Store().GetInt(key, fallback);
+  if (stored == 0 || stored == 1) return stored;
+  engine::Log::WarningF("SettingPanel: {0} holds {1}, neither 0 nor 1; read as {2}", key, stored, fallback);
+  return fallback;
+}
+
 // The channel's stored state (0 on, 1 muted), flipped into place when it differs.
 void RestoreChannel(SoundManager& sound, const char* key, const int& state, int (SoundManager::*flip)()) {
-  if (Store().GetInt(key, 0) != state) (sound.*flip)();
+  if (StoredSwitch(key, 0) != state) (sound.*flip)();
 }
 
 }  // namespace
@@ -43,7 +52,7 @@ void SettingPanel::RestoreSwitches() {
     RestoreChannel(*sound, P::SettingMusic, sound->stateMusic, &SoundManager::ChangeMixerMusic);
   }
   if (VibrationData* vibration = Vibration(); vibration && Store().HasKey(P::SettingVibra))
-    vibration->isActive = Store().GetInt(P::SettingVibra, 1) != 0;
+    vibration->isActive = StoredSwitch(P::SettingVibra, 1) == 1;
 }
 
 void SettingPanel::SetInfor() {

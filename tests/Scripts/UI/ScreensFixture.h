@@ -30,13 +30,15 @@ class ScreensFixture : public enginetest::EngineTest {
       engine::World::Batch batch(world());
       game = world().CreateObject("GameManager")->AddComponent<GameManager>();
       game->VibrationData = &vibration;
-      engine::GameObject* object = world().CreateObject("SoundManager");
-      sound = object->AddComponent<SoundManager>();
+      sound = world().CreateObject("SoundManager")->AddComponent<SoundManager>();
       sound->mixer = &mixer;
+    }
+    log.Clear();  // a game manager without tables says so; the tests read only what follows
+    {
+      engine::World::Batch batch(world());
       hub = HudPrefab::Add(world());
     }
     Frame();
-    log.Clear();  // a game manager without tables says so; the tests read only what follows
   }
 
   float Decibels(const std::string& channel) const {

@@ -74,6 +74,18 @@ TEST_F(SettingPanelTest, TheStoredSwitchesAreBackAtTheNextStart) {
   EXPECT_FALSE(vibration.isActive);
 }
 
+TEST_F(SettingPanelTest, AStoredSwitchThatIsNeitherOnNorOffReadsAsOnWithAWarning) {
+  store.SetInt("SettingMusic", 7);
+  store.SetInt("SettingVibra", -1);
+  Start();
+  EXPECT_EQ(sound->stateMusic, 0);
+  EXPECT_EQ(Decibels("MusicVolume"), 0.0f);
+  EXPECT_TRUE(vibration.isActive);
+  EXPECT_THAT(log.Texts(engine::LogLevel::Warning),
+              ::testing::IsSupersetOf({"SettingPanel: SettingMusic holds 7, neither 0 nor 1; read as 0",
+                                       "SettingPanel: SettingVibra holds -1, neither 0 nor 1; read as 1"}));
+}
+
 TEST_F(SettingPanelTest, ShortSpriteListsLeaveTheIconsAsTheyAre) {
   Start();
   Settings()._spritesSounds.resize(1);
