@@ -546,14 +546,21 @@ std::vector<std::string> ScreensOf(const std::vector<nlohmann::json>& trace, con
   return shown;
 }
 
-// A new player picks the female avatar and confirms it; the next start goes straight to the town.
+// A new player sees the loading screen, then picks the female avatar and confirms it; the next start goes
+// straight to the town.
 TEST_F(TownRunTest, ANewPlayerChoosesAnAvatarOnceAndItIsKept) {
   Write("choose.txt",
-        "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.2 tap AvaItem_Female\n"
+        "0.3 probe LoadingFill\n+0 wait screen name=SelectAvaPanel shown=true within 10\n+0.2 tap AvaItem_Female\n"
         "+0.2 tap BtnConfirmAvatar\n+0 wait event name=ConfirmAvatarEvent AvatarType=Female within 2\n+0.5 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("choose.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   EXPECT_EQ(ScreensOf(Trace(), "SelectAvaPanel"), (std::vector<std::string>{"hidden", "shown", "hidden"}));
+  for (const auto& record : Trace()) {
+    if (record["kind"] != "probe") continue;
+    EXPECT_TRUE(record["visible"].get<bool>()) << "the loading bar, before the town";
+    EXPECT_GT(record["fill"].get<double>(), 0.0);
+    EXPECT_LT(record["fill"].get<double>(), 0.2);
+  }
   {
     engine::SqliteSettingsStore store(Path("data/settings.db"));
     EXPECT_EQ(store.GetInt("AvatarType", -1), 1);
