@@ -4,6 +4,8 @@
 
 #include "Scripts/CamController/TouchField.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
+#include "Scripts/UI/SelectAva/SelectAvaPanel.h"
+#include "Scripts/UI/Setting/SettingPanel.h"
 #include "core/ui/BaseUI.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "engine/object/Handle.h"
@@ -34,6 +36,8 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<::JobCompletePanel> JobCompletePanel;
   engine::Handle<::NetworkErrorPanel> NetworkErrorPanel;
   engine::Handle<::HousePanel> housePanel;
+  engine::Handle<::SelectAvaPanel> SelectAvaPanel;
+  engine::Handle<::SettingPanel> SettingPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
@@ -50,6 +54,10 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
 
   // Keeps the no-internet screen in step with the device's network, from the first frame on.
   void Update() override;
+  // The avatar choice shows until an avatar has been chosen once.
+  void Start() override {
+    if (::SelectAvaPanel* choice = SelectAvaPanel.Get()) choice->SetInfo();
+  }
 
   // Asked every frame by the camera and the allies: reads flags only.
   bool IsAnyPopupOpen() const { return AnyVisible(popupScreens); }

@@ -210,6 +210,7 @@ TEST_F(GameStartTest, TheFirstManagersStartInTheirFixedOrder) {
   for (const auto& record : Trace("first.jsonl"))
     if (record["kind"] == "manager") started.push_back(record["name"].get<std::string>());
   const std::vector<std::string> first = {"ZorvGame.Tracking.TrackingManager",
+                                          "ZorvGame.RemoteConfig.RemoteConfigManager",
                                           "ZorvGame.Core.Runtime.TickManager.TickManager",
                                           "Kelt.Ads.AdManager",
                                           "GameManager",
@@ -283,8 +284,8 @@ TEST_F(GameStartTest, TheHudShowsTheStoredGoldAndNameFromTheStart) {
 }
 
 TEST_F(GameStartTest, TappingJumpLiftsTheAvatar) {
-  std::ofstream(Path("jump.txt"))
-      << "0 wait scene index=1 within 10\n+1.5 probe Player\n+0 tap BtnJump\n+0.3 probe Player\n";
+  std::ofstream(Path("jump.txt")) << "0 wait scene index=1 within 10\n+0.1 tap BtnConfirmAvatar\n+1.4 probe Player\n+0 "
+                                     "tap BtnJump\n+0.3 probe Player\n";
   ASSERT_EQ(Run("jump.jsonl", " --script " + Path("jump.txt")), 0) << Stderr();
   std::vector<double> heights;
   for (const auto& record : Trace("jump.jsonl"))

@@ -27,6 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A new player picks an avatar before anything else: the choice covers the town until then.
+constexpr const char* kChooseAvatar =
+    "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
+
 // Runs the built game in a scratch folder of its own.
 class TownRunTest : public ::testing::Test {
  protected:
@@ -128,20 +132,20 @@ std::vector<std::string> BoardStory(const std::vector<nlohmann::json>& trace) {
 }
 
 TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
-  Write("script.txt",
-        "2 tap BtnJobs\n"
-        "+0 wait screen name=JobPanel shown=true within 5\n"
-        "+0.5 tap JobItem_Police\n"
-        "+0 wait event name=JobEvent type=Police within 5\n"
-        "+0.1 probe Border_Police\n"
-        "+0 probe GuideLine\n"
-        "+0 probe MissionHolder\n"
-        "+0.1 tap JobItem_Police\n"
-        "+0 wait event name=JobEvent type=None within 5\n"
-        "+0.1 probe Border_Police\n"
-        "+0.1 tap BtnCloseJobPanel\n"
-        "+0 wait screen name=JobPanel shown=false within 5\n"
-        "+0.5 quit\n");
+  Write("script.txt", std::string(kChooseAvatar) +
+                          "2 tap BtnJobs\n"
+                          "+0 wait screen name=JobPanel shown=true within 5\n"
+                          "+0.5 tap JobItem_Police\n"
+                          "+0 wait event name=JobEvent type=Police within 5\n"
+                          "+0.1 probe Border_Police\n"
+                          "+0 probe GuideLine\n"
+                          "+0 probe MissionHolder\n"
+                          "+0.1 tap JobItem_Police\n"
+                          "+0 wait event name=JobEvent type=None within 5\n"
+                          "+0.1 probe Border_Police\n"
+                          "+0.1 tap BtnCloseJobPanel\n"
+                          "+0 wait screen name=JobPanel shown=false within 5\n"
+                          "+0.5 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   EXPECT_EQ(BoardStory(Trace()), (std::vector<std::string>{
@@ -163,7 +167,8 @@ TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
 
 TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
   Write("drag.txt",
-        "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 tap-object Office4\n+0.5 probe CameraRig\n"
+        "0 wait scene index=1 within 10\n+0.1 tap BtnConfirmAvatar\n+0.5 probe CameraRig\n+0 tap-object Office4\n+0.5 "
+        "probe CameraRig\n"
         "+0 drag 1200 500 1500 400 0.5\n+1 probe CameraRig\n+0 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("drag.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
@@ -184,7 +189,8 @@ TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
 
 TEST_F(TownRunTest, TheCameraFollowsTheWalkingAvatar) {
   Write("walk.txt",
-        "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 joystick 0 1\n+2 joystick 0 0\n+0.5 probe CameraRig\n"
+        "0 wait scene index=1 within 10\n+0.1 tap BtnConfirmAvatar\n+0.5 probe CameraRig\n+0 joystick 0 1\n+2 joystick "
+        "0 0\n+0.5 probe CameraRig\n"
         "+0 probe PointLookAt\n+0 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("walk.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
@@ -437,7 +443,8 @@ TEST_F(TownRunTest, ANewPlayersClockStartsAtNineAndTheNextStartAddsTheTimeAway) 
 
 TEST_F(TownRunTest, TappingTheWeatherButtonsRaisesTheirWeatherInOrder) {
   Write("weather.txt",
-        "0 wait scene index=1\n+0.5 tap WeatherRain\n+0.5 tap WeatherSnow\n+0.5 tap WeatherSun\n+0.5 quit\n");
+        "0 wait scene index=1\n+0.1 tap BtnConfirmAvatar\n+0.5 tap WeatherRain\n+0.5 tap WeatherSnow\n+0.5 tap "
+        "WeatherSun\n+0.5 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("weather.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   std::vector<std::string> weathers;
@@ -452,7 +459,7 @@ class TownAvatarRunTest : public TownRunTest {
  protected:
   // The avatar's probed positions, in the order of the script's probes.
   std::vector<std::vector<double>> Walk(const std::string& script) {
-    Write("script.txt", script);
+    Write("script.txt", kChooseAvatar + script);
     EXPECT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
         << Stderr();
     std::vector<std::vector<double>> positions;
@@ -616,6 +623,87 @@ TEST_F(TownJobCompletionRunTest, TheHookIsRefusedWithoutTheTestSwitch) {
   EXPECT_EQ(Run("--headless --fast --seconds 2 --script " + Path("complete.txt"), "env -u TOWN_TEST_HOOKS "), 2);
   EXPECT_NE(Stderr().find("'complete-job' is a test hook; it runs only with TOWN_TEST_HOOKS=1"), std::string::npos)
       << Stderr();
+}
+
+// The screens of a player's start, by name, and what they showed, one line each.
+std::vector<std::string> ScreensOf(const std::vector<nlohmann::json>& trace, const std::string& name) {
+  std::vector<std::string> shown;
+  for (const auto& record : trace)
+    if (record["kind"] == "screen" && record["name"] == name) shown.push_back(record["shown"] ? "shown" : "hidden");
+  return shown;
+}
+
+// A new player sees the loading screen, then picks the female avatar and confirms it; the next start goes
+// straight to the town.
+TEST_F(TownRunTest, ANewPlayerChoosesAnAvatarOnceAndItIsKept) {
+  Write("choose.txt",
+        "0.3 probe LoadingFill\n+0 wait screen name=SelectAvaPanel shown=true within 10\n+0.2 tap AvaItem_Female\n"
+        "+0.2 tap BtnConfirmAvatar\n+0 wait event name=ConfirmAvatarEvent AvatarType=Female within 2\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("choose.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  EXPECT_EQ(ScreensOf(Trace(), "SelectAvaPanel"), (std::vector<std::string>{"hidden", "shown", "hidden"}));
+  for (const auto& record : Trace()) {
+    if (record["kind"] != "probe") continue;
+    EXPECT_TRUE(record["visible"].get<bool>()) << "the loading bar, before the town";
+    EXPECT_GT(record["fill"].get<double>(), 0.0);
+    EXPECT_LT(record["fill"].get<double>(), 0.2);
+  }
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_EQ(store.GetInt("AvatarType", -1), 1);
+    EXPECT_EQ(store.GetInt("HasSelectedAvatar", -1), 1);
+    EXPECT_EQ(store.GetInt("shirt_type", -1), 10);  // GirlDefault
+  }
+  Write("again.txt", "0 wait scene index=1 within 10\n+0.5 probe SelectAvaPanel\n+0 tap BtnJump\n+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("again.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  EXPECT_EQ(ScreensOf(Trace(), "SelectAvaPanel"), (std::vector<std::string>{"hidden"}));
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "probe") {
+      EXPECT_FALSE(record["visible"].get<bool>());
+    }
+  }
+}
+
+// Music off from the HUD's settings: the background channel goes silent and stays so at the next start.
+TEST_F(TownRunTest, TheSettingsSwitchTheMusicOffForThisRunAndTheNext) {
+  Write("music.txt", std::string(kChooseAvatar) +
+                         "+0.5 tap BtnSettings\n+0 wait screen name=SettingPanel shown=true within 2\n"
+                         "+0.2 tap BtnMusic\n+0.2 tap BtnCloseSetting\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("music.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<std::string> mixed;
+  for (const auto& record : Trace())
+    if (record["kind"] == "mixer")
+      mixed.push_back(record["parameter"].get<std::string>() + " " + std::to_string(record["db"].get<int>()));
+  EXPECT_EQ(mixed, (std::vector<std::string>{"BGVolume -80"}));
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_EQ(store.GetInt("SettingSound", -1), 1);
+  }
+  ASSERT_EQ(Run("--headless --fast --seed 1 --seconds 3 --trace " + Path("trace.jsonl")), 0) << Stderr();
+  mixed.clear();
+  for (const auto& record : Trace())
+    if (record["kind"] == "mixer")
+      mixed.push_back(record["parameter"].get<std::string>() + " " + std::to_string(record["db"].get<int>()));
+  EXPECT_EQ(mixed, (std::vector<std::string>{"BGVolume -80"})) << "muted again as the town starts";
+}
+
+// A remote configuration that never answers holds the loading screen 15 s, then the town loads all the same.
+TEST_F(TownRunTest, ARemoteConfigurationThatNeverAnswersHoldsTheLoadingScreenFifteenSeconds) {
+  ASSERT_EQ(Run("--headless --fast --seed 1 --seconds 20 --device remote-config=never --trace " + Path("trace.jsonl")),
+            0)
+      << Stderr();
+  double townAt = -1.0;
+  bool developerSent = false;
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "scene" && record["index"] == 1) townAt = record["time"].get<double>();
+    if (record["kind"] == "analytics" && record.value("user_property", "") == "is_developer")
+      developerSent = record["value"] == "false";
+  }
+  EXPECT_GT(townAt, 15.5);
+  EXPECT_LT(townAt, 16.0);
+  EXPECT_TRUE(developerSent);
 }
 
 }  // namespace

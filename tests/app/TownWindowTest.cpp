@@ -33,6 +33,9 @@ class TownWindowRun : public ::testing::Test {
     return folder.File("script.txt");
   }
 
+  // A new player picks an avatar before anything else: the choice covers the town until then.
+  static constexpr const char* kChooseAvatar =
+      "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
   static constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
   enginetest::TempFolder folder;
 };
@@ -59,7 +62,8 @@ using WindowTownTest = TownWindowRun;
 TEST_F(WindowTownTest, TheTownMatchesItsGoldenImage) {
   const std::string shot = folder.File("town.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                "--fast --seed 1 --screen 640x360 --script " + Script("2 screenshot " + shot + "\n2.5 quit\n")),
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script(kChooseAvatar + std::string("2 screenshot ") + shot + "\n2.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -71,7 +75,7 @@ TEST_F(WindowTownTest, TheHudInShootingModeMatchesItsGoldenImage) {
   const std::string shot = folder.File("hud.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 960x540 --script " +
-                    Script("1.5 tap BtnGun\n2 screenshot " + shot + "\n2.5 quit\n")),
+                    Script(kChooseAvatar + std::string("1.5 tap BtnGun\n2 screenshot ") + shot + "\n2.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -82,7 +86,8 @@ TEST_F(WindowTownTest, TheOpenJobBoardMatchesItsGoldenImage) {
   const std::string shot = folder.File("jobboard.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 640x360 --script " +
-                    Script("2 tap BtnJobs\n2.5 tap JobItem_Driver\n3 screenshot " + shot + "\n3.5 quit\n")),
+                    Script(kChooseAvatar + std::string("2 tap BtnJobs\n2.5 tap JobItem_Driver\n3 screenshot ") + shot +
+                           "\n3.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -144,6 +149,53 @@ TEST_F(WindowTownTest, TheHouseListMatchesItsGoldenImage) {
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
   EXPECT_TRUE(enginetest::GoldenImage::Matches("houses", shot));
+}
+
+}  // namespace
+
+namespace {
+
+// A moment into the start: the bar has begun to fill and the town is not loaded yet.
+TEST_F(WindowTownTest, TheLoadingScreenMatchesItsGoldenImage) {
+  const std::string shot = folder.File("loading.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --device remote-config=never --script " +
+                    Script("3 screenshot " + shot + "\n3.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("loading", shot));
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's start, with the female avatar tapped: its highlight lit, the male one's out.
+TEST_F(WindowTownTest, TheAvatarChoiceMatchesItsGoldenImage) {
+  const std::string shot = folder.File("avatar.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("0 wait screen name=SelectAvaPanel shown=true within 10\n+0.5 tap AvaItem_Female\n"
+                           "+0.5 screenshot " +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("avatar", shot));
+}
+
+// The settings opened from the HUD with the music switched off: its icon shows it off, the others on.
+TEST_F(WindowTownTest, TheSettingsMatchItsGoldenImage) {
+  const std::string shot = folder.File("settings.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script(kChooseAvatar + std::string("+0.5 tap BtnSettings\n+0.5 tap BtnMusic\n+0.5 screenshot ") +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("settings", shot));
 }
 
 }  // namespace

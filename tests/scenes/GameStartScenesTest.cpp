@@ -8,6 +8,7 @@
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Player/Player.h"
 #include "Scripts/UI/InGame/ParticleImageController.h"
+#include "Scripts/UI/Loading/Loading.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
@@ -30,7 +31,9 @@
 #include "scenes/SceneCatalog.h"
 #include "screens/network/NetworkErrorPanel.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/remoteconfig/RemoteConfigManager.h"
 #include "support/EngineFixture.h"
+#include "support/TownStart.h"
 #include "town/clock/Weather.h"
 #include "town/house/ButtonBuildHome.h"
 #include "town/house/DoorAutoOpen.h"
@@ -56,6 +59,10 @@ class GameStartScenesTest : public enginetest::EngineTest {
     engine::SettingsStore::SetCurrent(nullptr);
   }
 
+  void ReachTheTown() {
+    enginetest::ReachTheTown(engine, [this] { Frame(); });
+  }
+
   engine::MemorySettingsStore store;
 };
 
@@ -63,7 +70,7 @@ TEST_F(GameStartScenesTest, TheLoadingSceneStartsItsManagersAndLoadsTheTown) {
   EXPECT_NE(ZorvGame::Tracking::TrackingManager::Instance(), nullptr);
   EXPECT_NE(ZorvGame::Core::Runtime::TickManager::TickManager::Instance(), nullptr);
   EXPECT_EQ(ZorvGame::Tracking::TrackingManager::Trackers().size(), 1u);
-  Frames(2);
+  ReachTheTown();
   EXPECT_EQ(engine.scenes().activeSceneIndex(), SceneCatalog::kTownScene);
   EXPECT_NE(ZorvGame::Tracking::TrackingManager::Instance(), nullptr);
   EXPECT_NE(ZorvGame::Core::Runtime::TickManager::TickManager::Instance(), nullptr);
@@ -74,7 +81,7 @@ TEST_F(GameStartScenesTest, TheLoadingSceneStartsItsManagersAndLoadsTheTown) {
 }
 
 TEST_F(GameStartScenesTest, TheGameManagerHasEveryTableCatalogueAndItsProfile) {
-  Frames(2);
+  ReachTheTown();
   GameManager* game = GameManager::Instance();
   ASSERT_NE(game, nullptr);
   EXPECT_TRUE(game->RawRifleData && game->RawAnimationData && game->RawPetData && game->RawCarData);
@@ -92,7 +99,7 @@ TEST_F(GameStartScenesTest, TheGameManagerHasEveryTableCatalogueAndItsProfile) {
 }
 
 TEST_F(GameStartScenesTest, TheTownStandsOnItsLayoutAndWalksOnItsBakedMesh) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   ASSERT_FALSE(town.bakedNavMesh.empty());
   for (const std::string& name : {town.playerSpawn, town.ground, town.cashierShop.stand})
@@ -103,7 +110,7 @@ TEST_F(GameStartScenesTest, TheTownStandsOnItsLayoutAndWalksOnItsBakedMesh) {
 }
 
 TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScreen) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   const engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
@@ -117,7 +124,7 @@ TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScr
 }
 
 TEST_F(GameStartScenesTest, TheCameraRigIsWiredAndFollowsTheAvatarOnceItIsSetUp) {
-  Frames(2);
+  ReachTheTown();
   const CameraController* rig = CameraController::Instance();
   ASSERT_NE(rig, nullptr);
   EXPECT_EQ(rig->camera.Get(), engine::Camera::main());
@@ -135,7 +142,7 @@ TEST_F(GameStartScenesTest, TheCameraRigIsWiredAndFollowsTheAvatarOnceItIsSetUp)
 }
 
 TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {
-  Frames(2);
+  ReachTheTown();
   ASSERT_NE(UIManager::Instance(), nullptr);
   const TimerPanel* clock = UIManager::Instance()->TimerPanel.Get();
   ASSERT_NE(clock, nullptr);
@@ -151,7 +158,7 @@ TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {
 }
 
 TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSetsItUp) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   engine::GameObject* avatar = engine.world().Find("Player");
   ASSERT_NE(avatar, nullptr);
@@ -183,13 +190,13 @@ TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSe
 }
 
 TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {
-  for (const char* name :
-       {"TrackingManager", "UpdateManager", "AdManger", "GameManager", "SoundManager", "GameController"})
+  for (const char* name : {"TrackingManager", "UpdateManager", "AdManger", "GameManager", "SoundManager",
+                           "GameController", "RemoteConfigManager"})
     EXPECT_NE(engine.resources().LoadTemplate(name), nullptr) << name;
 }
 
 TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
-  Frames(2);
+  ReachTheTown();
   ObjectPool* pool = GameManager::Instance()->Pool.Get();
   ASSERT_NE(pool, nullptr);
   const engine::Vector3 at{1, 0, 1};
@@ -215,7 +222,7 @@ TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
 }
 
 TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBarOpensIt) {
-  Frames(2);
+  ReachTheTown();
   ASSERT_NE(GameController::Instance(), nullptr);
   const JobManager* jobs = GameController::Instance()->jobManager.Get();
   ASSERT_NE(jobs, nullptr);
@@ -268,6 +275,44 @@ TEST_F(GameStartScenesTest, TheNoInternetScreenIsWiredShutOnItsOwnCanvasOverTheH
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
+TEST_F(GameStartScenesTest, TheLoadingScreenWaitsForTheRemoteSettingsBuiltFromTheContent) {
+  const auto* loading = engine.world().FindFirst<Loading>();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(loading->slider && loading->loadingTxt);
+  EXPECT_FALSE(loading->loadings.empty());
+  EXPECT_EQ(loading->nextSceneIndex, SceneCatalog::kTownScene);
+  const auto* settings = ZorvGame::RemoteConfig::RemoteConfigManager::Instance();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->remoteConfigData, &ContentAsset::Of(engine.resources()).tables->remoteConfig);
+  ReachTheTown();
+  EXPECT_TRUE(settings->isFetchSuccess);
+  EXPECT_FALSE(settings->remoteConfigData->RemoteConfigDict.empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Lines().front().text;
+}
+
+TEST_F(GameStartScenesTest, TheAvatarChoiceAndTheSettingsAreWiredToTheHub) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_TRUE(hub->SelectAvaPanel && hub->SettingPanel);
+  const SelectAvaPanel& choice = *hub->SelectAvaPanel;
+  ASSERT_TRUE(choice.maleItem && choice.femaleItem);
+  EXPECT_TRUE(choice.maleItem->imageSelect && choice.femaleItem->imageSelect);
+  EXPECT_EQ(choice.femaleItem->avatarType, AvatarType::Female);
+  EXPECT_TRUE(choice.IsVisible()) << "a new player is asked";
+  const SettingPanel& settings = *hub->SettingPanel;
+  EXPECT_TRUE(settings.i_sound && settings.i_music && settings.i_vibra);
+  for (const SettingPanel::Sprites* sprites :
+       {&settings._spritesSounds, &settings._spritesMusic, &settings._spritesVibra}) {
+    ASSERT_EQ(sprites->size(), 2u);
+    EXPECT_TRUE((*sprites)[0] && (*sprites)[1] && (*sprites)[0].Get() != (*sprites)[1].Get());
+  }
+  EXPECT_FALSE(settings.IsVisible());
+  EXPECT_NE(std::find(hub->otherScreens.begin(), hub->otherScreens.end(),
+                      engine::Handle<ZorvGame::UI::BaseUI>(hub->SettingPanel.Get())),
+            hub->otherScreens.end());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Lines().front().text;
+}
+
 // What a job's manager, made after the town's managers, sees when it hears a switch.
 class LaterJobListener : public engine::Behaviour {
   ENGINE_BEHAVIOUR(LaterJobListener, "Tests.LaterJobListener")
@@ -281,7 +326,7 @@ class LaterJobListener : public engine::Behaviour {
 };
 
 TEST_F(GameStartScenesTest, TheJobManagerHearsASwitchBeforeTheManagersMadeAfterIt) {
-  Frames(2);
+  ReachTheTown();
   auto* later = engine.world().CreateObject("LaterJobManager")->AddComponent<LaterJobListener>();
   ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(JobEvent{JobType::Police});
   EXPECT_EQ(later->seenCurrentJob, JobType::Police);
@@ -330,7 +375,7 @@ TEST_F(GameStartScenesTest, EveryHousePieceHasItsPadAndModelAndTheHouseListIsWir
 }  // namespace
 
 TEST_F(GameStartScenesTest, TheHudHasEveryWidgetWiredAndCountersFromTheProfile) {
-  Frames(2);
+  ReachTheTown();
   const UIManager* hub = UIManager::Instance();
   ASSERT_NE(hub, nullptr);
   const InGamePanel* hud = hub->InGamePanel.Get();
@@ -352,7 +397,7 @@ TEST_F(GameStartScenesTest, TheHudHasEveryWidgetWiredAndCountersFromTheProfile) 
 }
 
 TEST_F(GameStartScenesTest, ACupGainBurstsAndCountsTheRankLabelToTheStoredRank) {
-  Frames(2);
+  ReachTheTown();
   PlayerProfile& profile = *GameManager::Instance()->PlayerProfile;
   const UIManager* hub = UIManager::Instance();
   const engine::Text& rank = *hub->InGamePanel->cupPanel->txGold;

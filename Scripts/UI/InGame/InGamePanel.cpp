@@ -264,3 +264,9 @@ void InGamePanel::OnShot(bool isShot) {
   isShooting = isShot;
   SetShown(GunTut, false);
 }
+
+void InGamePanel::OnSettingPanel() {
+  Click();
+  UIManager* hub = UIManager::Instance();
+  if (::SettingPanel* settings = hub ? hub->SettingPanel.Get() : nullptr) settings->SetInfor();
+}

@@ -93,6 +93,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OnChangeToGun();
   void ExitGunState();
   void OnShot(bool isShot);
+  // Opens the settings over the HUD, which stays as it is.
+  void OnSettingPanel();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
   const CountingLabel& gemCounter() const { return gemCounter_; }
