@@ -8,6 +8,7 @@
 #include "engine/scene/Resources.h"
 #include "scenes/AllyPrefabs.h"
 #include "scenes/GunPrefabs.h"
+#include "scenes/PolicePrefab.h"
 #include "scenes/OutfitPrefabs.h"
 
 namespace {
@@ -52,7 +53,7 @@ void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) 
   pool.BotCustomer = Prefab<BotCustomer>(resources, "BotCustomer");
   pool.botDancer = Prefab<BotDancer>(resources, "BotDancer");
   AllyPrefabs::Register(resources, pool);
-  pool.thiefPrefabs = {Prefab<Thief>(resources, "Thief")};
+  PolicePrefab::AddThiefTemplate(resources, pool);
   PrefabPerValue<PetType>(resources, "Pet_", pool.pets);
   for (std::size_t i = 0; i < pool.pets.size(); ++i) pool.pets[i]->petType = EnumTraits<PetType>::Entries()[i].value;
 }

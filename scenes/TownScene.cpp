@@ -13,9 +13,11 @@
 #include "engine/scene/Resources.h"
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ContentAsset.h"
+#include "scenes/HousePrefabs.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
 #include "scenes/MapPrefab.h"
+#include "scenes/PolicePrefab.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
@@ -35,6 +37,7 @@ void TownScene::Build(engine::World& world) {
   engine::Resources& resources = engine::Resources::Current();
   const TownLayout& layout = ContentAsset::Of(resources).tables->town;
   AddLayout(world, resources, layout);
+  HousePrefabs::Add(world, resources, ContentAsset::Of(resources).tables->houses, layout);
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
   HudPrefab::Add(world);
@@ -42,6 +45,7 @@ void TownScene::Build(engine::World& world) {
   WeatherPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);
   MapPrefab::Add(world, layout);
+  PolicePrefab::Add(world, layout);
 }
 
 // The avatar at the player's spawn, set up by the game controller once the town has started.

@@ -328,3 +328,9 @@ void InGamePanel::OnShot(bool isShot) {
     gun->StartReload();
   }
 }
+
+void InGamePanel::OnSettingPanel() {
+  Click();
+  UIManager* hub = UIManager::Instance();
+  if (::SettingPanel* settings = hub ? hub->SettingPanel.Get() : nullptr) settings->SetInfor();
+}

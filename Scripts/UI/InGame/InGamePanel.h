@@ -97,6 +97,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OnShot(bool isShot);
   // Fires while the shoot button is held, once each shootInterval, and reloads an empty gun.
   void Update() override;
+  // Opens the settings over the HUD, which stays as it is.
+  void OnSettingPanel();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
   const CountingLabel& gemCounter() const { return gemCounter_; }
