@@ -80,6 +80,7 @@ Ally* AllyTemplate(engine::Resources& resources, const std::string& name, const 
   ally->Animator = animator;
   engine::GameObject* respawn = body->world().CreateObject("EffRespawn", body->transform());
   ally->effRespawn = respawn->AddComponent<engine::ParticleSystem>();
+  ally->effRespawn->playOnAwake = false;  // played on revival only
   ally->gun = GunPrefabs::ArmTownsperson(resources, *body, pool);
   AddLabels(*body, *ally);
   return ally;
