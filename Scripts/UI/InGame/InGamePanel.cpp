@@ -274,7 +274,14 @@ void InGamePanel::FaceCameraForward() {
   if (forward.SqrMagnitude() >= 1e-10f) player->transform()->SetRotation(engine::Quaternion::LookRotation(forward));
 }
 
+bool InGamePanel::IsCompletionShown() {
+  const UIManager* hub = UIManager::Instance();
+  const ::JobCompletePanel* screen = hub ? hub->JobCompletePanel.Get() : nullptr;
+  return screen && screen->IsVisible();
+}
+
 void InGamePanel::Update() {
+  if (IsCompletionShown()) isShooting = false;
   if (!isShooting) {
     wasReloading_ = false;
     return;
@@ -310,7 +317,7 @@ void InGamePanel::FollowPlayer() {
 // A dead or frozen player does not start shooting.
 void InGamePanel::OnShot(bool isShot) {
   const Player* player = ThePlayer();
-  if (player && (player->isDie || player->isCannotMove)) {
+  if (IsCompletionShown() || (player && (player->isDie || player->isCannotMove))) {
     isShooting = false;
     return;
   }

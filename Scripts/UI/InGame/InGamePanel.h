@@ -118,6 +118,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   static void ShowGunModel(bool shown);
   // Turns the avatar the way the camera looks, kept level.
   static void FaceCameraForward();
+  // While the job completion screen shows, nothing is fired.
+  static bool IsCompletionShown();
 
   float shootTimer_ = 0.0f;
   bool wasReloading_ = false;
