@@ -19,6 +19,7 @@
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/UIManager.h"
+#include "Scripts/Jobs/Police/PoliceMissionManager.h"
 #include "Scripts/Map/MapController.h"
 #include "Scripts/Player/Player.h"
 #include "engine/log/Log.h"
@@ -234,6 +235,8 @@ void Ally::UpdateNameLabel() {
 }
 
 bool Ally::IsTownBusyWithAJob() {
+  if (const PoliceMissionManager* police = PoliceMissionManager::Instance(); police && police->IsPoliceMissionActive())
+    return true;
   const GameController* game = GameController::Instance();
   const JobManager* jobs = game ? game->jobManager.Get() : nullptr;
   return jobs && jobs->currentJob == JobType::Dancer;

@@ -108,6 +108,15 @@ TEST_F(PoliceMissionManagerTest, ChoosingAnotherJobCancelsTheMissionAndItsRobber
   EXPECT_TRUE(missions->GetActiveThieves().empty());
 }
 
+TEST_F(PoliceMissionManagerTest, DuringAMissionTownsfolkDropThePlayerAsTheirTarget) {
+  Ally* ally = Spawn(AIType::Stay, {0, 0, -5});
+  random->QueueValues({0.1f});  // it fights back
+  ally->OnHit(player->transform());
+  ASSERT_EQ(ally->GetTarget(), player->transform());
+  SelectPolice();
+  EXPECT_EQ(ally->GetTarget(), nullptr);
+}
+
 TEST_F(PoliceMissionManagerTest, APlaceWithoutRoutesStartsNoMissionAndSaysSo) {
   missions->policeController->places[0].routes.clear();
   SelectPolice();
