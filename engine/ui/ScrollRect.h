@@ -24,7 +24,9 @@ class ScrollRect : public Behaviour, public IDragHandler {
   RectTransform* View() const;
 
  private:
+  // In the content's own units, which the canvas scales to the screen.
   float ScrollRange() const;
+  float ScreenScale() const;
 };
 
 }  // namespace engine
