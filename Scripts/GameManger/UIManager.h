@@ -9,6 +9,7 @@
 #include "engine/object/Handle.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Joystick.h"
+#include "screens/leaderboard/LeaderBoardPanel.h"
 #include "town/clock/TimerPanel.h"
 
 // The town's screen hub: the one object that holds the HUD and every screen
@@ -28,6 +29,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<engine::ParticleSystem> cupEffect;
   engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
+  engine::Handle<LeaderBoardPanel> leaderBoardPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
@@ -40,6 +42,11 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   static ::InGamePanel* Hud() {
     const UIManager* hub = Instance();
     return hub ? hub->InGamePanel.Get() : nullptr;
+  }
+  // The town's leaderboard screen, or none outside the town.
+  static LeaderBoardPanel* Leaderboard() {
+    const UIManager* hub = Instance();
+    return hub ? hub->leaderBoardPanel.Get() : nullptr;
   }
 
   // Asked every frame by the camera and the allies: reads flags only.

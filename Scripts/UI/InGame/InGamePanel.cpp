@@ -264,3 +264,14 @@ void InGamePanel::OnShot(bool isShot) {
   isShooting = isShot;
   SetShown(GunTut, false);
 }
+
+void InGamePanel::OpenLeaderBoard() {
+  Click();
+  LeaderBoardPanel* leaderboard = UIManager::Leaderboard();
+  if (!leaderboard) {
+    engine::Log::Warning("InGamePanel: no leaderboard in the town; nothing opens");
+    return;
+  }
+  leaderboard->ShowLeaderBoard();
+  HideInteractPanel();
+}

@@ -93,6 +93,7 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OnChangeToGun();
   void ExitGunState();
   void OnShot(bool isShot);
+  void OpenLeaderBoard();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
   const CountingLabel& gemCounter() const { return gemCounter_; }
