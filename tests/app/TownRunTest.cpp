@@ -536,7 +536,8 @@ std::vector<std::string> LeaderboardStory(const std::vector<nlohmann::json>& tra
   std::vector<std::string> story;
   for (const auto& record : trace) {
     if (record["kind"] == "screen" && (record["name"] == "LeaderBoardPanel" || record["name"] == "cup"))
-      story.push_back("screen " + record["name"].get<std::string>() + (record["shown"].get<bool>() ? " shown" : " hidden"));
+      story.push_back("screen " + record["name"].get<std::string>() +
+                      (record["shown"].get<bool>() ? " shown" : " hidden"));
     else if (record["kind"] == "probe")
       story.push_back("probe " + record["name"].get<std::string>() + " " + record["text"].get<std::string>());
   }
