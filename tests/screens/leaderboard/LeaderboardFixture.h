@@ -40,6 +40,7 @@ class LeaderboardFixture : public enginetest::EngineTest {
     engine::World::Batch batch(world());
     auto* game = world().CreateObject("GameManager")->AddComponent<GameManager>();
     game->rawNameAI = &names;
+    game->FlagDataCollection = &flags;
     return game;
   }
   // A manager waking now, as at a start of the game.
@@ -75,5 +76,12 @@ class LeaderboardFixture : public enginetest::EngineTest {
 
   engine::MemorySettingsStore store;
   std::shared_ptr<FixedLocalClock> localClock;
+  engine::Sprite france{nullptr, {0, 0, 3, 2}, {0.5f, 0.5f}};
+  engine::Sprite peru{nullptr, {0, 0, 3, 2}, {0.5f, 0.5f}};
+  FlagDataCollection flags = [this] {
+    FlagDataCollection collection;
+    collection.FlagDictionary = {{"France", &france}, {"Peru", &peru}};
+    return collection;
+  }();
   NameAiCollectionData names{NameAiCollectionData::FromNames({"Ava", "Liam", "Mia", "Noah"})};
 };
