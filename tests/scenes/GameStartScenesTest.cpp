@@ -23,9 +23,9 @@
 #include "jobs/board/LeftBar.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/JobBoardPrefab.h"
-#include "screens/leaderboard/LeaderBoardPanel.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
+#include "screens/leaderboard/LeaderBoardPanel.h"
 #include "services/analytics/TrackingManager.h"
 #include "support/EngineFixture.h"
 #include "town/clock/Weather.h"
@@ -295,12 +295,12 @@ TEST_F(GameStartScenesTest, TheLeaderboardIsWiredAndTheHudButtonOpensIt) {
   LeaderBoardPanel* leaderboard = hub->leaderBoardPanel.Get();
   ASSERT_NE(leaderboard, nullptr);
   EXPECT_TRUE(leaderboard->leaderboardPanel1 && leaderboard->itemsContainer && leaderboard->scrollRect &&
-              leaderboard->itemPrefab && leaderboard->grid && leaderboard->leaderboardManager &&
-              leaderboard->txtRank && leaderboard->externalPlayerItem);
+              leaderboard->itemPrefab && leaderboard->grid && leaderboard->leaderboardManager && leaderboard->txtRank &&
+              leaderboard->externalPlayerItem);
   EXPECT_EQ(leaderboard->leaderboardManager->leaderboardPanel1.Get(), leaderboard->leaderboardPanel1.Get());
   const LeaderBoardItem* row = leaderboard->itemPrefab.Get();
-  EXPECT_TRUE(row->nationImage && row->cupPointText && row->nameText && row->rankText && row->rect &&
-              row->Rank1Image && row->Rank2Image && row->Rank3Image && row->playerIndicator);
+  EXPECT_TRUE(row->nationImage && row->cupPointText && row->nameText && row->rankText && row->rect && row->Rank1Image &&
+              row->Rank2Image && row->Rank3Image && row->playerIndicator);
   hub->InGamePanel->OpenLeaderBoard();
   EXPECT_TRUE(leaderboard->IsVisible());
   EXPECT_EQ(leaderboard->items().size(), 31u);
