@@ -106,6 +106,10 @@ TEST_F(Widgets, AScaledCanvasKeepsTheLaidOutHeightsAndTheScrollInItsOwnUnits) {
   scroll->SetVerticalNormalizedPosition(0.0f);
   EXPECT_FLOAT_EQ(listRect->anchoredPosition.y, 600);  // the content's foot at the view's foot
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+  PointerEventData drag;
+  drag.delta = {0, -50};  // screen pixels: a hundred of the content's own
+  scroll->OnDrag(drag);
+  EXPECT_FLOAT_EQ(listRect->anchoredPosition.y, 500);
   ASSERT_TRUE(Screen::Current().SetSize(1920, 1080));
 }
 
