@@ -31,13 +31,13 @@ class LeaderBoardPanelTest : public LeaderboardFixture {
   LeaderBoardItem& Row(int index) const { return *panel->items()[static_cast<std::size_t>(index)].Get(); }
   static bool Shown(const engine::Component* part) { return part && part->gameObject()->activeSelf(); }
   LeaderBoardItem& Copy() const { return *panel->externalPlayerItem.Get(); }
-  // The player's row has 500 cups, after the screen was first shown with none.
-  void GainCups() {
+  // The player's row has these cups, after the screen was first shown with none.
+  void GainCups(int cups = 500) {
     panel->ShowLeaderBoard();
     Frames(60);
     panel->Close();
     Frames(30);
-    Profile().SetCup(500);
+    Profile().SetCup(cups);
     log.Clear();  // no HUD here to count the rank
     panel->SetRank();
   }
@@ -107,6 +107,19 @@ TEST_F(LeaderBoardPanelTest, ARankUpGrowsACopyOfThePlayersRowScrollsToTheNewPlac
   EXPECT_TRUE(panel->scrollRect->enabled());
   EXPECT_NEAR(panel->scrollRect->verticalNormalizedPosition(), panel->CalculateScrollPosition(21), 0.05f);
   EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
+}
+
+// Far down the board the new place is the row under the player's usual one, which the copy covers meanwhile.
+TEST_F(LeaderBoardPanelTest, ARankUpFarDownTheBoardEndsOnRowTwentyOne) {
+  Build(0);
+  GainCups(5);
+  ASSERT_TRUE(panel->isAnimatingRankChange());
+  EXPECT_FALSE(Shown(&Row(21)));
+  Frames(400, 0.01);
+  EXPECT_FALSE(panel->isAnimatingRankChange());
+  for (int i = 0; i < 31; ++i) EXPECT_TRUE(Shown(&Row(i))) << i;
+  EXPECT_EQ(Row(21).entry().rank, 975);
+  EXPECT_TRUE(Row(21).IsPlayer());
 }
 
 TEST_F(LeaderBoardPanelTest, ASecondRankUpWhileOneRunsIsIgnored) {
