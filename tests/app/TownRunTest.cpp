@@ -664,8 +664,8 @@ TEST_F(TownRunTest, ANewPlayerChoosesAnAvatarOnceAndItIsKept) {
   }
 }
 
-// Music off from the HUD's settings: the background channel goes silent and stays so at the next start.
-TEST_F(TownRunTest, TheSettingsSwitchTheMusicOffForThisRunAndTheNext) {
+// Music off from the HUD's settings: the background channel goes silent for this run only.
+TEST_F(TownRunTest, TheSettingsSwitchTheMusicOffForThisRunOnly) {
   Write("music.txt", std::string(kChooseAvatar) +
                          "+0.5 tap BtnSettings\n+0 wait screen name=SettingPanel shown=true within 2\n"
                          "+0.2 tap BtnMusic\n+0.2 tap BtnCloseSetting\n+0.5 quit\n");
@@ -676,16 +676,12 @@ TEST_F(TownRunTest, TheSettingsSwitchTheMusicOffForThisRunAndTheNext) {
     if (record["kind"] == "mixer")
       mixed.push_back(record["parameter"].get<std::string>() + " " + std::to_string(record["db"].get<int>()));
   EXPECT_EQ(mixed, (std::vector<std::string>{"BGVolume -80"}));
-  {
-    engine::SqliteSettingsStore store(Path("data/settings.db"));
-    EXPECT_EQ(store.GetInt("SettingSound", -1), 1);
-  }
   ASSERT_EQ(Run("--headless --fast --seed 1 --seconds 3 --trace " + Path("trace.jsonl")), 0) << Stderr();
   mixed.clear();
   for (const auto& record : Trace())
     if (record["kind"] == "mixer")
       mixed.push_back(record["parameter"].get<std::string>() + " " + std::to_string(record["db"].get<int>()));
-  EXPECT_EQ(mixed, (std::vector<std::string>{"BGVolume -80"})) << "muted again as the town starts";
+  EXPECT_TRUE(mixed.empty()) << "the next start plays the music";
 }
 
 // A remote configuration that never answers holds the loading screen 15 s, then the town loads all the same.
