@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Scripts/CamController/TouchField.h"
+#include "Scripts/Jobs/Dancer/JobDancePanel.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
 #include "core/ui/BaseUI.h"
 #include "core/ui/UIManagerSingleton.h"
@@ -28,6 +29,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<engine::ParticleSystem> cupEffect;
   engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
+  engine::Handle<::JobDancePanel> JobDancePanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
