@@ -88,4 +88,19 @@ TEST_F(WindowTownTest, TheOpenJobBoardMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("jobboard", shot));
 }
 
+// Mid-song on the first stage: notes falling in the four lanes, the score and the song's bar.
+TEST_F(WindowTownTest, TheDanceScreenMidSongMatchesItsGoldenImage) {
+  const std::string shot = folder.File("dance.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("2 tap BtnJobs\n+0.5 tap JobItem_Dancer\n+0.3 tap BtnCloseJobPanel\n"
+                           "+0.5 walk-to DanceStageArcade within 60\n+0.5 tap TakeJobBtn\n"
+                           "+0 wait event name=DanceJobStartedEvent within 5\n+6 screenshot " +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("dance", shot));
+}
+
 }  // namespace

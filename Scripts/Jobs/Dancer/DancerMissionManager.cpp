@@ -296,6 +296,7 @@ void DancerMissionManager::ReleasePlayer() {
     if (PlayerAnimator* animator = player->playerAnimator.Get()) animator->SwitchAnimation(AnimationType::Run);
   }
   if (TimerPanel* clock = hub ? hub->TimerPanel.Get() : nullptr) clock->Show();
+  if (engine::Joystick* stick = hub ? hub->JoyStick.Get() : nullptr) stick->gameObject()->SetActive(true);
 }
 
 engine::Routine DancerMissionManager::DelayNewMission() {

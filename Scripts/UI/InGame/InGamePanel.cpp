@@ -197,6 +197,7 @@ void InGamePanel::TakeJob() {
   if (::InGamePanel* hud = hub ? hub->InGamePanel.Get() : nullptr) hud->ExitGunState();
   Hide();
   if (TimerPanel* clock = hub ? hub->TimerPanel.Get() : nullptr) clock->Hide();
+  if (engine::Joystick* stick = hub ? hub->JoyStick.Get() : nullptr) stick->gameObject()->SetActive(false);
   Player* player = ThePlayer();
   if (player) player->PlayerCantMove();
   if (CameraController* camera = CameraController::Instance()) {
