@@ -18,6 +18,8 @@
 #include "scenes/ClockPanelPrefab.h"
 #include "scenes/DanceScreenPrefab.h"
 #include "scenes/JobBoardPrefab.h"
+#include "scenes/JobCompletePrefab.h"
+#include "scenes/NetworkErrorPrefab.h"
 #include "scenes/UiWidgets.h"
 
 namespace {
@@ -61,6 +63,8 @@ UIManager* HudPrefab::Add(engine::World& world) {
   ClockPanelPrefab::Add(world, *hub, *canvas);
   JobBoardPrefab::Add(world, *hub, *canvas);
   DanceScreenPrefab::Add(world, *hub, *canvas);
+  JobCompletePrefab::Add(world, *hub, *canvas);
+  NetworkErrorPrefab::Add(world, *hub, kReferenceHeight);
   return hub;
 }
 

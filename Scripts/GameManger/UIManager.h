@@ -10,6 +10,8 @@
 #include "engine/object/Handle.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Joystick.h"
+#include "jobs/completion/JobCompletePanel.h"
+#include "screens/network/NetworkErrorPanel.h"
 #include "town/clock/TimerPanel.h"
 
 // The town's screen hub: the one object that holds the HUD and every screen
@@ -30,6 +32,8 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
   engine::Handle<::JobDancePanel> JobDancePanel;
+  engine::Handle<::JobCompletePanel> JobCompletePanel;
+  engine::Handle<::NetworkErrorPanel> NetworkErrorPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
@@ -43,6 +47,9 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
     const UIManager* hub = Instance();
     return hub ? hub->InGamePanel.Get() : nullptr;
   }
+
+  // Keeps the no-internet screen in step with the device's network, from the first frame on.
+  void Update() override;
 
   // Asked every frame by the camera and the allies: reads flags only.
   bool IsAnyPopupOpen() const { return AnyVisible(popupScreens); }

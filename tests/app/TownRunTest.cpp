@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Data/DateTimeText.h"
+#include "Scripts/Data/JobProgressText.h"
 #include "engine/store/SqliteSettingsStore.h"
 
 namespace {
@@ -529,6 +530,92 @@ TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
                                                 {"Balo_BunnyBackpack", false}}));
   engine::SqliteSettingsStore store(Path("data/settings.db"));
   EXPECT_EQ(store.GetInt("hair_type"), 2);
+}
+
+// The screen's changes as the network goes and comes back, each with the time after the town's first frame.
+TEST_F(TownRunTest, TheNoInternetScreenFollowsTheNetworkFromTheTownsFirstFrame) {
+  Write("network.txt",
+        "0 wait scene index=1 within 10\n+1 device network=wifi\n+1 device network=none\n+1 tap NetworkError\n"
+        "+1 device network=carrier\n+1 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --device network=none --script " + Path("network.txt") + " --trace " +
+                Path("trace.jsonl")),
+            0)
+      << Stderr();
+  int townFrame = -1;
+  std::vector<std::string> story;
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "scene" && record["index"] == 1) townFrame = record["frame"].get<int>();
+    if (record["kind"] == "screen" && record["name"] == "NetworkError")
+      story.push_back(std::to_string(record["frame"].get<int>() - townFrame) +
+                      (record["shown"].get<bool>() ? " shown" : " hidden"));
+  }
+  ASSERT_GE(story.size(), 3u);
+  EXPECT_EQ(story[0], "1 hidden") << "the screen starts shut";
+  EXPECT_EQ(story[1], "1 shown") << "and the hub shows it in the same first frame";
+  std::vector<std::string> shown;
+  for (const std::string& change : story) shown.push_back(change.substr(change.find(' ') + 1));
+  EXPECT_EQ(shown, (std::vector<std::string>{"hidden", "shown", "hidden", "shown", "hidden", "shown", "hidden"}))
+      << "offline, back on, off again, tapped shut and shown again while offline, on for good";
+}
+
+// A completion raised through the test hook, claimed by a tap: the experience animation's save stores the
+// level, the experience and the gold, paid once by Claim and three times by Claim x3 after the advert.
+class TownJobCompletionRunTest : public TownRunTest {
+ protected:
+  struct Stored {
+    int gold = 0;
+    JobProgressData driver;
+  };
+  Stored Complete(const std::string& button, const std::string& environment) {
+    Write("complete.txt",
+          "0 wait scene index=1 within 10\n"
+          "+1 complete-job Driver 150 120\n"
+          "+0.5 tap " +
+              button +
+              "\n"
+              "+0 wait screen name=JobCompletePanel shown=false within 10\n"
+              "+3 quit\n");
+    EXPECT_EQ(Run("--headless --fast --seed 1 --script " + Path("complete.txt") + " --trace " + Path("trace.jsonl"),
+                  environment),
+              0)
+        << Stderr();
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    Stored stored;
+    stored.gold = store.GetInt("Gold");
+    stored.driver = JobProgressText::Read(store.GetString("job_progress"))[JobType::Driver];
+    return stored;
+  }
+  int GoldEvents() const {
+    int raised = 0;
+    for (const auto& record : Trace()) raised += record["kind"] == "event" && record["name"] == "GoldEvent";
+    return raised;
+  }
+};
+
+TEST_F(TownJobCompletionRunTest, ClaimStoresTheLevelTheExperienceAndTheSalaryOnce) {
+  const Stored stored = Complete("BtnClaim", "TOWN_TEST_HOOKS=1 ");
+  EXPECT_EQ(stored.gold, 150);
+  EXPECT_EQ(GoldEvents(), 1);
+  EXPECT_EQ(stored.driver.Level, 2) << "level 1 asks for 90";
+  EXPECT_EQ(stored.driver.Experience, 30);
+}
+
+TEST_F(TownJobCompletionRunTest, ClaimX3AfterTheRewardedAdvertStoresThreeTimesTheSalary) {
+  const Stored stored = Complete("BtnClaimX3", "TOWN_TEST_HOOKS=1 TOWN_AD_SDK_KEY=e2e-key ");
+  EXPECT_EQ(stored.gold, 450);
+  EXPECT_EQ(GoldEvents(), 1);
+  std::vector<std::string> placements;
+  for (const auto& record : Trace())
+    if (record["kind"] == "ad" && record["format"] == "rewarded") placements.push_back(record["placement"]);
+  EXPECT_EQ(placements, std::vector<std::string>{"watch_x3_reward_Driver"});
+  EXPECT_EQ(stored.driver.Level, 2);
+}
+
+TEST_F(TownJobCompletionRunTest, TheHookIsRefusedWithoutTheTestSwitch) {
+  Write("complete.txt", "1 complete-job Driver 150 120\n");
+  EXPECT_EQ(Run("--headless --fast --seconds 2 --script " + Path("complete.txt"), "env -u TOWN_TEST_HOOKS "), 2);
+  EXPECT_NE(Stderr().find("'complete-job' is a test hook; it runs only with TOWN_TEST_HOOKS=1"), std::string::npos)
+      << Stderr();
 }
 
 }  // namespace

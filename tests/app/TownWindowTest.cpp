@@ -103,4 +103,27 @@ TEST_F(WindowTownTest, TheDanceScreenMidSongMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("dance", shot));
 }
 
+// A taxi mission's completion, raised by the test hook, once its bar has filled.
+TEST_F(WindowTownTest, TheJobCompletionScreenMatchesItsGoldenImage) {
+  const std::string shot = folder.File("jobcomplete.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TOWN_TEST_HOOKS=1",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("2 complete-job Driver 150 50\n4 screenshot " + shot + "\n4.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("jobcomplete", shot));
+}
+
+TEST_F(WindowTownTest, TheNoInternetScreenMatchesItsGoldenImage) {
+  const std::string shot = folder.File("nointernet.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --device network=none --script " +
+                    Script("2 screenshot " + shot + "\n2.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("nointernet", shot));
+}
+
 }  // namespace

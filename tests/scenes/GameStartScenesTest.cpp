@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "Scripts/CamController/CameraController.h"
@@ -20,12 +21,15 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/services/AdMediation.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "engine/ui/Canvas.h"
 #include "jobs/board/JobPanel.h"
 #include "jobs/board/LeftBar.h"
+#include "jobs/completion/JobCompletePanel.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
+#include "screens/network/NetworkErrorPanel.h"
 #include "services/analytics/TrackingManager.h"
 #include "support/EngineFixture.h"
 #include "town/clock/Weather.h"
@@ -228,6 +232,35 @@ TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBar
     EXPECT_EQ(row->gameObject()->Name(), "JobItem_" + EnumName(row->jobType));
     EXPECT_TRUE(row->jobNameText && row->levelText && row->FillExp && row->jobIcon && row->border);
   }
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheJobCompletionScreenIsWiredShutAndAmongTheOtherScreens) {
+  Frames(2);
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  const JobCompletePanel* screen = hub->JobCompletePanel.Get();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->currentLevelText && screen->NextLevelText && screen->currentMissonSalaryText &&
+              screen->currentJobTitleText && screen->fillExp && screen->currentJobIcon && screen->playerProfile);
+  EXPECT_FALSE(screen->IsVisible());
+  EXPECT_FALSE(screen->UiElement()->disableWhenHidden) << "it must hear the next completion while shut";
+  EXPECT_NE(std::find(hub->otherScreens.begin(), hub->otherScreens.end(), screen), hub->otherScreens.end());
+  EXPECT_EQ(std::find(hub->popupScreens.begin(), hub->popupScreens.end(), screen), hub->popupScreens.end());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheNoInternetScreenIsWiredShutOnItsOwnCanvasOverTheHud) {
+  Frames(2);
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  const NetworkErrorPanel* screen = hub->NetworkErrorPanel.Get();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->IsVisible());
+  const engine::Canvas* canvas = screen->UiElement()->canvas();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_GT(canvas->sortingOrder, hub->InGamePanel->UiElement()->canvas()->sortingOrder);
+  EXPECT_NE(std::find(hub->otherScreens.begin(), hub->otherScreens.end(), screen), hub->otherScreens.end());
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
