@@ -11,13 +11,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Scripts/Data/JobProgressText.h"
+#include "engine/store/SqliteSettingsStore.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 // The dance job played by scripts against the built game: the board, the walk
 // to the stage the first mission picks with this seed (Arcade), the take-job
-// button, then a script written by chart-script from the song's chart.
+// button, then a script written by chart-script from the song's chart; a
+// passed show's pay claimed on the completion screen.
 class DanceRunTest : public ::testing::Test {
  protected:
   static constexpr const char* kToTheStage =
@@ -72,10 +75,20 @@ class DanceRunTest : public ::testing::Test {
   enginetest::TempFolder folder;
 };
 
-TEST_F(DanceRunTest, PlayingTheChartPassesTheShowAndRaisesTheCompletion) {
-  const std::string script =
-      std::string(kToTheStage) + ChartScript("") + "+0 wait event name=DanceJobEndedEvent within 60\n+1 quit\n";
+TEST_F(DanceRunTest, PlayingTheChartPassesTheShowAndClaimingStoresTheDancersPay) {
+  const std::string script = std::string(kToTheStage) + ChartScript("") +
+                             "+0 wait event name=DanceJobEndedEvent within 60\n"  // the completion screen is open
+                             "+0.5 tap BtnClaim\n"
+                             "+0 wait screen name=JobCompletePanel shown=false within 10\n"
+                             "+3 quit\n";
   ASSERT_EQ(Run(script), 0) << Stderr();
+  {
+    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+    EXPECT_EQ(store.GetInt("Gold"), 110);
+    const JobProgressData dancer = JobProgressText::Read(store.GetString("job_progress"))[JobType::Dancer];
+    EXPECT_EQ(dancer.Level, 1);
+    EXPECT_EQ(dancer.Experience, 30);
+  }
   const std::vector<std::string> hits = Events("DanceHitEvent");
   EXPECT_EQ(Count(hits, "Perfect"), 170);  // every tap and every hold once
   EXPECT_EQ(Count(hits, "Miss"), 0);
