@@ -68,6 +68,16 @@ class DanceRunTest : public ::testing::Test {
     }
     return found;
   }
+  // How many log lines of the trace say exactly this.
+  int Logged(const std::string& text) const {
+    int found = 0;
+    std::ifstream in(folder.File("trace.jsonl"));
+    for (std::string line; std::getline(in, line);) {
+      const nlohmann::json record = nlohmann::json::parse(line);
+      found += record["kind"] == "log" && record["text"] == text;
+    }
+    return found;
+  }
   static long Count(const std::vector<std::string>& list, const std::string& value) {
     return std::count(list.begin(), list.end(), value);
   }
@@ -94,6 +104,7 @@ TEST_F(DanceRunTest, PlayingTheChartPassesTheShowAndClaimingStoresTheDancersPay)
   EXPECT_EQ(Count(hits, "Miss"), 0);
   EXPECT_EQ(Events("JobCompletionEvent"), (std::vector<std::string>{"Dancer 110 30"}));  // the Arcade row
   EXPECT_EQ(Events("DanceJobStartedEvent").size(), 1u);
+  EXPECT_EQ(Logged("Dance music stopped."), 1);  // it played from the show's start to its end
 }
 
 TEST_F(DanceRunTest, MissingEveryNotePaysNothing) {
@@ -120,6 +131,7 @@ TEST_F(DanceRunTest, ATravelTimeThatRunsOutPaysNothingAndANewMissionComesLater) 
   EXPECT_TRUE(Events("JobCompletionEvent").empty());
   EXPECT_TRUE(Events("DanceJobStartedEvent").empty());
   EXPECT_EQ(Events("DanceJobEndedEvent").size(), 1u);
+  EXPECT_EQ(Logged("Dance music stopped."), 0);  // no show, no song
 }
 
 }  // namespace

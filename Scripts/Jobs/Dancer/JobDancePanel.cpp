@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Scripts/Event/DanceHitEvent.h"
+#include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Jobs/Dancer/DanceLanes.h"
 #include "Scripts/Jobs/Dancer/DancerMissionManager.h"
 #include "Scripts/Jobs/Dancer/NoteBehavior.h"
@@ -161,6 +162,7 @@ void JobDancePanel::Close() {
     dance->CancelMission(JobType::Dancer);
     dance->ReleasePlayer();
   }
+  if (InGamePanel* hud = UIManager::Hud()) hud->HideMissionInfo();
   HideLabels();
   Hide();
 }

@@ -140,6 +140,17 @@ TEST_F(DanceFixture, TakingTheJobWithNoMissionLeavesTheHudAndThePlayerAsTheyWere
   EXPECT_FALSE(panel->IsVisible());
 }
 
+TEST_F(DanceFixture, TheDebugHackEndsARunningShowAsPassedAndOtherwiseOnlyWarns) {
+  manager->HackCompleteMissionWithMaxScore();
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+            (std::vector<std::string>{
+                "Cannot hack complete mission: No active dance mission or missing dance info/mission data."}));
+  StartShow();
+  manager->HackCompleteMissionWithMaxScore();
+  EXPECT_EQ(completions, (std::vector<std::string>{"110 30"}));
+  EXPECT_EQ(log.Texts(engine::LogLevel::Info).back(), "Hacked mission complete with max score: 100");
+}
+
 TEST_F(DanceFixture, ChoosingAnotherJobCancelsTheMissionOnceAndClearsTheStage) {
   Choose(JobType::Dancer);
   Choose(JobType::Police);

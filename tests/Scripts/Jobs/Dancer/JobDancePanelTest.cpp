@@ -152,6 +152,8 @@ TEST_F(DanceFixture, ClosingTheScreenMidSongReturnsTheNotesStopsTheShowAndKeepsT
   EXPECT_TRUE(manager->isDanceJobActive);
   EXPECT_TRUE(completions.empty());
   EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(hub->InGamePanel->MissionHolder->activeSelf());
+  EXPECT_TRUE(hub->InGamePanel->IsVisible());
   Run(0.5);
   EXPECT_FALSE(panel->IsVisible());
 }
