@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Scripts/Jobs/Dancer/NoteType.h"
-
 // Where the rhythm lanes lie, in the lanes' own space: layout pixels of a
 // screen 1080 high, measured from the bottom-left corner of the lane area,
 // which sits on the bottom edge of the screen. Each lane holds, from the top,
@@ -33,8 +31,4 @@ struct DanceLanes {
   static constexpr float SpawnY() { return PerfectCentre() + kSpawnAbovePerfect; }
   // Seconds from a note's spawn until it lies on a height, falling.
   static constexpr float SecondsTo(float y) { return (SpawnY() - y) / kNoteSpeed; }
-  // The lane's middle, across the lane area: the four lanes share it evenly.
-  static constexpr float LaneX(NoteType lane) {
-    return kAreaWidth * (static_cast<float>(static_cast<int>(lane)) + 0.5f) / 4.0f;
-  }
 };

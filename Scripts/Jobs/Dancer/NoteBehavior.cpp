@@ -1,6 +1,7 @@
 #include "Scripts/Jobs/Dancer/NoteBehavior.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 
