@@ -18,6 +18,7 @@
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
 #include "scenes/ContentAsset.h"
+#include "scenes/DanceScreenPrefab.h"
 #include "scenes/HousePanelPrefab.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/JobCompletePrefab.h"
@@ -67,6 +68,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   AddJoyStick(world, *hub, *canvas);
   ClockPanelPrefab::Add(world, *hub, *canvas);
   JobBoardPrefab::Add(world, *hub, *canvas);
+  DanceScreenPrefab::Add(world, *hub, *canvas);
   JobCompletePrefab::Add(world, *hub, *canvas);
   NetworkErrorPrefab::Add(world, *hub, kReferenceHeight);
   HousePanelPrefab::Add(world, *hub, *canvas);
@@ -105,6 +107,11 @@ void HudPrefab::AddInGamePanel(engine::World& world, UIManager& hub, engine::Gam
       world, "CarBtn", root, {{1.0f, 0.0f}, {-80.0f, 420.0f}, {200.0f, 120.0f}}, kCarButtonColour, "Car");
   carButton->gameObject()->SetActive(false);
   panel->CarBtn = carButton->gameObject();
+  engine::Button* takeJob = UiWidgets::Button(world, "TakeJobBtn", root,
+                                              {{0.5f, 0.0f}, {0.0f, 220.0f}, {320.0f, 120.0f}}, kDanceColour, "Dance!");
+  takeJob->onClick.AddListener(panel, &InGamePanel::TakeJob);
+  takeJob->gameObject()->SetActive(false);
+  panel->TakeJobBtn = takeJob->gameObject();
   hub.InGamePanel = panel;
 }
 

@@ -4,8 +4,12 @@
 
 #include "Scripts/Data/ObjectPool.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/Text.h"
+#include "scenes/DanceScreenPrefab.h"
 #include "scenes/OutfitPrefabs.h"
 
 namespace {
@@ -22,10 +26,19 @@ void PrefabPerValue(engine::Resources& resources, const std::string& prefix, std
     list.emplace_back(Prefab<T>(resources, prefix + std::string(entry.name)));
 }
 
-NoteObject* Note(engine::Resources& resources, const std::string& name) {
-  NoteObject* note = Prefab<NoteObject>(resources, name);
-  note->noteBehaviour = note->gameObject()->AddComponent<NoteBehavior>();
-  return note;
+// A spectator: a dressed body, its animator, an agent and the name over its head.
+BotDancer* Spectator(engine::Resources& resources) {
+  BotDancer* bot = Prefab<BotDancer>(resources, "BotDancer");
+  engine::GameObject& body = *bot->gameObject();
+  bot->outfit = OutfitPrefabs::DressTownsperson(resources, body);
+  auto* animator = body.AddComponent<PlayerAnimator>();
+  animator->animator = body.AddComponent<engine::Animator>();
+  bot->Animator = animator;
+  bot->navAgent = body.AddComponent<engine::NavMeshAgent>();
+  engine::GameObject* name = body.world().CreateObject("BotName", body.transform());
+  name->transform()->SetLocalPosition({0.0f, 2.0f, 0.0f});
+  bot->botName = name->AddComponent<engine::Text>();
+  return bot;
 }
 
 }  // namespace
@@ -47,7 +60,7 @@ void PoolPrefabs::AddPoolManager(engine::World& world) {
 void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) {
   pool.botPrefab = Prefab<BotCashier>(resources, "BotCashier");
   pool.BotCustomer = Prefab<BotCustomer>(resources, "BotCustomer");
-  pool.botDancer = Prefab<BotDancer>(resources, "BotDancer");
+  pool.botDancer = Spectator(resources);
   PrefabPerValue<AIType>(resources, "Ally_", pool.allyPrefabs);
   pool.thiefPrefabs = {Prefab<Thief>(resources, "Thief")};
   PrefabPerValue<PetType>(resources, "Pet_", pool.pets);
@@ -59,10 +72,10 @@ void PoolPrefabs::AddEffectsAndNotes(engine::Resources& resources, ObjectPool& p
   pool.EffectDestinationCashier = Prefab<engine::ParticleSystem>(resources, "EffectDestinationCashier");
   pool.Destination = Prefab<engine::ParticleSystem>(resources, "Destination");
   pool.EffectPickUp = Prefab<engine::ParticleSystem>(resources, "EffectPickUp");
-  pool.LeftArrow = Note(resources, "LeftArrow");
-  pool.RightArrow = Note(resources, "RightArrow");
-  pool.UpArrow = Note(resources, "UpArrow");
-  pool.DownArrow = Note(resources, "DownArrow");
+  pool.LeftArrow = DanceScreenPrefab::AddNoteTemplate(resources, "LeftArrow", NoteType::Left);
+  pool.RightArrow = DanceScreenPrefab::AddNoteTemplate(resources, "RightArrow", NoteType::Right);
+  pool.UpArrow = DanceScreenPrefab::AddNoteTemplate(resources, "UpArrow", NoteType::Up);
+  pool.DownArrow = DanceScreenPrefab::AddNoteTemplate(resources, "DownArrow", NoteType::Down);
 }
 
 void PoolPrefabs::AddMiniEvents(engine::Resources& resources, ObjectPool& pool) {

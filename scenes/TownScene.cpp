@@ -13,6 +13,7 @@
 #include "engine/scene/Resources.h"
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ContentAsset.h"
+#include "scenes/DancePrefab.h"
 #include "scenes/HousePrefabs.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
@@ -39,6 +40,7 @@ void TownScene::Build(engine::World& world) {
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
   HudPrefab::Add(world);
+  DancePrefab::Add(world, resources, layout);
   CameraRigPrefab::Add(world, layout);
   WeatherPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);

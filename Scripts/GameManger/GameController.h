@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "Scripts/AIBot/Ally.h"
+#include "Scripts/Jobs/Dancer/DancerMissionController.h"
+#include "Scripts/Jobs/Dancer/DancerMissionManager.h"
 #include "Scripts/Player/Player.h"
 #include "core/Runtime/Singletons/Singleton.h"
 #include "core/Runtime/Singletons/SingletonAttribute.h"
@@ -23,6 +25,8 @@ class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<Game
 
   engine::Handle<::Player> player;
   engine::Handle<JobManager> jobManager;
+  engine::Handle<DancerMissionManager> dancerMissionManager;
+  engine::Handle<DancerMissionController> dancerMissionController;
   engine::Handle<Weather> weather;  // the town's, set by the scene
 
   void Init() override;

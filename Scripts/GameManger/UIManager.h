@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Scripts/CamController/TouchField.h"
+#include "Scripts/Jobs/Dancer/JobDancePanel.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
 #include "Scripts/UI/SelectAva/SelectAvaPanel.h"
 #include "Scripts/UI/Setting/SettingPanel.h"
@@ -34,6 +35,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<engine::ParticleSystem> cupEffect;
   engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
+  engine::Handle<::JobDancePanel> JobDancePanel;
   engine::Handle<::JobCompletePanel> JobCompletePanel;
   engine::Handle<::NetworkErrorPanel> NetworkErrorPanel;
   engine::Handle<::HousePanel> housePanel;

@@ -102,6 +102,22 @@ TEST_F(WindowTownTest, TheOpenJobBoardMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("jobboard", shot));
 }
 
+// Mid-song on the first stage: notes falling in the four lanes, the score and the song's bar.
+TEST_F(WindowTownTest, TheDanceScreenMidSongMatchesItsGoldenImage) {
+  const std::string shot = folder.File("dance.png");
+  const std::string script = std::string(kChooseAvatar) +
+                             "2 tap BtnJobs\n+0.5 tap JobItem_Dancer\n+0.3 tap BtnCloseJobPanel\n"
+                             "+0.5 walk-to DanceStageArcade within 60\n+0.5 tap TakeJobBtn\n"
+                             "+0 wait event name=DanceJobStartedEvent within 5\n+6 screenshot " +
+                             shot + "\n+0.5 quit\n";
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " + Script(script)),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("dance", shot));
+}
+
 // A taxi mission's completion, raised by the test hook, once its bar has filled.
 TEST_F(WindowTownTest, TheJobCompletionScreenMatchesItsGoldenImage) {
   const std::string shot = folder.File("jobcomplete.png");

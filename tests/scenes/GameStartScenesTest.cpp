@@ -6,6 +6,7 @@
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "Scripts/GameManger/UIManager.h"
+#include "Scripts/Jobs/Dancer/DancerMissionManager.h"
 #include "Scripts/Player/Player.h"
 #include "Scripts/UI/InGame/ParticleImageController.h"
 #include "Scripts/UI/Loading/Loading.h"
@@ -325,6 +326,31 @@ class LaterJobListener : public engine::Behaviour {
   }
   void OnJob(const JobEvent& /*e*/) { seenCurrentJob = GameController::Instance()->jobManager->currentJob; }
 };
+
+TEST_F(GameStartScenesTest, TheDanceJobIsWiredToItsStagesItsScreenAndTheBoard) {
+  ReachTheTown();
+  const GameController* controller = GameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  const DancerMissionManager* dance = controller->dancerMissionManager.Get();
+  ASSERT_NE(dance, nullptr);
+  EXPECT_TRUE(dance->missions && dance->songs && dance->charts && dance->pool && dance->jobManager);
+  ASSERT_NE(dance->dancePanel.Get(), nullptr);
+  EXPECT_EQ(dance->dancePanel.Get(), UIManager::Instance()->JobDancePanel.Get());
+  EXPECT_EQ(dance->dancePanel->manager.Get(), dance);
+  EXPECT_NE(UIManager::Hud()->TakeJobBtn.Get(), nullptr);
+  const DancerMissionController* stages = dance->dancerController.Get();
+  ASSERT_EQ(stages, controller->dancerMissionController.Get());
+  for (const auto& entry : EnumTraits<DanceStage>::Entries()) {
+    SCOPED_TRACE(entry.name);
+    const engine::GameObject* pad = stages->StageMarker(entry.value);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_FALSE(pad->activeSelf());  // shown only while it is the target
+    EXPECT_GE(stages->SpawnPoints(entry.value).size(), 9u);
+  }
+  for (const JobDancePanel::Lane& lane : dance->dancePanel->lanes)
+    EXPECT_TRUE(lane.perfectZone && lane.goodZone && lane.badZone && lane.spawn && lane.bright && lane.vfx);
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
 
 TEST_F(GameStartScenesTest, TheJobManagerHearsASwitchBeforeTheManagersMadeAfterIt) {
   ReachTheTown();

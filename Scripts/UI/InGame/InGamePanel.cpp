@@ -15,11 +15,15 @@
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "Scripts/GameManger/UIManager.h"
+#include "Scripts/Jobs/Dancer/DancerMissionData.h"
+#include "Scripts/Jobs/Dancer/DancerMissionManager.h"
 #include "Scripts/Player/Player.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/Utils/NumberConverter.h"
 #include "core/Runtime/Utils/TextFormat.h"
+#include "engine/log/Log.h"
 #include "engine/log/Trace.h"
+#include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Joystick.h"
@@ -174,6 +178,38 @@ void InGamePanel::UpdateMissionTime(float currentTime) {
 void InGamePanel::HideMissionInfo() {
   SetShown(MissionHolder, false);
   currentMissionData_.reset();
+}
+
+void InGamePanel::StartDancerMission(const RawDancerMissonData& missionData, const RawDancerInfoData& danceInfo,
+                                     JobType jobType) {
+  ShowMissionInfo(std::make_shared<DancerMissionData>(missionData, danceInfo, jobType));
+}
+
+void InGamePanel::TakeJob() {
+  GameController* controller = GameController::Instance();
+  DancerMissionManager* dance = controller ? controller->dancerMissionManager.Get() : nullptr;
+  if (!dance) {
+    engine::Log::Warning("InGamePanel: no dance manager; the job is not taken");
+    return;
+  }
+  if (!dance->CanTakeJob()) return;
+  UIManager* hub = UIManager::Instance();
+  if (::InGamePanel* hud = hub ? hub->InGamePanel.Get() : nullptr) hud->ExitGunState();
+  Hide();
+  if (TimerPanel* clock = hub ? hub->TimerPanel.Get() : nullptr) clock->Hide();
+  if (engine::Joystick* stick = hub ? hub->JoyStick.Get() : nullptr) stick->gameObject()->SetActive(false);
+  Player* player = ThePlayer();
+  if (player) player->PlayerCantMove();
+  if (CameraController* camera = CameraController::Instance()) {
+    camera->SetOriginalCameraPos();
+    camera->ZoomCamera(0.0f, -0.1f, 0.5f);
+  }
+  dance->TakeJob();
+  if (!player) return;
+  if (PlayerAnimator* animator = player->playerAnimator.Get(); animator && !idleAnimations.empty())
+    animator->SwitchAnimation(
+        idleAnimations[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(idleAnimations.size())))]);
+  if (ScrollingArrow* line = player->scrollArrow.Get()) line->gameObject()->SetActive(false);
 }
 
 void InGamePanel::SetInfo() {

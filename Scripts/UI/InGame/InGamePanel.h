@@ -2,8 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Scripts/Data/Enums/AnimationType.h"
 #include "Scripts/Data/Enums/AvatarType.h"
+#include "Scripts/Data/Enums/JobType.h"
+#include "Scripts/Data/Tables/RawDancerInfoData.h"
+#include "Scripts/Data/Tables/RawDancerMissonData.h"
 #include "Scripts/Interface/IMissionData.h"
 #include "Scripts/UI/InGame/CountingLabel.h"
 #include "Scripts/UI/InGame/CupPanel.h"
@@ -55,6 +60,10 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   engine::Handle<::CupPanel> cupPanel;
   engine::Handle<engine::Text> tName;  // shows a typed name, so rich text stays off
   engine::Handle<engine::Image> iconFlag;
+  // The avatar's poses on a dance stage, one drawn as the show starts.
+  std::vector<AnimationType> idleAnimations = {AnimationType::Dance1, AnimationType::Dance2,  AnimationType::Dance5,
+                                               AnimationType::Dance4, AnimationType::Dance10, AnimationType::Dance11,
+                                               AnimationType::Dance12};
 
   // Time at or under which the mission time is written in red, seconds.
   static constexpr float kMissionTimeWarning = 10.0f;
@@ -80,6 +89,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void UpdateMissionProgress(int currentProgress);
   void UpdateMissionTime(float currentTime);
   void HideMissionInfo();
+  // Shows a dance mission: the row and its song, as the box's "Perform a dance show".
+  void StartDancerMission(const RawDancerMissonData& missionData, const RawDancerInfoData& danceInfo, JobType jobType);
   const IMissionData* currentMissionData() const { return currentMissionData_.get(); }
 
   void SetInfo();
@@ -96,6 +107,10 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   // Opens the settings over the HUD, which stays as it is.
   void OnSettingPanel();
   void OpenLeaderBoard();
+  // The take-job button on a dance stage: the HUD and the clock make way, the
+  // avatar stands and dances, and the show starts. Nothing changes while no
+  // show can start.
+  void TakeJob();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
   const CountingLabel& gemCounter() const { return gemCounter_; }
