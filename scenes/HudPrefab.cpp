@@ -17,6 +17,7 @@
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
 #include "scenes/JobBoardPrefab.h"
+#include "scenes/ShopPrefabs.h"
 #include "scenes/UiWidgets.h"
 
 namespace {
@@ -59,6 +60,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   AddJoyStick(world, *hub, *canvas);
   ClockPanelPrefab::Add(world, *hub, *canvas);
   JobBoardPrefab::Add(world, *hub, *canvas);
+  ShopPrefabs::Add(world, *hub, *canvas);
   return hub;
 }
 

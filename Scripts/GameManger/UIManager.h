@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "Scripts/CamController/TouchField.h"
+#include "Scripts/UI/AnimationShopPanel.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
+#include "Scripts/UI/Inventory/InventoryShopPanel.h"
+#include "Scripts/UI/SkinShop/SkinShopPanel.h"
 #include "core/ui/BaseUI.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "engine/object/Handle.h"
@@ -28,6 +31,9 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<engine::ParticleSystem> cupEffect;
   engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
+  engine::Handle<::AnimationShopPanel> AnimationShopPanel;
+  engine::Handle<::InventoryShopPanel> InventoryShopPanel;
+  engine::Handle<::SkinShopPanel> SkinShopPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating

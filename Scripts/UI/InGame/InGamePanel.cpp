@@ -19,6 +19,7 @@
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/Utils/NumberConverter.h"
 #include "core/Runtime/Utils/TextFormat.h"
+#include "engine/log/Log.h"
 #include "engine/log/Trace.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
@@ -263,4 +264,28 @@ void InGamePanel::OnShot(bool isShot) {
   }
   isShooting = isShot;
   SetShown(GunTut, false);
+}
+
+void InGamePanel::OpenShopAnimation() {
+  Click();
+  HideInteractPanel();
+  const UIManager* hub = UIManager::Instance();
+  if (::AnimationShopPanel* shop = hub ? hub->AnimationShopPanel.Get() : nullptr) shop->SetInfo();
+  else engine::Log::Warning("InGamePanel: no AnimationShopPanel; the dance shop does not open");
+}
+
+void InGamePanel::OnSkinShopPanel() {
+  Click();
+  HideInteractPanel();
+  const UIManager* hub = UIManager::Instance();
+  if (::SkinShopPanel* shop = hub ? hub->SkinShopPanel.Get() : nullptr) shop->SetInfo();
+  else engine::Log::Warning("InGamePanel: no SkinShopPanel; the skin shop does not open");
+}
+
+void InGamePanel::OnInventoryPanel() {
+  Click();
+  HideInteractPanel();
+  const UIManager* hub = UIManager::Instance();
+  if (::InventoryShopPanel* shop = hub ? hub->InventoryShopPanel.Get() : nullptr) shop->SetInfo();
+  else engine::Log::Warning("InGamePanel: no InventoryShopPanel; the inventory does not open");
 }

@@ -93,6 +93,10 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OnChangeToGun();
   void ExitGunState();
   void OnShot(bool isShot);
+  // The shop buttons: each hides the HUD's controls and opens its shop.
+  void OpenShopAnimation();
+  void OnSkinShopPanel();
+  void OnInventoryPanel();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
   const CountingLabel& gemCounter() const { return gemCounter_; }
