@@ -102,7 +102,7 @@ class ShopFixture : public adstest::AdsTest {
     }
     return reports;
   }
-  static bool Shown(const engine::Handle<engine::GameObject>& mark) { return mark && mark->activeSelf(); }
+  static bool IsShown(const engine::Handle<engine::GameObject>& mark) { return mark && mark->activeSelf(); }
 
   engine::MemorySettingsStore store;
   GameManager* game = nullptr;

@@ -43,7 +43,7 @@ TEST_P(ShopKindTest, AGoldPurchaseSpendsOnceAndReportsTheEquipThenThePurchase) {
   Fund(1000, 50);
   tile->OnlyWatchVideo();
   EXPECT_TRUE(tile->IsUnlocked);
-  EXPECT_FALSE(Shown(tile->LockIcon));
+  EXPECT_FALSE(IsShown(tile->LockIcon));
   EXPECT_EQ(Reports(), Expected("buy_" + std::string(GetParam().kind) + "_dolla"));
   EXPECT_EQ(store.GetInt("Gold", -1), 700);
   EXPECT_EQ(store.GetInt("Gem", -1), 50);
@@ -71,7 +71,7 @@ TEST_P(ShopKindTest, OneShortOfThePriceChangesNothing) {
     log.Clear();
     tile->OnlyWatchVideo();
     EXPECT_FALSE(tile->IsUnlocked);
-    EXPECT_TRUE(Shown(tile->LockIcon));
+    EXPECT_TRUE(IsShown(tile->LockIcon));
     EXPECT_TRUE(Reports().empty());
     EXPECT_EQ(Profile().Gold, 299);
     EXPECT_EQ(Profile().Gem, 39);
@@ -101,7 +101,7 @@ TEST_P(ShopKindTest, AnItemOwnedSinceTheTileWasFilledIsNeverChargedAgain) {
 // A free row is taken on the first tap, reported as an advert purchase, and gains no cups.
 TEST_P(ShopKindTest, AFreeItemIsTakenOnTheFirstTapWithoutCups) {
   ShopTile* tile = Make(Priced(BuyType::Free, 0, 5));
-  EXPECT_FALSE(Shown(tile->LockIcon));
+  EXPECT_FALSE(IsShown(tile->LockIcon));
   tile->OnlyWatchVideo();
   EXPECT_TRUE(tile->IsUnlocked);
   EXPECT_EQ(Reports(), Expected("buy_" + std::string(GetParam().kind) + "_video"));
