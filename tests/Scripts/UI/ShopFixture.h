@@ -51,6 +51,7 @@ class ShopFixture : public adstest::AdsTest {
     const auto label = [&](const char* part) { return mark(part)->template AddComponent<engine::Text>(); };
     tile->itemImg = mark("Icon")->template AddComponent<engine::Image>();
     tile->glow = mark("Glow");
+    tile->glow->SetActive(false);  // as the scene builds it
     tile->videoIcon = mark("Video");
     tile->DiamondHolder = mark("Diamond");
     tile->DollarHolder = mark("Dollar");

@@ -1,5 +1,6 @@
 #include "Scripts/UI/ShopTile.h"
 
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct KindCase {
   const char* shortOfGems;
   // Pets and cars are placed beside the player; without one, only the purchase is reported.
   bool reportsEquipWithoutPlayer;
+  // Without its row a tile does nothing; these kinds say so as the tile fills itself, or when it is tapped.
+  bool warnsOnFill;
+  bool warnsOnTap;
+  const char* missingRow;
 };
 
 void PrintTo(const KindCase& c, std::ostream* os) { *os << c.kind; }
@@ -108,27 +113,87 @@ TEST_P(ShopKindTest, AFreeItemIsTakenOnTheFirstTapWithoutCups) {
   EXPECT_EQ(Profile().Cup, 0);
 }
 
+// A tile whose row is missing from its table stays inert: nothing is spent, owned or reported.
+TEST_P(ShopKindTest, ATileWithoutItsRowDoesNothingAndSaysSoWhereItsKindDoes) {
+  ShopTile* tile = (this->*GetParam().make)(Priced(BuyType::Dolla, 300, 3));
+  balos.rawBaloDatas.clear();
+  faces.rawFaceDatas.clear();
+  hats.rawHatDatas.clear();
+  shirts.rawShirtDatas.clear();
+  pants.rawPantDatas.clear();
+  rifles.rawRifleDatas.clear();
+  pets.rawPetDatas.clear();
+  cars.rawCarDatas.clear();
+  animations.rawAnimationDatas.resize(1);  // Run alone: the dance's position is past the table
+  Fund(1000, 50);
+  Frame();
+  const std::vector<std::string> said{GetParam().missingRow};
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning), GetParam().warnsOnFill ? said : std::vector<std::string>{});
+  log.Clear();
+  tile->OnlyWatchVideo();
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning), GetParam().warnsOnTap ? said : std::vector<std::string>{});
+  EXPECT_FALSE(tile->IsUnlocked);
+  EXPECT_EQ(Profile().Gold, 1000);
+  EXPECT_TRUE(Reports().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ShopKindTest,
     ::testing::Values(KindCase{"balo", &ShopKinds::Balo, "Baby", "Not enough gold to purchase this balo.",
-                               "Not enough gems to purchase this balo.", true},
+                               "Not enough gems to purchase this balo.", true, false, true,
+                               "RawBaloData for BaloType Baby not found."},
                       KindCase{"face", &ShopKinds::Face, "CutePink", "Not enough gold to purchase this face.",
-                               "Not enough gems to purchase this face.", true},
+                               "Not enough gems to purchase this face.", true, false, false, ""},
                       KindCase{"hat", &ShopKinds::Hat, "HairFire", "Not enough gold to purchase this hat.",
-                               "Not enough gems to purchase this hat.", true},
+                               "Not enough gems to purchase this hat.", true, false, true,
+                               "RawHatData for HatType HairFire not found."},
                       KindCase{"shirt", &ShopKinds::Shirt, "BlueFlyShirt", "Not enough gold to purchase this shirt.",
-                               "Not enough gems to purchase this shirt.", true},
+                               "Not enough gems to purchase this shirt.", true, true, true,
+                               "RawShirtData for ShirtType BlueFlyShirt not found."},
                       KindCase{"pant", &ShopKinds::Pant, "JeanScratch", "Not enough gold to purchase this pant.",
-                               "Not enough gems to purchase this pant.", true},
+                               "Not enough gems to purchase this pant.", true, true, true,
+                               "RawPantData for PantsType JeanScratch not found."},
                       KindCase{"gun", &ShopKinds::Gun, "Gun3", "Not enough gold to purchase this gun.",
-                               "Not enough gems to purchase this gun.", true},
+                               "Not enough gems to purchase this gun.", true, true, false,
+                               "RawRifleData for GunType Gun3 not found."},
                       KindCase{"pet", &ShopKinds::PetTile, "CelestialDragon", "Not enough gold to purchase this pet.",
-                               "Not enough gems to purchase this pet.", false},
+                               "Not enough gems to purchase this pet.", false, false, true,
+                               "RawPetData for PetType CelestialDragon not found."},
                       KindCase{"car", &ShopKinds::CarTile, "Car2", "Not enough gold to purchase this car.",
-                               "Not enough gems to purchase this car.", false},
+                               "Not enough gems to purchase this car.", false, false, false, ""},
                       KindCase{"animation", &ShopKinds::Animation, "Sneak",
                                "Not enough gold to purchase this animation.",
-                               "Not enough gems to purchase this animation.", true}),
+                               "Not enough gems to purchase this animation.", true, true, false,
+                               "RawAnimationData for AnimationType Sneak not found."}),
     [](const auto& info) { return std::string(info.param.kind); });
+
+using ShopBadInputTest = ShopKinds;
+
+// A price below zero (the lowest int could not even be negated) is not sold, and nothing is spent or given.
+TEST_F(ShopBadInputTest, APriceBelowZeroIsNotSold) {
+  ShopTile* tile = Balo(Priced(BuyType::Dolla, std::numeric_limits<int>::min(), 3));
+  Frame();
+  Fund(1000, 0);
+  tile->OnlyWatchVideo();
+  EXPECT_FALSE(tile->IsUnlocked);
+  EXPECT_EQ(Profile().Gold, 1000);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+            std::vector<std::string>{"ShopTile: Baby costs -2147483648, below zero; not sold"});
+}
+
+// An unlock list too short to hold the item cannot own it, so the money stays where it is.
+TEST_F(ShopBadInputTest, AnItemTheUnlockListCannotHoldCostsNothing) {
+  ShopTile* tile = Balo(Priced(BuyType::Dolla, 300, 3));
+  Frame();
+  Fund(1000, 0);
+  Profile().Balo.resize(1);
+  tile->OnlyWatchVideo();
+  EXPECT_FALSE(tile->IsUnlocked);
+  EXPECT_EQ(Profile().Gold, 1000);
+  EXPECT_EQ(Profile().Cup, 0);
+  EXPECT_TRUE(Reports().empty());
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
+            std::vector<std::string>{"ShopTile: Baby cannot be marked owned; nothing is spent"});
+}
 
 }  // namespace
