@@ -551,6 +551,7 @@ TEST_F(TownRunTest, TheShopsSellForGoldWearAtOnceAndNeverSpendWhatIsShort) {
   std::vector<std::string> reports, shortOf, screens;
   std::vector<int> gold;
   bool backpackShown = false;
+  bool hudShown = false;
   for (const auto& record : Trace()) {
     if (record["kind"] == "analytics" && record.contains("name"))
       reports.push_back(record["name"].get<std::string>() + " " + record["params"].dump());
@@ -560,6 +561,7 @@ TEST_F(TownRunTest, TheShopsSellForGoldWearAtOnceAndNeverSpendWhatIsShort) {
     if (record["kind"] == "screen" && record["name"].get<std::string>().find("Shop") != std::string::npos)
       screens.push_back(record["name"].get<std::string>() + (record["shown"] ? " shown" : " hidden"));
     if (record["kind"] == "probe") backpackShown = record["active"];
+    if (record["kind"] == "screen" && record["name"] == "Right") hudShown = record["shown"];
   }
   std::erase_if(reports, [](const std::string& r) { return r.rfind("buy_", 0) != 0 && r.rfind("equip_", 0) != 0; });
   EXPECT_EQ(reports, (std::vector<std::string>{
@@ -570,6 +572,7 @@ TEST_F(TownRunTest, TheShopsSellForGoldWearAtOnceAndNeverSpendWhatIsShort) {
   EXPECT_EQ(shortOf, std::vector<std::string>{"Not enough gems to purchase this hat."});
   EXPECT_EQ(gold, (std::vector<int>{820, 520, 220})) << "each price is taken once";
   EXPECT_TRUE(backpackShown) << "the avatar wears the backpack it bought";
+  EXPECT_TRUE(hudShown) << "closing a shop gives the HUD back";
   EXPECT_EQ(screens,
             (std::vector<std::string>{"SkinShopPanel hidden", "InventoryShopPanel hidden", "AnimationShopPanel hidden",
                                       "SkinShopPanel shown", "SkinShopPanel hidden", "AnimationShopPanel shown",
@@ -586,6 +589,29 @@ TEST_F(TownRunTest, TheShopsSellForGoldWearAtOnceAndNeverSpendWhatIsShort) {
   EXPECT_EQ(store.GetString("h_s"), "0,0,0,0,0,0,0,0,0");
   EXPECT_EQ(store.GetInt("hair_type"), 0);
   EXPECT_EQ(store.GetInt("Unlock_Animation_Sneak"), 1);
+}
+
+// A backpack sold for two adverts: each tap asks the ad service for one; the second payout unlocks and wears it,
+// and the cups are saved with it.
+TEST_F(TownRunTest, ABackpackSoldForTwoAdvertsIsOwnedAfterTheSecond) {
+  Write("adverts.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnSkinShop\n+0.5 tap TabBalo\n+0.3 tap ShopBalo_BunnyCrowd\n"
+        "+0 wait analytics name=AdsReward_Displayed within 10\n+3 tap ShopBalo_BunnyCrowd\n"
+        "+0 wait analytics name=buy_balo_video within 10\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("adverts.txt") + " --trace " + Path("trace.jsonl"),
+                "TOWN_AD_SDK_KEY=test-key "),
+            0)
+      << Stderr();
+  std::vector<std::string> asked;
+  for (const auto& record : Trace())
+    if (record["kind"] == "ad" && record["format"] == "rewarded")
+      asked.push_back(record["format"].get<std::string>() + " " + record["placement"].get<std::string>());
+  EXPECT_EQ(asked, std::vector<std::string>(2, "rewarded watch_Balo_shop_BunnyCrowd"));
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("AdWatchCount_BunnyCrowd"), 2);
+  EXPECT_EQ(store.GetString("b_s").substr(0, 8), "0,0,0,1,");
+  EXPECT_EQ(store.GetString("equipped_balos"), "3");
+  EXPECT_EQ(store.GetInt("Cup"), 3);
 }
 
 }  // namespace
