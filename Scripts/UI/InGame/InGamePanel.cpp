@@ -61,6 +61,16 @@ void RaiseAnimation(AnimationType animation) {
   EventManager::Instance().Raise(event);
 }
 
+// A shop opens over the hidden HUD, filled as it opens.
+template <typename Shop>
+void OpenShop(InGamePanel& hud, engine::Handle<Shop> UIManager::*shop, const char* name) {
+  Click();
+  hud.HideInteractPanel();
+  const UIManager* hub = UIManager::Instance();
+  if (Shop* screen = hub ? (hub->*shop).Get() : nullptr) screen->SetInfo();
+  else engine::Log::WarningF("InGamePanel: no {0}; it does not open", name);
+}
+
 }  // namespace
 
 std::string InGamePanel::MissionTimeText(float currentTime) {
@@ -266,26 +276,6 @@ void InGamePanel::OnShot(bool isShot) {
   SetShown(GunTut, false);
 }
 
-void InGamePanel::OpenShopAnimation() {
-  Click();
-  HideInteractPanel();
-  const UIManager* hub = UIManager::Instance();
-  if (::AnimationShopPanel* shop = hub ? hub->AnimationShopPanel.Get() : nullptr) shop->SetInfo();
-  else engine::Log::Warning("InGamePanel: no AnimationShopPanel; the dance shop does not open");
-}
-
-void InGamePanel::OnSkinShopPanel() {
-  Click();
-  HideInteractPanel();
-  const UIManager* hub = UIManager::Instance();
-  if (::SkinShopPanel* shop = hub ? hub->SkinShopPanel.Get() : nullptr) shop->SetInfo();
-  else engine::Log::Warning("InGamePanel: no SkinShopPanel; the skin shop does not open");
-}
-
-void InGamePanel::OnInventoryPanel() {
-  Click();
-  HideInteractPanel();
-  const UIManager* hub = UIManager::Instance();
-  if (::InventoryShopPanel* shop = hub ? hub->InventoryShopPanel.Get() : nullptr) shop->SetInfo();
-  else engine::Log::Warning("InGamePanel: no InventoryShopPanel; the inventory does not open");
-}
+void InGamePanel::OpenShopAnimation() { OpenShop(*this, &UIManager::AnimationShopPanel, "AnimationShopPanel"); }
+void InGamePanel::OnSkinShopPanel() { OpenShop(*this, &UIManager::SkinShopPanel, "SkinShopPanel"); }
+void InGamePanel::OnInventoryPanel() { OpenShop(*this, &UIManager::InventoryShopPanel, "InventoryShopPanel"); }

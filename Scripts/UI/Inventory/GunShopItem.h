@@ -8,10 +8,6 @@
 
 class SelectGunEvent;
 
-// Scripts/UI/Inventory: the inventory's tiles, guns, pets and cars. Owning a
-// gun is a stored flag of its own; pets and cars are in the profile's unlock
-// lists. Tapping an owned gun or car wears it again; a worn pet is taken off.
-
 // A gun tile. The avatar carries one gun; tapping an owned gun equips it again.
 class GunShopItem : public ShopTile {
   ENGINE_BEHAVIOUR(GunShopItem, "GunShopItem")

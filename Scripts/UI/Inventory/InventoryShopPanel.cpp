@@ -32,12 +32,7 @@ void InventoryShopPanel::OnDisable() {
 }
 
 void InventoryShopPanel::SetInfo() {
-  for (std::size_t i = 0; i < tabInventorys.size(); ++i) {
-    if (TabInventory* tab = tabInventorys[i].Get()) {
-      tab->barType = static_cast<::InventoryType>(i);
-      tab->UpdateBackgroundState(::InventoryType::Gun);
-    }
-  }
+  ShopPages::NumberTabs(tabInventorys);
   SetDisiableAllBarItem();
   SetGunInfo();
   SetPetInfo();
@@ -53,12 +48,8 @@ void InventoryShopPanel::OnClose() {
 }
 
 void InventoryShopPanel::SelectLastActiveTab() {
-  if (static_cast<std::size_t>(_currentTabType) >= BarGameObjects.size()) _currentTabType = ::InventoryType::Gun;
-  SelectTapInventoryEvent event;
-  event.TapSelectType = _currentTabType;
-  EventManager::Instance().Raise(event);
-  SetDisiableAllBarItem();
-  ShopPages::Show(BarGameObjects, static_cast<std::size_t>(_currentTabType), "InventoryShopPanel");
+  _currentTabType =
+      ShopPages::ShowRemembered<SelectTapInventoryEvent>(BarGameObjects, _currentTabType, "InventoryShopPanel");
 }
 
 void InventoryShopPanel::SetDisiableAllBarItem() { ShopPages::HideAll(BarGameObjects); }

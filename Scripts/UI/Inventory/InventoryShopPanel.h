@@ -19,6 +19,10 @@ class SelectGunEvent;
 class SelectPetEvent;
 class SelectTapInventoryEvent;
 
+// Scripts/UI/Inventory: the inventory, its tabs and its tiles: guns, pets and cars. Owning a
+// gun is a stored flag of its own; pets and cars are in the profile's unlock
+// lists. Tapping an owned gun or car wears it again; a worn pet is taken off.
+
 // The inventory: three pages of tiles (guns, pets, cars) behind three tabs. It
 // opens on the page shown last (remembered while the game runs) with every
 // tile refreshed.

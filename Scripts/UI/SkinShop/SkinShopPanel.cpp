@@ -41,12 +41,7 @@ void SkinShopPanel::OnDisable() {
 }
 
 void SkinShopPanel::SetInfo() {
-  for (std::size_t i = 0; i < tabShops.size(); ++i) {
-    if (TabShop* tab = tabShops[i].Get()) {
-      tab->barType = static_cast<::ShopTabType>(i);
-      tab->UpdateBackgroundState(::ShopTabType::Shirt);
-    }
-  }
+  ShopPages::NumberTabs(tabShops);
   SetDisiableAllBarItem();
   SetBaloInfo();
   SetFaceInfo();
@@ -67,12 +62,7 @@ void SkinShopPanel::OnClose() {
 }
 
 void SkinShopPanel::SelectLastActiveTab() {
-  if (static_cast<std::size_t>(_currentTabType) >= BarGameObjects.size()) _currentTabType = ::ShopTabType::Shirt;
-  SelectTapShopEvent event;
-  event.TapSelectType = _currentTabType;
-  EventManager::Instance().Raise(event);
-  SetDisiableAllBarItem();
-  ShopPages::Show(BarGameObjects, static_cast<std::size_t>(_currentTabType), "SkinShopPanel");
+  _currentTabType = ShopPages::ShowRemembered<SelectTapShopEvent>(BarGameObjects, _currentTabType, "SkinShopPanel");
 }
 
 void SkinShopPanel::SetDisiableAllBarItem() { ShopPages::HideAll(BarGameObjects); }
