@@ -35,34 +35,29 @@ std::string Zeros(int count) {
   return text;
 }
 
+// The two bodies' own shirts and pants (values 0 and 10) are owned from the start: the skin shop marks them.
+std::string Worn(int count) {
+  std::string text = Zeros(count);
+  text[0] = text[20] = '1';
+  return text;
+}
+
 // Every profile, house and statistics key a first start saves, in its default encoding.
 std::vector<Key> FirstSave() {
-  // The two bodies' default shirt and pants (values 0 and 10) are owned from the start: the skin shop marks them.
-  const std::string bodyDefaults = "1,0,0,0,0,0,0,0,0,0,1,0,0,0";
   const std::string jobs =
       R"({"keys":[0,1,2,3,4,5],"values":[{"Level":1,"Experience":0},{"Level":1,"Experience":0},)"
       R"({"Level":1,"Experience":0},{"Level":1,"Experience":0},{"Level":1,"Experience":0},)"
       R"({"Level":1,"Experience":0}]})";
-  return {{"Gold", 0},
-          {"Gem", 0},
-          {"Cup", 0},
-          {"Rank", 0},
-          {"id_g", 0},
-          {"id_p", 0},
-          {"AvatarType", 0},
-          {"HasSelectedAvatar", 0},
-          {"shirt_type", 0},
-          {"pant_type", 0},
-          {"hair_type", 0},
-          {"pet_type", 0},
-          {"car_type", 0},
-          {"s_s", bodyDefaults},
-          {"p_s", bodyDefaults},
-          {"h_s", Zeros(9)},
-          {"b_s", Zeros(21)},
-          {"face_s", Zeros(9)},
-          {"pet_s", Zeros(6)},
-          {"car_s", Zeros(14)},
+  return {{"Gold", 0},          {"Gem", 0},
+          {"Cup", 0},           {"Rank", 0},
+          {"id_g", 0},          {"id_p", 0},
+          {"AvatarType", 0},    {"HasSelectedAvatar", 0},
+          {"shirt_type", 0},    {"pant_type", 0},
+          {"hair_type", 0},     {"pet_type", 0},
+          {"car_type", 0},      {"s_s", Worn(14)},
+          {"p_s", Worn(14)},    {"h_s", Zeros(9)},
+          {"b_s", Zeros(21)},   {"face_s", Zeros(9)},
+          {"pet_s", Zeros(6)},  {"car_s", Zeros(14)},
           {"equipped_balos", std::string()},
           {"equipped_faces", std::string()},
           {"contacts_Count", 0},
@@ -71,20 +66,16 @@ std::vector<Key> FirstSave() {
           {"HasClaimedQuest", 0},
           {"LevelChainQuest", 0},
           {"currentProgressChainQuest", 0},
-          {"NoAds", 0},
-          {"NOTIFY", 0},
+          {"NoAds", 0},         {"NOTIFY", 0},
           {"HOME_ACTIVE_ITEMS", std::string()},
           {"BuildFloor1House1", 0},
           {"BuildFloor1House2", 0},
           {"BuildFloor2House1", 0},
           {"BuildFloor2House2", 0},
           {"BuildFloor3House2", 0},
-          {"GarbageRemove", 0},
-          {"ChestOpened", 0},
-          {"JobDone", 0},
-          {"DistanceMove", 0.0f},
-          {"Time", 0.0f},
-          {"FlagType", 255},
+          {"GarbageRemove", 0}, {"ChestOpened", 0},
+          {"JobDone", 0},       {"DistanceMove", 0.0f},
+          {"Time", 0.0f},       {"FlagType", 255},
           {"ZodiacType", 255}};
 }
 
