@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
@@ -16,7 +17,13 @@
 #include "engine/ui/Text.h"
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
+#include "scenes/ContentAsset.h"
+#include "scenes/HousePanelPrefab.h"
 #include "scenes/JobBoardPrefab.h"
+#include "scenes/JobCompletePrefab.h"
+#include "scenes/NetworkErrorPrefab.h"
+#include "scenes/SelectAvaPrefab.h"
+#include "scenes/SettingPrefab.h"
 #include "scenes/ShopPrefabs.h"
 #include "scenes/UiWidgets.h"
 
@@ -61,6 +68,11 @@ UIManager* HudPrefab::Add(engine::World& world) {
   ClockPanelPrefab::Add(world, *hub, *canvas);
   JobBoardPrefab::Add(world, *hub, *canvas);
   ShopPrefabs::Add(world, *hub, *canvas);
+  JobCompletePrefab::Add(world, *hub, *canvas);
+  NetworkErrorPrefab::Add(world, *hub, kReferenceHeight);
+  HousePanelPrefab::Add(world, *hub, *canvas);
+  SettingPrefab::Add(world, *hub, *canvas);
+  SelectAvaPrefab::Add(world, *hub, *canvas, ContentAsset::Of(engine::Resources::Current()).sprites.get());
   return hub;
 }
 

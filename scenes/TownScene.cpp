@@ -13,6 +13,7 @@
 #include "engine/scene/Resources.h"
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ContentAsset.h"
+#include "scenes/HousePrefabs.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
 #include "scenes/PlayerPrefab.h"
@@ -34,6 +35,7 @@ void TownScene::Build(engine::World& world) {
   engine::Resources& resources = engine::Resources::Current();
   const TownLayout& layout = ContentAsset::Of(resources).tables->town;
   AddLayout(world, resources, layout);
+  HousePrefabs::Add(world, resources, ContentAsset::Of(resources).tables->houses, layout);
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
   HudPrefab::Add(world);

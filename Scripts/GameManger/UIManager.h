@@ -6,13 +6,18 @@
 #include "Scripts/UI/AnimationShopPanel.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
 #include "Scripts/UI/Inventory/InventoryShopPanel.h"
+#include "Scripts/UI/SelectAva/SelectAvaPanel.h"
+#include "Scripts/UI/Setting/SettingPanel.h"
 #include "Scripts/UI/SkinShop/SkinShopPanel.h"
 #include "core/ui/BaseUI.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "engine/object/Handle.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Joystick.h"
+#include "jobs/completion/JobCompletePanel.h"
+#include "screens/network/NetworkErrorPanel.h"
 #include "town/clock/TimerPanel.h"
+#include "town/house/HousePanel.h"
 
 // The town's screen hub: the one object that holds the HUD and every screen
 // over the town, and answers whether a popup or another screen is open. Not
@@ -34,6 +39,11 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<::AnimationShopPanel> AnimationShopPanel;
   engine::Handle<::InventoryShopPanel> InventoryShopPanel;
   engine::Handle<::SkinShopPanel> SkinShopPanel;
+  engine::Handle<::JobCompletePanel> JobCompletePanel;
+  engine::Handle<::NetworkErrorPanel> NetworkErrorPanel;
+  engine::Handle<::HousePanel> housePanel;
+  engine::Handle<::SelectAvaPanel> SelectAvaPanel;
+  engine::Handle<::SettingPanel> SettingPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
@@ -46,6 +56,13 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   static ::InGamePanel* Hud() {
     const UIManager* hub = Instance();
     return hub ? hub->InGamePanel.Get() : nullptr;
+  }
+
+  // Keeps the no-internet screen in step with the device's network, from the first frame on.
+  void Update() override;
+  // The avatar choice shows until an avatar has been chosen once.
+  void Start() override {
+    if (::SelectAvaPanel* choice = SelectAvaPanel.Get()) choice->SetInfo();
   }
 
   // Asked every frame by the camera and the allies: reads flags only.

@@ -5,6 +5,7 @@
 
 #include "app/town/ScriptNumbers.h"
 #include "app/town/ScriptObjects.h"
+#include "app/town/ScriptTestHooks.h"
 #include "app/town/ScriptWalk.h"
 #include "engine/log/Log.h"
 #include "engine/loop/Engine.h"
@@ -257,6 +258,7 @@ ScriptCommands ScriptCommands::Defaults() {
   commands.Add("resume", NoArguments("resume", [](engine::Engine& e) { e.SetPaused(false); }));
   commands.Add("screenshot", ParseScreenshot);
   commands.Add("quit", NoArguments("quit", [](engine::Engine& e) { e.RequestQuit(); }));
+  ScriptTestHooks::AddTo(commands);
   return commands;
 }
 

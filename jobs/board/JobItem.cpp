@@ -1,5 +1,6 @@
 #include "jobs/board/JobItem.h"
 
+#include "Scripts/Data/JobLevelRequirement.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "core/Runtime/EventManager/EventManager.h"
@@ -7,11 +8,6 @@
 #include "jobs/board/JobManager.h"
 
 using ZorvGame::Core::Runtime::EventManager::EventManager;
-
-namespace {
-// What a level asks for when its job's table has no row for the next level.
-constexpr int kFallbackRequiredExp = 1000;
-}  // namespace
 
 void JobItem::OnEnable() { EventManager::Instance().AddListener(this, &JobItem::SelectItem); }
 
@@ -40,13 +36,11 @@ void JobItem::SetInfor(engine::Sprite* icon, const std::string& name) {
 
 float JobItem::ExpFill(JobType job, const JobProgressData& progress, int required, const BaseJobData* table) {
   if (progress.Level >= JobProgressData::kMaxLevel) return 0.0f;
-  if (required <= 0) {
-    const auto next = table ? table->GetLevelInfo(progress.Level + 1) : std::nullopt;
-    if (!next)
-      engine::Log::WarningF("JobItem: no level {0} row for {1}; the bar counts to {2}", progress.Level + 1,
-                            EnumName(job), kFallbackRequiredExp);
-    required = next ? next->requiredExp : kFallbackRequiredExp;
-  }
+  bool fellBack = false;
+  required = JobLevelRequirement::OrNextRow(required, progress.Level, table, fellBack);
+  if (fellBack)
+    engine::Log::WarningF("JobItem: no level {0} row for {1}; the bar counts to {2}", progress.Level + 1, EnumName(job),
+                          JobLevelRequirement::kFallbackRequiredExp);
   if (required <= 0) return 0.0f;  // a table asking for nothing has no bar to fill
   return static_cast<float>(progress.Experience) / static_cast<float>(required);
 }

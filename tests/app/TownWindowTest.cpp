@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/store/SqliteSettingsStore.h"
 #include "support/GoldenImage.h"
 #include "support/TempFolder.h"
 
@@ -33,6 +34,9 @@ class TownWindowRun : public ::testing::Test {
     return folder.File("script.txt");
   }
 
+  // A new player picks an avatar before anything else: the choice covers the town until then.
+  static constexpr const char* kChooseAvatar =
+      "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
   static constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
   enginetest::TempFolder folder;
 };
@@ -59,7 +63,8 @@ using WindowTownTest = TownWindowRun;
 TEST_F(WindowTownTest, TheTownMatchesItsGoldenImage) {
   const std::string shot = folder.File("town.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                "--fast --seed 1 --screen 640x360 --script " + Script("2 screenshot " + shot + "\n2.5 quit\n")),
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script(kChooseAvatar + std::string("2 screenshot ") + shot + "\n2.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -71,7 +76,7 @@ TEST_F(WindowTownTest, TheHudInShootingModeMatchesItsGoldenImage) {
   const std::string shot = folder.File("hud.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 960x540 --script " +
-                    Script("1.5 tap BtnGun\n2 screenshot " + shot + "\n2.5 quit\n")),
+                    Script(kChooseAvatar + std::string("1.5 tap BtnGun\n2 screenshot ") + shot + "\n2.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -82,7 +87,8 @@ TEST_F(WindowTownTest, TheOpenJobBoardMatchesItsGoldenImage) {
   const std::string shot = folder.File("jobboard.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 640x360 --script " +
-                    Script("2 tap BtnJobs\n2.5 tap JobItem_Driver\n3 screenshot " + shot + "\n3.5 quit\n")),
+                    Script(kChooseAvatar + std::string("2 tap BtnJobs\n2.5 tap JobItem_Driver\n3 screenshot ") + shot +
+                           "\n3.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -103,7 +109,7 @@ TEST_P(WindowShopTest, TheOpenShopMatchesItsGoldenImage) {
   const std::string shot = folder.File(std::string(GetParam().golden) + ".png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 960x540 --script " +
-                    Script(std::string(GetParam().script) + "3 screenshot " + shot + "\n3.5 quit\n")),
+                    Script(kChooseAvatar + std::string(GetParam().script) + "3 screenshot " + shot + "\n3.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -115,5 +121,109 @@ INSTANTIATE_TEST_SUITE_P(Shops, WindowShopTest,
                                            ShopShot{"inventory", "2 tap BtnInventory\n"},
                                            ShopShot{"danceshop", "2 tap BtnShopAnimation\n"}),
                          [](const auto& info) { return std::string(info.param.golden); });
+
+// A taxi mission's completion, raised by the test hook, once its bar has filled.
+TEST_F(WindowTownTest, TheJobCompletionScreenMatchesItsGoldenImage) {
+  const std::string shot = folder.File("jobcomplete.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TOWN_TEST_HOOKS=1",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("2 complete-job Driver 150 50\n4 screenshot " + shot + "\n4.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("jobcomplete", shot));
+}
+
+TEST_F(WindowTownTest, TheNoInternetScreenMatchesItsGoldenImage) {
+  const std::string shot = folder.File("nointernet.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --device network=none --script " +
+                    Script("2 screenshot " + shot + "\n2.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("nointernet", shot));
+}
+
+// Gold enough for the first house piece, walked onto: the piece stands beside
+// the avatar, the next pad shows green with its price, a kitchen pad behind.
+TEST_F(WindowTownTest, AFirstBuiltHousePieceWithTheNextPadsMatchesItsGoldenImage) {
+  std::filesystem::create_directories(folder.File("data"));
+  {
+    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+    store.SetInt("Gold", 1000);
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  const std::string shot = folder.File("house.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("0 wait scene index=1 within 10\n+1 walk-to HousePad_House1_Floor_1_Entrance_1 within 40\n"
+                           "+2 screenshot " +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("house", shot));
+}
+
+// A new player's list: the first house free to go to, the second locked behind its adverts.
+TEST_F(WindowTownTest, TheHouseListMatchesItsGoldenImage) {
+  const std::string shot = folder.File("houses.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("2 tap BtnHouses\n3 screenshot " + shot + "\n3.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("houses", shot));
+}
+
+}  // namespace
+
+namespace {
+
+// A moment into the start: the bar has begun to fill and the town is not loaded yet.
+TEST_F(WindowTownTest, TheLoadingScreenMatchesItsGoldenImage) {
+  const std::string shot = folder.File("loading.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --device remote-config=never --script " +
+                    Script("3 screenshot " + shot + "\n3.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("loading", shot));
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's start, with the female avatar tapped: its highlight lit, the male one's out.
+TEST_F(WindowTownTest, TheAvatarChoiceMatchesItsGoldenImage) {
+  const std::string shot = folder.File("avatar.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("0 wait screen name=SelectAvaPanel shown=true within 10\n+0.5 tap AvaItem_Female\n"
+                           "+0.5 screenshot " +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("avatar", shot));
+}
+
+// The settings opened from the HUD with the music switched off: its icon shows it off, the others on.
+TEST_F(WindowTownTest, TheSettingsMatchItsGoldenImage) {
+  const std::string shot = folder.File("settings.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script(kChooseAvatar + std::string("+0.5 tap BtnSettings\n+0.5 tap BtnMusic\n+0.5 screenshot ") +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("settings", shot));
+}
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Player/Player.h"
 #include "Scripts/UI/InGame/ParticleImageController.h"
+#include "Scripts/UI/Loading/Loading.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
@@ -20,16 +21,26 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/services/AdMediation.h"
 #include "engine/store/MemorySettingsStore.h"
+#include "engine/ui/Canvas.h"
 #include "jobs/board/JobPanel.h"
 #include "jobs/board/LeftBar.h"
+#include "jobs/completion/JobCompletePanel.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/ShopPrefabs.h"
+#include "screens/network/NetworkErrorPanel.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/remoteconfig/RemoteConfigManager.h"
 #include "support/EngineFixture.h"
+#include "support/TownStart.h"
 #include "town/clock/Weather.h"
+#include "town/house/ButtonBuildHome.h"
+#include "town/house/DoorAutoOpen.h"
+#include "town/house/HomeItem.h"
+#include "town/house/HouseManager.h"
+#include "town/house/HousePanel.h"
 
 namespace {
 
@@ -49,6 +60,10 @@ class GameStartScenesTest : public enginetest::EngineTest {
     engine::SettingsStore::SetCurrent(nullptr);
   }
 
+  void ReachTheTown() {
+    enginetest::ReachTheTown(engine, [this] { Frame(); });
+  }
+
   engine::MemorySettingsStore store;
 };
 
@@ -56,7 +71,7 @@ TEST_F(GameStartScenesTest, TheLoadingSceneStartsItsManagersAndLoadsTheTown) {
   EXPECT_NE(ZorvGame::Tracking::TrackingManager::Instance(), nullptr);
   EXPECT_NE(ZorvGame::Core::Runtime::TickManager::TickManager::Instance(), nullptr);
   EXPECT_EQ(ZorvGame::Tracking::TrackingManager::Trackers().size(), 1u);
-  Frames(2);
+  ReachTheTown();
   EXPECT_EQ(engine.scenes().activeSceneIndex(), SceneCatalog::kTownScene);
   EXPECT_NE(ZorvGame::Tracking::TrackingManager::Instance(), nullptr);
   EXPECT_NE(ZorvGame::Core::Runtime::TickManager::TickManager::Instance(), nullptr);
@@ -67,7 +82,7 @@ TEST_F(GameStartScenesTest, TheLoadingSceneStartsItsManagersAndLoadsTheTown) {
 }
 
 TEST_F(GameStartScenesTest, TheGameManagerHasEveryTableCatalogueAndItsProfile) {
-  Frames(2);
+  ReachTheTown();
   GameManager* game = GameManager::Instance();
   ASSERT_NE(game, nullptr);
   EXPECT_TRUE(game->RawRifleData && game->RawAnimationData && game->RawPetData && game->RawCarData);
@@ -85,7 +100,7 @@ TEST_F(GameStartScenesTest, TheGameManagerHasEveryTableCatalogueAndItsProfile) {
 }
 
 TEST_F(GameStartScenesTest, TheTownStandsOnItsLayoutAndWalksOnItsBakedMesh) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   ASSERT_FALSE(town.bakedNavMesh.empty());
   for (const std::string& name : {town.playerSpawn, town.ground, town.cashierShop.stand})
@@ -96,7 +111,7 @@ TEST_F(GameStartScenesTest, TheTownStandsOnItsLayoutAndWalksOnItsBakedMesh) {
 }
 
 TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScreen) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   const engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
@@ -110,7 +125,7 @@ TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScr
 }
 
 TEST_F(GameStartScenesTest, TheCameraRigIsWiredAndFollowsTheAvatarOnceItIsSetUp) {
-  Frames(2);
+  ReachTheTown();
   const CameraController* rig = CameraController::Instance();
   ASSERT_NE(rig, nullptr);
   EXPECT_EQ(rig->camera.Get(), engine::Camera::main());
@@ -128,7 +143,7 @@ TEST_F(GameStartScenesTest, TheCameraRigIsWiredAndFollowsTheAvatarOnceItIsSetUp)
 }
 
 TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {
-  Frames(2);
+  ReachTheTown();
   ASSERT_NE(UIManager::Instance(), nullptr);
   const TimerPanel* clock = UIManager::Instance()->TimerPanel.Get();
   ASSERT_NE(clock, nullptr);
@@ -144,7 +159,7 @@ TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {
 }
 
 TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSetsItUp) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   engine::GameObject* avatar = engine.world().Find("Player");
   ASSERT_NE(avatar, nullptr);
@@ -176,13 +191,13 @@ TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSe
 }
 
 TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {
-  for (const char* name :
-       {"TrackingManager", "UpdateManager", "AdManger", "GameManager", "SoundManager", "GameController"})
+  for (const char* name : {"TrackingManager", "UpdateManager", "AdManger", "GameManager", "SoundManager",
+                           "GameController", "RemoteConfigManager"})
     EXPECT_NE(engine.resources().LoadTemplate(name), nullptr) << name;
 }
 
 TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
-  Frames(2);
+  ReachTheTown();
   ObjectPool* pool = GameManager::Instance()->Pool.Get();
   ASSERT_NE(pool, nullptr);
   const engine::Vector3 at{1, 0, 1};
@@ -208,7 +223,7 @@ TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
 }
 
 TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBarOpensIt) {
-  Frames(2);
+  ReachTheTown();
   ASSERT_NE(GameController::Instance(), nullptr);
   const JobManager* jobs = GameController::Instance()->jobManager.Get();
   ASSERT_NE(jobs, nullptr);
@@ -232,6 +247,73 @@ TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBar
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
+TEST_F(GameStartScenesTest, TheJobCompletionScreenIsWiredShutAndAmongTheOtherScreens) {
+  Frames(2);
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  const JobCompletePanel* screen = hub->JobCompletePanel.Get();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->currentLevelText && screen->NextLevelText && screen->currentMissonSalaryText &&
+              screen->currentJobTitleText && screen->fillExp && screen->currentJobIcon && screen->playerProfile);
+  EXPECT_FALSE(screen->IsVisible());
+  EXPECT_FALSE(screen->UiElement()->disableWhenHidden) << "it must hear the next completion while shut";
+  EXPECT_NE(std::find(hub->otherScreens.begin(), hub->otherScreens.end(), screen), hub->otherScreens.end());
+  EXPECT_EQ(std::find(hub->popupScreens.begin(), hub->popupScreens.end(), screen), hub->popupScreens.end());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheNoInternetScreenIsWiredShutOnItsOwnCanvasOverTheHud) {
+  Frames(2);
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  const NetworkErrorPanel* screen = hub->NetworkErrorPanel.Get();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->IsVisible());
+  const engine::Canvas* canvas = screen->UiElement()->canvas();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_GT(canvas->sortingOrder, hub->InGamePanel->UiElement()->canvas()->sortingOrder);
+  EXPECT_NE(std::find(hub->otherScreens.begin(), hub->otherScreens.end(), screen), hub->otherScreens.end());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheLoadingScreenWaitsForTheRemoteSettingsBuiltFromTheContent) {
+  const auto* loading = engine.world().FindFirst<Loading>();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(loading->slider && loading->loadingTxt);
+  EXPECT_FALSE(loading->loadings.empty());
+  EXPECT_EQ(loading->nextSceneIndex, SceneCatalog::kTownScene);
+  const auto* settings = ZorvGame::RemoteConfig::RemoteConfigManager::Instance();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->remoteConfigData, &ContentAsset::Of(engine.resources()).tables->remoteConfig);
+  ReachTheTown();
+  EXPECT_TRUE(settings->isFetchSuccess);
+  EXPECT_FALSE(settings->remoteConfigData->RemoteConfigDict.empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Lines().front().text;
+}
+
+TEST_F(GameStartScenesTest, TheAvatarChoiceAndTheSettingsAreWiredToTheHub) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_TRUE(hub->SelectAvaPanel && hub->SettingPanel);
+  const SelectAvaPanel& choice = *hub->SelectAvaPanel;
+  ASSERT_TRUE(choice.maleItem && choice.femaleItem);
+  EXPECT_TRUE(choice.maleItem->imageSelect && choice.femaleItem->imageSelect);
+  EXPECT_EQ(choice.femaleItem->avatarType, AvatarType::Female);
+  EXPECT_TRUE(choice.IsVisible()) << "a new player is asked";
+  const SettingPanel& settings = *hub->SettingPanel;
+  EXPECT_TRUE(settings.i_sound && settings.i_music && settings.i_vibra);
+  for (const SettingPanel::Sprites* sprites :
+       {&settings._spritesSounds, &settings._spritesMusic, &settings._spritesVibra}) {
+    ASSERT_EQ(sprites->size(), 2u);
+    EXPECT_TRUE((*sprites)[0] && (*sprites)[1] && (*sprites)[0].Get() != (*sprites)[1].Get());
+  }
+  EXPECT_FALSE(settings.IsVisible());
+  EXPECT_NE(std::find(hub->otherScreens.begin(), hub->otherScreens.end(),
+                      engine::Handle<ZorvGame::UI::BaseUI>(hub->SettingPanel.Get())),
+            hub->otherScreens.end());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Lines().front().text;
+}
+
 // What a job's manager, made after the town's managers, sees when it hears a switch.
 class LaterJobListener : public engine::Behaviour {
   ENGINE_BEHAVIOUR(LaterJobListener, "Tests.LaterJobListener")
@@ -245,16 +327,56 @@ class LaterJobListener : public engine::Behaviour {
 };
 
 TEST_F(GameStartScenesTest, TheJobManagerHearsASwitchBeforeTheManagersMadeAfterIt) {
-  Frames(2);
+  ReachTheTown();
   auto* later = engine.world().CreateObject("LaterJobManager")->AddComponent<LaterJobListener>();
   ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(JobEvent{JobType::Police});
   EXPECT_EQ(later->seenCurrentJob, JobType::Police);
 }
 
+// Every row of the house table has one pad and one model; the house list has
+// a row per house with every widget; the doors and the manager are wired.
+TEST_F(GameStartScenesTest, EveryHousePieceHasItsPadAndModelAndTheHouseListIsWired) {
+  Frames(2);
+  const GameManager* game = GameManager::Instance();
+  ASSERT_NE(game, nullptr);
+  std::size_t pads = 0;
+  std::size_t models = 0;
+  for (const engine::GameObject* root : engine.world().Roots()) {  // most pads hide once set up
+    models += root->GetComponent<HomeItem>() != nullptr;
+    const ButtonBuildHome* pad = root->GetComponent<ButtonBuildHome>();
+    if (!pad) continue;
+    ++pads;
+    SCOPED_TRACE(root->Name());
+    EXPECT_TRUE(pad->red && pad->green && pad->tPrice);
+  }
+  EXPECT_EQ(pads, game->rawHouseData->rawHouses.size());
+  EXPECT_EQ(models, game->rawHouseData->rawHouses.size());
+  for (const DoorAutoOpen* door : engine.world().FindAll<DoorAutoOpen>()) {
+    SCOPED_TRACE(door->gameObject()->Name());
+    ASSERT_EQ(door->rotate.size(), 1u);
+    EXPECT_TRUE(door->rotate[0]);
+  }
+  EXPECT_EQ(engine.world().FindAll<DoorAutoOpen>().size(), 3u);
+  const HouseManager* houses = engine.world().FindFirst<HouseManager>();
+  ASSERT_NE(houses, nullptr);
+  EXPECT_TRUE(houses->ceiling && houses->pointHouse1 && houses->pointHouse2 && houses->house1);
+  const HousePanel* list = UIManager::Instance()->housePanel.Get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->items.size(), 2u);
+  for (const auto& handle : list->items) {
+    const ItemHouse* row = handle.Get();
+    ASSERT_NE(row, nullptr);
+    SCOPED_TRACE(EnumName(row->type));
+    EXPECT_TRUE(row->bGo && row->bBuy && row->txtAds && row->Name && row->locked && row->txtPercent && row->icon);
+    EXPECT_EQ(row->houseManager.Get(), houses);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
 }  // namespace
 
 TEST_F(GameStartScenesTest, TheHudHasEveryWidgetWiredAndCountersFromTheProfile) {
-  Frames(2);
+  ReachTheTown();
   const UIManager* hub = UIManager::Instance();
   ASSERT_NE(hub, nullptr);
   const InGamePanel* hud = hub->InGamePanel.Get();
@@ -276,7 +398,7 @@ TEST_F(GameStartScenesTest, TheHudHasEveryWidgetWiredAndCountersFromTheProfile) 
 }
 
 TEST_F(GameStartScenesTest, ACupGainBurstsAndCountsTheRankLabelToTheStoredRank) {
-  Frames(2);
+  ReachTheTown();
   PlayerProfile& profile = *GameManager::Instance()->PlayerProfile;
   const UIManager* hub = UIManager::Instance();
   const engine::Text& rank = *hub->InGamePanel->cupPanel->txGold;
@@ -307,7 +429,7 @@ void ExpectTiles(const std::vector<engine::Handle<Tile>>& tiles, const char* kin
 }  // namespace
 
 TEST_F(GameStartScenesTest, TheShopsHaveATilePerRowEveryPageAndTabAndJoinTheHubsLists) {
-  Frames(2);
+  ReachTheTown();
   const UIManager* hub = UIManager::Instance();
   ASSERT_NE(hub, nullptr);
   const GameContent& content = *ContentAsset::Of(engine::Resources::Current()).tables;

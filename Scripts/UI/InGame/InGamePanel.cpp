@@ -279,3 +279,9 @@ void InGamePanel::OnShot(bool isShot) {
 void InGamePanel::OpenShopAnimation() { OpenShop(*this, &UIManager::AnimationShopPanel, "AnimationShopPanel"); }
 void InGamePanel::OnSkinShopPanel() { OpenShop(*this, &UIManager::SkinShopPanel, "SkinShopPanel"); }
 void InGamePanel::OnInventoryPanel() { OpenShop(*this, &UIManager::InventoryShopPanel, "InventoryShopPanel"); }
+
+void InGamePanel::OnSettingPanel() {
+  Click();
+  UIManager* hub = UIManager::Instance();
+  if (::SettingPanel* settings = hub ? hub->SettingPanel.Get() : nullptr) settings->SetInfor();
+}

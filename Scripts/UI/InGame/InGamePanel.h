@@ -97,6 +97,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OpenShopAnimation();
   void OnSkinShopPanel();
   void OnInventoryPanel();
+  // Opens the settings over the HUD, which stays as it is.
+  void OnSettingPanel();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
   const CountingLabel& gemCounter() const { return gemCounter_; }

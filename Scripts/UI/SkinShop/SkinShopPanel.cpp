@@ -73,7 +73,9 @@ void SkinShopPanel::SetHatInfo() { ShopPages::ActivateAndRefresh(hatShopItems); 
 void SkinShopPanel::SetBaloInfo() { ShopPages::Refresh(baloShopItems); }
 void SkinShopPanel::SetFaceInfo() { ShopPages::Refresh(faceShopItems); }
 
+// A shut shop stays listening (it keeps its page) and is filled as it opens.
 void SkinShopPanel::OnConfirmAvatar(const ConfirmAvatarEvent& /*e*/) {
+  if (!IsVisible()) return;
   SetShirtInfo();
   SetPantInfo();
   SetHatInfo();
