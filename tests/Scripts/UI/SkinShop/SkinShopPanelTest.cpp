@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Event/ConfirmAvatarEvent.h"
 #include "core/ui/UIPanel.h"
 #include "tests/Scripts/UI/ShopKinds.h"
 
@@ -101,6 +102,21 @@ TEST_F(SkinShopPanelTest, OpeningRefreshesTheTilesOfHiddenPages) {
   EXPECT_FALSE(Page(ShopTabType::Hat).activeSelf());
   EXPECT_TRUE(hat->IsUnlocked);
   EXPECT_FALSE(IsShown(hat->LockIcon));
+}
+
+// A confirmed avatar refreshes the outfit tiles of the open shop; a shut one waits to be opened.
+TEST_F(SkinShopPanelTest, AConfirmedAvatarRefreshesTheOpenShopOnly) {
+  Frame();
+  const auto confirm = [] {
+    ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(ConfirmAvatarEvent{});
+  };
+  Profile().SetUnlockHat(HatType::HairFire);
+  confirm();
+  EXPECT_FALSE(hat->IsUnlocked) << "the shut shop is filled as it opens";
+  shop->SetInfo();
+  Profile().Hats[static_cast<std::size_t>(HatType::HairFire)] = 0;
+  confirm();
+  EXPECT_FALSE(hat->IsUnlocked);
 }
 
 }  // namespace
