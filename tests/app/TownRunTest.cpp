@@ -664,14 +664,13 @@ class TownJobCompletionRunTest : public TownRunTest {
     JobProgressData driver;
   };
   Stored Complete(const std::string& button, const std::string& environment) {
-    Write("complete.txt",
-          "0 wait scene index=1 within 10\n"
-          "+1 complete-job Driver 150 120\n"
-          "+0.5 tap " +
-              button +
-              "\n"
-              "+0 wait screen name=JobCompletePanel shown=false within 10\n"
-              "+3 quit\n");
+    Write("complete.txt", std::string(kChooseAvatar) +
+                              "+1 complete-job Driver 150 120\n"
+                              "+0.5 tap " +
+                              button +
+                              "\n"
+                              "+0 wait screen name=JobCompletePanel shown=false within 10\n"
+                              "+3 quit\n");
     EXPECT_EQ(Run("--headless --fast --seed 1 --script " + Path("complete.txt") + " --trace " + Path("trace.jsonl"),
                   environment),
               0)
@@ -878,7 +877,7 @@ TEST_F(TownHouseRunTest, WalkingOntoAPadWithTooLittleGoldBuildsNothing) {
 // shows its first pad, and both stay so at the next start.
 TEST_F(TownHouseRunTest, FiveAdvertsOnTheHouseListUnlockTheSecondHouseForGood) {
   constexpr const char* kHouse2Pad = "HousePad_House2_Floor_1_MainRoom_1";
-  std::string script = "0 wait scene index=1 within 10\n+1 tap BtnHouses\n";
+  std::string script = std::string(kChooseAvatar) + "+1 tap BtnHouses\n";
   for (int advert = 0; advert < 5; ++advert) script += "+0.5 tap HouseBuy_House2\n";
   script += "+0.5 probe HouseAds_House2\n+0 probe HouseGo_House2\n+0 probe " + std::string(kHouse2Pad) + "\n+0 quit\n";
   Write("adverts.txt", script);
@@ -904,12 +903,12 @@ TEST_F(TownHouseRunTest, FiveAdvertsOnTheHouseListUnlockTheSecondHouseForGood) {
 }
 
 TEST_F(TownHouseRunTest, TheHouseListTakesThePlayerToAHouseAndItsCloseGivesTheHudBack) {
-  Write("go.txt",
-        "0 wait scene index=1 within 10\n+1 tap BtnHouses\n+0.5 tap HouseGo_House2\n+0.5 probe Player\n"
-        "+0 tap HousePanelClose\n+0.5 quit\n");
+  Write("go.txt", std::string(kChooseAvatar) +
+                      "+1 tap BtnHouses\n+0.5 tap HouseGo_House2\n+0.5 probe Player\n"
+                      "+0 tap HousePanelClose\n+0.5 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --trace " + Path("trace.jsonl") + " --script " + Path("go.txt")), 2)
       << "the second house is locked, so its go button is hidden";
-  Write("go.txt",
+  Write("go.txt",  // a second start: the avatar was chosen in the first
         "0 wait scene index=1 within 10\n+1 tap BtnHouses\n+0.5 tap HouseGo_House1\n+0.5 probe Player\n"
         "+0 tap HousePanelClose\n+0.5 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --trace " + Path("trace.jsonl") + " --script " + Path("go.txt")), 0)

@@ -37,6 +37,14 @@ class TownWindowRun : public ::testing::Test {
   // A new player picks an avatar before anything else: the choice covers the town until then.
   static constexpr const char* kChooseAvatar =
       "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
+  // A returning player's store: the avatar chosen, and this much gold.
+  void SeedReturningPlayer(int gold) {
+    std::filesystem::create_directories(folder.File("data"));
+    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+    store.SetInt("Gold", gold);
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
   static constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
   enginetest::TempFolder folder;
 };
@@ -127,7 +135,8 @@ TEST_F(WindowTownTest, TheJobCompletionScreenMatchesItsGoldenImage) {
   const std::string shot = folder.File("jobcomplete.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TOWN_TEST_HOOKS=1",
                 "--fast --seed 1 --screen 640x360 --script " +
-                    Script("2 complete-job Driver 150 50\n4 screenshot " + shot + "\n4.5 quit\n")),
+                    Script(kChooseAvatar + std::string("2 complete-job Driver 150 50\n4 screenshot ") + shot +
+                           "\n4.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -135,6 +144,7 @@ TEST_F(WindowTownTest, TheJobCompletionScreenMatchesItsGoldenImage) {
 }
 
 TEST_F(WindowTownTest, TheNoInternetScreenMatchesItsGoldenImage) {
+  SeedReturningPlayer(0);
   const std::string shot = folder.File("nointernet.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 640x360 --device network=none --script " +
@@ -148,13 +158,7 @@ TEST_F(WindowTownTest, TheNoInternetScreenMatchesItsGoldenImage) {
 // Gold enough for the first house piece, walked onto: the piece stands beside
 // the avatar, the next pad shows green with its price, a kitchen pad behind.
 TEST_F(WindowTownTest, AFirstBuiltHousePieceWithTheNextPadsMatchesItsGoldenImage) {
-  std::filesystem::create_directories(folder.File("data"));
-  {
-    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
-    store.SetInt("Gold", 1000);
-    store.SetInt("HasSelectedAvatar", 1);
-    ASSERT_TRUE(store.Flush());
-  }
+  SeedReturningPlayer(1000);
   const std::string shot = folder.File("house.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 640x360 --script " +
@@ -172,7 +176,7 @@ TEST_F(WindowTownTest, TheHouseListMatchesItsGoldenImage) {
   const std::string shot = folder.File("houses.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 640x360 --script " +
-                    Script("2 tap BtnHouses\n3 screenshot " + shot + "\n3.5 quit\n")),
+                    Script(kChooseAvatar + std::string("2 tap BtnHouses\n3 screenshot ") + shot + "\n3.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();

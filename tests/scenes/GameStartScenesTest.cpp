@@ -248,7 +248,7 @@ TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBar
 }
 
 TEST_F(GameStartScenesTest, TheJobCompletionScreenIsWiredShutAndAmongTheOtherScreens) {
-  Frames(2);
+  ReachTheTown();
   const UIManager* hub = UIManager::Instance();
   ASSERT_NE(hub, nullptr);
   const JobCompletePanel* screen = hub->JobCompletePanel.Get();
@@ -263,7 +263,7 @@ TEST_F(GameStartScenesTest, TheJobCompletionScreenIsWiredShutAndAmongTheOtherScr
 }
 
 TEST_F(GameStartScenesTest, TheNoInternetScreenIsWiredShutOnItsOwnCanvasOverTheHud) {
-  Frames(2);
+  ReachTheTown();
   const UIManager* hub = UIManager::Instance();
   ASSERT_NE(hub, nullptr);
   const NetworkErrorPanel* screen = hub->NetworkErrorPanel.Get();
@@ -336,7 +336,7 @@ TEST_F(GameStartScenesTest, TheJobManagerHearsASwitchBeforeTheManagersMadeAfterI
 // Every row of the house table has one pad and one model; the house list has
 // a row per house with every widget; the doors and the manager are wired.
 TEST_F(GameStartScenesTest, EveryHousePieceHasItsPadAndModelAndTheHouseListIsWired) {
-  Frames(2);
+  ReachTheTown();
   const GameManager* game = GameManager::Instance();
   ASSERT_NE(game, nullptr);
   std::size_t pads = 0;
