@@ -21,6 +21,7 @@
 #include "scenes/HousePanelPrefab.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/JobCompletePrefab.h"
+#include "scenes/LeaderboardPrefab.h"
 #include "scenes/NetworkErrorPrefab.h"
 #include "scenes/SelectAvaPrefab.h"
 #include "scenes/SettingPrefab.h"
@@ -73,6 +74,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   HousePanelPrefab::Add(world, *hub, *canvas);
   SettingPrefab::Add(world, *hub, *canvas);
   SelectAvaPrefab::Add(world, *hub, *canvas, ContentAsset::Of(engine::Resources::Current()).sprites.get());
+  LeaderboardPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 

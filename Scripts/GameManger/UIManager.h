@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Joystick.h"
 #include "jobs/completion/JobCompletePanel.h"
+#include "screens/leaderboard/LeaderBoardPanel.h"
 #include "screens/network/NetworkErrorPanel.h"
 #include "town/clock/TimerPanel.h"
 #include "town/house/HousePanel.h"
@@ -44,6 +45,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<::HousePanel> housePanel;
   engine::Handle<::SelectAvaPanel> SelectAvaPanel;
   engine::Handle<::SettingPanel> SettingPanel;
+  engine::Handle<LeaderBoardPanel> leaderBoardPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
@@ -56,6 +58,11 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   static ::InGamePanel* Hud() {
     const UIManager* hub = Instance();
     return hub ? hub->InGamePanel.Get() : nullptr;
+  }
+  // The town's leaderboard screen, or none outside the town.
+  static LeaderBoardPanel* Leaderboard() {
+    const UIManager* hub = Instance();
+    return hub ? hub->leaderBoardPanel.Get() : nullptr;
   }
 
   // Keeps the no-internet screen in step with the device's network, from the first frame on.

@@ -795,6 +795,58 @@ TEST_F(TownRunTest, ARemoteConfigurationThatNeverAnswersHoldsTheLoadingScreenFif
   EXPECT_TRUE(developerSent);
 }
 
+// The leaderboard's screens and probes, one line each.
+std::vector<std::string> LeaderboardStory(const std::vector<nlohmann::json>& trace) {
+  std::vector<std::string> story;
+  for (const auto& record : trace) {
+    if (record["kind"] == "screen" && (record["name"] == "LeaderBoardPanel" || record["name"] == "cup"))
+      story.push_back("screen " + record["name"].get<std::string>() +
+                      (record["shown"].get<bool>() ? " shown" : " hidden"));
+    else if (record["kind"] == "probe")
+      story.push_back("probe " + record["name"].get<std::string>() + " " + record["text"].get<std::string>());
+  }
+  return story;
+}
+
+TEST_F(TownRunTest, AScriptOpensTheLeaderboardFromTheHudReadsItsRowsAndClosesIt) {
+  Write("script.txt", std::string(kChooseAvatar) +
+                          "+1 tap BtnLeaderboard\n"
+                          "+0 wait screen name=LeaderBoardPanel shown=true within 5\n"
+                          "+1 probe LeaderboardRank\n"
+                          "+0 probe LeaderboardRowName_30\n"
+                          "+0 probe LeaderboardRowCups_30\n"
+                          "+0 probe LeaderboardRowRankText_29\n"
+                          "+0 tap BtnCloseLeaderboard\n"
+                          "+0 wait screen name=LeaderBoardPanel shown=false within 5\n"
+                          "+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  EXPECT_EQ(LeaderboardStory(Trace()), (std::vector<std::string>{
+                                           "screen LeaderBoardPanel hidden",
+                                           "screen LeaderBoardPanel shown",
+                                           "screen cup hidden",
+                                           "probe LeaderboardRank #1000",
+                                           "probe LeaderboardRowName_30 You",
+                                           "probe LeaderboardRowCups_30 0",
+                                           "probe LeaderboardRowRankText_29 999",
+                                           "screen LeaderBoardPanel hidden",
+                                           "screen cup shown",
+                                       }));
+  // A new player: thirty rivals of one to five cups, then the player's row.
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  ASSERT_EQ(store.GetInt("LeaderboardCount"), 31);
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_EQ(store.GetInt("Leaderboard_" + std::to_string(i) + "_IsPlayer", -1), 0) << i;
+    EXPECT_GE(store.GetInt("Leaderboard_" + std::to_string(i) + "_Cups"), 1) << i;
+    EXPECT_LE(store.GetInt("Leaderboard_" + std::to_string(i) + "_Cups"), 5) << i;
+    EXPECT_FALSE(store.GetString("Leaderboard_" + std::to_string(i) + "_Name").empty()) << i;
+  }
+  EXPECT_EQ(store.GetInt("Leaderboard_30_IsPlayer"), 1);
+  EXPECT_EQ(store.GetString("Leaderboard_30_Name"), "You");
+  EXPECT_EQ(store.GetInt("PlayerLeaderboardRank"), 1000);
+  EXPECT_EQ(store.GetInt("Rank"), 1000);
+}
+
 }  // namespace
 
 // The first pad of the first house, in front of its plot, with a player who

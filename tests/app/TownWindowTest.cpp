@@ -230,4 +230,15 @@ TEST_F(WindowTownTest, TheSettingsMatchItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("settings", shot));
 }
 
+TEST_F(WindowTownTest, TheOpenLeaderboardMatchesItsGoldenImage) {
+  const std::string shot = folder.File("leaderboard.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 960x540 --script " +
+                    Script(kChooseAvatar + std::string("2 tap BtnLeaderboard\n3.5 screenshot ") + shot + "\n4 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("leaderboard", shot));
+}
+
 }  // namespace

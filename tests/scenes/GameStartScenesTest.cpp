@@ -30,6 +30,7 @@
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/ShopPrefabs.h"
+#include "screens/leaderboard/LeaderBoardPanel.h"
 #include "screens/network/NetworkErrorPanel.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
@@ -466,4 +467,38 @@ TEST_F(GameStartScenesTest, TheShopsHaveATilePerRowEveryPageAndTabAndJoinTheHubs
     EXPECT_FALSE(shop->IsVisible());
   }
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheLeaderboardIsWiredAndTheHudButtonOpensIt) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  LeaderBoardPanel* leaderboard = hub->leaderBoardPanel.Get();
+  ASSERT_NE(leaderboard, nullptr);
+  EXPECT_TRUE(leaderboard->leaderboardPanel1 && leaderboard->itemsContainer && leaderboard->scrollRect &&
+              leaderboard->itemPrefab && leaderboard->grid && leaderboard->leaderboardManager && leaderboard->txtRank &&
+              leaderboard->externalPlayerItem);
+  EXPECT_EQ(leaderboard->leaderboardManager->leaderboardPanel1.Get(), leaderboard->leaderboardPanel1.Get());
+  const LeaderBoardItem* row = leaderboard->itemPrefab.Get();
+  EXPECT_TRUE(row->nationImage && row->cupPointText && row->nameText && row->rankText && row->rect && row->Rank1Image &&
+              row->Rank2Image && row->Rank3Image && row->playerIndicator);
+  hub->InGamePanel->OpenLeaderBoard();
+  EXPECT_TRUE(leaderboard->IsVisible());
+  EXPECT_EQ(leaderboard->items().size(), 31u);
+  EXPECT_FALSE(hub->InGamePanel->cup->activeSelf()) << "the HUD steps aside";
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+// Once the leaderboard has rows, the label counts to the place the new cups give, not to the rank stored before.
+TEST_F(GameStartScenesTest, AfterTheLeaderboardIsShownACupGainCountsTheRankLabelToTheNewPlace) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  hub->leaderBoardPanel->ShowLeaderBoard();
+  hub->leaderBoardPanel->Close();
+  Frames(10, 0.02);
+  const engine::Text& rank = *hub->InGamePanel->cupPanel->txGold;
+  GameManager::Instance()->PlayerProfile->SetCup(500);
+  Frames(100, 0.02);
+  EXPECT_EQ(rank.text, "#50");
+  EXPECT_EQ(GameManager::Instance()->PlayerProfile->GetRank(), 50);
 }

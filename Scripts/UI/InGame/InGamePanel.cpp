@@ -285,3 +285,14 @@ void InGamePanel::OnSettingPanel() {
   UIManager* hub = UIManager::Instance();
   if (::SettingPanel* settings = hub ? hub->SettingPanel.Get() : nullptr) settings->SetInfor();
 }
+
+void InGamePanel::OpenLeaderBoard() {
+  Click();
+  LeaderBoardPanel* leaderboard = UIManager::Leaderboard();
+  if (!leaderboard) {
+    engine::Log::Warning("InGamePanel: no leaderboard in the town; nothing opens");
+    return;
+  }
+  leaderboard->ShowLeaderBoard();
+  HideInteractPanel();
+}

@@ -99,6 +99,7 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OnInventoryPanel();
   // Opens the settings over the HUD, which stays as it is.
   void OnSettingPanel();
+  void OpenLeaderBoard();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
   const CountingLabel& gemCounter() const { return gemCounter_; }
