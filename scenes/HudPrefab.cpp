@@ -26,6 +26,7 @@
 #include "scenes/NetworkErrorPrefab.h"
 #include "scenes/SelectAvaPrefab.h"
 #include "scenes/SettingPrefab.h"
+#include "scenes/ShopPrefabs.h"
 #include "scenes/UiWidgets.h"
 
 namespace {
@@ -69,6 +70,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   ClockPanelPrefab::Add(world, *hub, *canvas);
   JobBoardPrefab::Add(world, *hub, *canvas);
   DanceScreenPrefab::Add(world, *hub, *canvas);
+  ShopPrefabs::Add(world, *hub, *canvas);
   JobCompletePrefab::Add(world, *hub, *canvas);
   NetworkErrorPrefab::Add(world, *hub, kReferenceHeight);
   HousePanelPrefab::Add(world, *hub, *canvas);

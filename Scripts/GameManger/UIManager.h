@@ -4,9 +4,12 @@
 
 #include "Scripts/CamController/TouchField.h"
 #include "Scripts/Jobs/Dancer/JobDancePanel.h"
+#include "Scripts/UI/AnimationShopPanel.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
+#include "Scripts/UI/Inventory/InventoryShopPanel.h"
 #include "Scripts/UI/SelectAva/SelectAvaPanel.h"
 #include "Scripts/UI/Setting/SettingPanel.h"
+#include "Scripts/UI/SkinShop/SkinShopPanel.h"
 #include "core/ui/BaseUI.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "engine/object/Handle.h"
@@ -36,6 +39,9 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
   engine::Handle<::JobDancePanel> JobDancePanel;
+  engine::Handle<::AnimationShopPanel> AnimationShopPanel;
+  engine::Handle<::InventoryShopPanel> InventoryShopPanel;
+  engine::Handle<::SkinShopPanel> SkinShopPanel;
   engine::Handle<::JobCompletePanel> JobCompletePanel;
   engine::Handle<::NetworkErrorPanel> NetworkErrorPanel;
   engine::Handle<::HousePanel> housePanel;

@@ -539,6 +539,96 @@ TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
   EXPECT_EQ(store.GetInt("hair_type"), 2);
 }
 
+// The player's fingers in the shops, from a store seeded with 1,000 gold and 10 gems: a shirt and a backpack
+// bought for gold and worn at once, a hat the gems do not reach, then a dance from the dance shop.
+TEST_F(TownRunTest, TheShopsSellForGoldWearAtOnceAndNeverSpendWhatIsShort) {
+  fs::create_directories(Path("data"));
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("Gold", 1000);
+    store.SetInt("Gem", 10);
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  Write("shops.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnSkinShop\n+0 wait screen name=SkinShopPanel shown=true within 5\n"
+        "+0.5 tap ShopShirt_BlueFlyShirt\n+0.5 tap TabBalo\n+0.3 tap ShopBalo_Baby\n+0.3 tap TabHat\n"
+        "+0.3 tap ShopHat_HairRainbow\n+0.5 tap BtnCloseSkinShop\n+0.5 probe Balo_Baby\n+0.5 tap BtnShopAnimation\n"
+        "+0.5 tap ShopAnimation_Sneak\n+0.5 tap BtnCloseAnimationShop\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("shops.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<std::string> reports, shortOf, screens;
+  std::vector<int> gold;
+  bool backpackShown = false;
+  bool hudShown = false;
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "analytics" && record.contains("name"))
+      reports.push_back(record["name"].get<std::string>() + " " + record["params"].dump());
+    if (record["kind"] == "log" && record["text"].get<std::string>().rfind("Not enough", 0) == 0)
+      shortOf.push_back(record["text"]);
+    if (record["kind"] == "event" && record["name"] == "GoldEvent") gold.push_back(record["Gold"]);
+    if (record["kind"] == "screen" && record["name"].get<std::string>().find("Shop") != std::string::npos)
+      screens.push_back(record["name"].get<std::string>() + (record["shown"] ? " shown" : " hidden"));
+    if (record["kind"] == "probe") backpackShown = record["active"];
+    if (record["kind"] == "screen" && record["name"] == "Right") hudShown = record["shown"];
+  }
+  std::erase_if(reports, [](const std::string& r) { return r.rfind("buy_", 0) != 0 && r.rfind("equip_", 0) != 0; });
+  EXPECT_EQ(reports, (std::vector<std::string>{
+                         R"(equip_shirt [["shirt_type","BlueFlyShirt"]])",
+                         R"(buy_shirt_dolla [["shirt_type","BlueFlyShirt"]])", R"(equip_balo [["balo_type","Baby"]])",
+                         R"(buy_balo_dolla [["balo_type","Baby"]])", R"(equip_animation [["animation_type","Sneak"]])",
+                         R"(buy_animation_dolla [["animation_type","Sneak"]])"}));
+  EXPECT_EQ(shortOf, std::vector<std::string>{"Not enough gems to purchase this hat."});
+  EXPECT_EQ(gold, (std::vector<int>{820, 520, 220})) << "each price is taken once";
+  EXPECT_TRUE(backpackShown) << "the avatar wears the backpack it bought";
+  EXPECT_TRUE(hudShown) << "closing a shop gives the HUD back";
+  EXPECT_EQ(screens,
+            (std::vector<std::string>{"SkinShopPanel hidden", "InventoryShopPanel hidden", "AnimationShopPanel hidden",
+                                      "SkinShopPanel shown", "SkinShopPanel hidden", "AnimationShopPanel shown",
+                                      "AnimationShopPanel hidden"}));
+  EXPECT_NE(Read("data/analytics.jsonl").find("buy_balo_dolla"), std::string::npos);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), 220);
+  EXPECT_EQ(store.GetInt("Gem"), 10);
+  EXPECT_EQ(store.GetInt("Cup"), 1 + 3 + 3);
+  EXPECT_EQ(store.GetString("s_s"), "1,1,0,0,0,0,0,0,0,0,1,0,0,0");
+  EXPECT_EQ(store.GetInt("shirt_type"), 1);  // BlueFlyShirt
+  EXPECT_EQ(store.GetString("b_s").substr(0, 4), "0,1,");
+  EXPECT_EQ(store.GetString("equipped_balos"), "1");
+  EXPECT_EQ(store.GetString("h_s"), "0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(store.GetInt("hair_type"), 0);
+  EXPECT_EQ(store.GetInt("Unlock_Animation_Sneak"), 1);
+}
+
+// A backpack sold for two adverts: each tap asks the ad service for one; the second payout unlocks and wears it,
+// and the cups are saved with it.
+TEST_F(TownRunTest, ABackpackSoldForTwoAdvertsIsOwnedAfterTheSecond) {
+  fs::create_directories(Path("data"));
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  Write("adverts.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnSkinShop\n+0.5 tap TabBalo\n+0.3 tap ShopBalo_BunnyCrowd\n"
+        "+0 wait analytics name=AdsReward_Displayed within 10\n+3 tap ShopBalo_BunnyCrowd\n"
+        "+0 wait analytics name=buy_balo_video within 10\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("adverts.txt") + " --trace " + Path("trace.jsonl"),
+                "TOWN_AD_SDK_KEY=test-key "),
+            0)
+      << Stderr();
+  std::vector<std::string> asked;
+  for (const auto& record : Trace())
+    if (record["kind"] == "ad" && record["format"] == "rewarded")
+      asked.push_back(record["format"].get<std::string>() + " " + record["placement"].get<std::string>());
+  EXPECT_EQ(asked, std::vector<std::string>(2, "rewarded watch_Balo_shop_BunnyCrowd"));
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("AdWatchCount_BunnyCrowd"), 2);
+  EXPECT_EQ(store.GetString("b_s").substr(0, 8), "0,0,0,1,");
+  EXPECT_EQ(store.GetString("equipped_balos"), "3");
+  EXPECT_EQ(store.GetInt("Cup"), 3);
+}
+
 // The screen's changes as the network goes and comes back, each with the time after the town's first frame.
 TEST_F(TownRunTest, TheNoInternetScreenFollowsTheNetworkFromTheTownsFirstFrame) {
   Write("network.txt",

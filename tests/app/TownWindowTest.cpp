@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "engine/store/SqliteSettingsStore.h"
@@ -117,6 +118,33 @@ TEST_F(WindowTownTest, TheDanceScreenMidSongMatchesItsGoldenImage) {
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
   EXPECT_TRUE(enginetest::GoldenImage::Matches("dance", shot));
 }
+
+struct ShopShot {
+  const char* golden;
+  const char* script;  // what opens the screen, before the screenshot at 3
+};
+
+void PrintTo(const ShopShot& shot, std::ostream* os) { *os << shot.golden; }
+
+class WindowShopTest : public TownWindowRun, public ::testing::WithParamInterface<ShopShot> {};
+
+// Each shop opened from the HUD on a fresh profile: only the free items are owned, the worn ones lit.
+TEST_P(WindowShopTest, TheOpenShopMatchesItsGoldenImage) {
+  const std::string shot = folder.File(std::string(GetParam().golden) + ".png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 960x540 --script " +
+                    Script(kChooseAvatar + std::string(GetParam().script) + "3 screenshot " + shot + "\n3.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches(GetParam().golden, shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shops, WindowShopTest,
+                         ::testing::Values(ShopShot{"skinshop", "2 tap BtnSkinShop\n2.5 tap TabBalo\n"},
+                                           ShopShot{"inventory", "2 tap BtnInventory\n"},
+                                           ShopShot{"danceshop", "2 tap BtnShopAnimation\n"}),
+                         [](const auto& info) { return std::string(info.param.golden); });
 
 // A taxi mission's completion, raised by the test hook, once its bar has filled.
 TEST_F(WindowTownTest, TheJobCompletionScreenMatchesItsGoldenImage) {

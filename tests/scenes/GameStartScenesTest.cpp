@@ -30,6 +30,7 @@
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/ShopPrefabs.h"
 #include "screens/leaderboard/LeaderBoardPanel.h"
 #include "screens/network/NetworkErrorPanel.h"
 #include "services/analytics/TrackingManager.h"
@@ -435,6 +436,63 @@ TEST_F(GameStartScenesTest, ACupGainBurstsAndCountsTheRankLabelToTheStoredRank) 
   Frames(100, 0.02);
   EXPECT_EQ(rank.text, "#7");
   EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Lines().back().text;
+}
+
+namespace {
+
+// Every tile is wired to its marks, is named after its kind and value, and has the value it sells.
+template <typename Tile, typename E>
+void ExpectTiles(const std::vector<engine::Handle<Tile>>& tiles, const char* kind, E Tile::*field, std::size_t rows) {
+  SCOPED_TRACE(kind);
+  EXPECT_EQ(tiles.size(), rows);
+  for (const engine::Handle<Tile>& tile : tiles) {
+    ASSERT_NE(tile.Get(), nullptr);
+    EXPECT_EQ(tile->gameObject()->Name(), ShopPrefabs::TileName(kind, EnumName((*tile).*field)));
+    EXPECT_TRUE(tile->itemImg && tile->glow && tile->videoIcon && tile->DiamondHolder && tile->DollarHolder &&
+                tile->LockIcon && tile->DollarText && tile->DiamondText && tile->adcountText && tile->CupText);
+  }
+}
+
+}  // namespace
+
+TEST_F(GameStartScenesTest, TheShopsHaveATilePerRowEveryPageAndTabAndJoinTheHubsLists) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  const GameContent& content = *ContentAsset::Of(engine::Resources::Current()).tables;
+  const SkinShopPanel* skins = hub->SkinShopPanel.Get();
+  ASSERT_NE(skins, nullptr);
+  ExpectTiles(skins->shirtShopItems, "Shirt", &ShirtShopItem::shirtType, content.shirts.rawShirtDatas.size());
+  ExpectTiles(skins->pantShopItems, "Pant", &PantShopItem::pantsType, content.pants.rawPantDatas.size());
+  ExpectTiles(skins->hatShopItems, "Hat", &HatShopItem::hatType, content.hats.rawHatDatas.size());
+  ExpectTiles(skins->baloShopItems, "Balo", &BaloShopItem::baloType, content.balos.rawBaloDatas.size());
+  ExpectTiles(skins->faceShopItems, "Face", &FaceShopItem::faceType, content.faces.rawFaceDatas.size());
+  EXPECT_EQ(skins->BarGameObjects.size(), EnumTraits<ShopTabType>::Count());
+  EXPECT_EQ(skins->tabShops.size(), EnumTraits<ShopTabType>::Count());
+  const InventoryShopPanel* inventory = hub->InventoryShopPanel.Get();
+  ASSERT_NE(inventory, nullptr);
+  ExpectTiles(inventory->gunShopItems, "Gun", &GunShopItem::gunType, content.rifles.rawRifleDatas.size());
+  ExpectTiles(inventory->petShopItems, "Pet", &PetShopItem::petType, content.pets.rawPetDatas.size());
+  ExpectTiles(inventory->carShopItem, "Car", &CarShopItem::carType, content.cars.rawCarDatas.size());
+  EXPECT_EQ(inventory->BarGameObjects.size(), EnumTraits<InventoryType>::Count());
+  EXPECT_EQ(inventory->tabInventorys.size(), EnumTraits<InventoryType>::Count());
+  const AnimationShopPanel* dances = hub->AnimationShopPanel.Get();
+  ASSERT_NE(dances, nullptr);
+  // The base poses, running and holding the gun, are not sold.
+  ExpectTiles(dances->animationShopItems, "Animation", &AnimationShopItem::animationType,
+              content.animations.rawAnimationDatas.size() - 2);
+  for (const auto& tile : dances->animationShopItems) EXPECT_NE(tile->nameAnimationText.Get(), nullptr);
+  for (const ZorvGame::UI::BaseUI* shop :
+       {static_cast<const ZorvGame::UI::BaseUI*>(skins), static_cast<const ZorvGame::UI::BaseUI*>(inventory),
+        static_cast<const ZorvGame::UI::BaseUI*>(dances)}) {
+    const auto listed = [shop](const UIManager::Screens& screens) {
+      return std::count_if(screens.begin(), screens.end(), [shop](const auto& s) { return s.Get() == shop; });
+    };
+    EXPECT_EQ(listed(hub->popupScreens), 1);
+    EXPECT_EQ(listed(hub->otherScreens), 1);
+    EXPECT_FALSE(shop->IsVisible());
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(GameStartScenesTest, TheLeaderboardIsWiredAndTheHudButtonOpensIt) {

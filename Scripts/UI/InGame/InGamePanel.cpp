@@ -64,6 +64,16 @@ void RaiseAnimation(AnimationType animation) {
   EventManager::Instance().Raise(event);
 }
 
+// A shop opens over the hidden HUD, filled as it opens.
+template <typename Shop>
+void OpenShop(InGamePanel& hud, engine::Handle<Shop> UIManager::*shop, const char* name) {
+  Click();
+  hud.HideInteractPanel();
+  const UIManager* hub = UIManager::Instance();
+  if (Shop* screen = hub ? (hub->*shop).Get() : nullptr) screen->SetInfo();
+  else engine::Log::WarningF("InGamePanel: no {0}; it does not open", name);
+}
+
 }  // namespace
 
 std::string InGamePanel::MissionTimeText(float currentTime) {
@@ -300,6 +310,10 @@ void InGamePanel::OnShot(bool isShot) {
   isShooting = isShot;
   SetShown(GunTut, false);
 }
+
+void InGamePanel::OpenShopAnimation() { OpenShop(*this, &UIManager::AnimationShopPanel, "AnimationShopPanel"); }
+void InGamePanel::OnSkinShopPanel() { OpenShop(*this, &UIManager::SkinShopPanel, "SkinShopPanel"); }
+void InGamePanel::OnInventoryPanel() { OpenShop(*this, &UIManager::InventoryShopPanel, "InventoryShopPanel"); }
 
 void InGamePanel::OnSettingPanel() {
   Click();

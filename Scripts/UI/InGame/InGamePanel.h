@@ -104,6 +104,10 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OnChangeToGun();
   void ExitGunState();
   void OnShot(bool isShot);
+  // The shop buttons: each hides the HUD's controls and opens its shop.
+  void OpenShopAnimation();
+  void OnSkinShopPanel();
+  void OnInventoryPanel();
   // Opens the settings over the HUD, which stays as it is.
   void OnSettingPanel();
   void OpenLeaderBoard();
