@@ -19,6 +19,7 @@
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/Shapes.h"
+#include "scenes/TaxiPrefab.h"
 #include "scenes/WeatherPrefab.h"
 
 namespace {
@@ -39,6 +40,7 @@ void TownScene::Build(engine::World& world) {
   HudPrefab::Add(world);
   CameraRigPrefab::Add(world, layout);
   WeatherPrefab::Add(world, layout);
+  TaxiPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Scripts/AIBot/Ally.h"
+#include "Scripts/Jobs/Driver/DriverMissionManager.h"
 #include "Scripts/Player/Player.h"
 #include "core/Runtime/Singletons/Singleton.h"
 #include "core/Runtime/Singletons/SingletonAttribute.h"
@@ -24,6 +25,7 @@ class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<Game
   engine::Handle<::Player> player;
   engine::Handle<JobManager> jobManager;
   engine::Handle<Weather> weather;  // the town's, set by the scene
+  engine::Handle<DriverMissionManager> driverMissonManager;  // the taxi job, set by the scene
 
   void Init() override;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Scripts/Car/UICarMove.h"
 #include "Scripts/Data/Enums/AvatarType.h"
 #include "Scripts/Interface/IMissionData.h"
 #include "Scripts/UI/InGame/CountingLabel.h"
@@ -55,6 +56,7 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   engine::Handle<::CupPanel> cupPanel;
   engine::Handle<engine::Text> tName;  // shows a typed name, so rich text stays off
   engine::Handle<engine::Image> iconFlag;
+  engine::Handle<::UICarMove> uiCarMove;  // the driving overlay
 
   // Time at or under which the mission time is written in red, seconds.
   static constexpr float kMissionTimeWarning = 10.0f;
@@ -70,6 +72,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void HideInteractPanel();
   void HideInteractPanelNoCam();
   void ShowInteractPanel();
+  // The close of a screen opened while the player sits in a car: the car controls come back.
+  void ShowInteractPanelCar();
   void ShowCarBtn() { SetShown(CarBtn, true); }
   void HideCarBtn() { SetShown(CarBtn, false); }
 
@@ -93,6 +97,9 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OnChangeToGun();
   void ExitGunState();
   void OnShot(bool isShot);
+  // In or out of the car in reach.
+  void OnCarBtnClick();
+  void EnterCar();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
   const CountingLabel& gemCounter() const { return gemCounter_; }
