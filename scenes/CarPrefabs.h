@@ -21,7 +21,7 @@ class CarPrefabs {
   static constexpr float kWheelRadius = 0.35f;
   static constexpr float kSuspension = 0.3f;
   // Metres the zone reaches past the body on every side.
-  static constexpr float kZoneMargin = 0.5f;
+  static constexpr float kZoneMargin = 1.0f;
   // The exit point, beside the driver's door.
   static constexpr engine::Vector3 kExitPoint{-1.3f, 0.0f, 0.0f};
 

@@ -8,6 +8,8 @@ void CarPark::Start() {
   ObjectPool* pool = game ? game->Pool.Get() : nullptr;
   if (!pool) return;  // a town without its manager parks nothing
   for (const Spot& spot : spots)
-    if (Car* car = pool->InstantiateCar(spot.model, spot.position, engine::Quaternion::Euler(0, spot.yaw, 0)))
+    if (Car* car = pool->InstantiateCar(spot.model, spot.position, engine::Quaternion::Euler(0, spot.yaw, 0))) {
       car->gameObject()->SetName(spot.name);
+      if (engine::Transform* door = car->exitPoint.Get()) door->gameObject()->SetName(spot.name + kDoorSuffix);
+    }
 }

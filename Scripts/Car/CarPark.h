@@ -8,11 +8,14 @@
 #include "engine/object/Behaviour.h"
 
 // The cars standing in the town when it starts, taken from their pools once
-// the pools are up; each is named after its spot.
+// the pools are up; each is named after its spot, and its exit point after
+// the car with kDoorSuffix, so a walk can be led to the door.
 class CarPark : public engine::Behaviour {
   ENGINE_BEHAVIOUR(CarPark, "CarPark")
 
  public:
+  static constexpr const char* kDoorSuffix = "Door";
+
   struct Spot {
     std::string name;
     engine::Vector3 position;
