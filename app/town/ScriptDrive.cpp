@@ -79,10 +79,12 @@ ScriptStep ScriptDrive::Plan(engine::Engine& engine, const Car& car, Vector3& he
   if (!held || held->IsPendingDestroy() || !held->activeInHierarchy() || held->Name() != target_)
     targetObject_ = engine.world().Find(target_);
   const engine::GameObject* target = targetObject_.Get();
+  if (!target && seen_) return ScriptStep::kDone;  // a marker the game takes away as the car reaches it
   if (!target) {
     problem = "no active object named '" + target_ + "'";
     return ScriptStep::kFailed;
   }
+  seen_ = true;
   const Vector3 at = car.transform()->position();
   Vector3 goal = target->transform()->position();
   engine::NavSystem* navigation = engine::NavSystem::Find();

@@ -18,7 +18,9 @@ class Car;
 // The scripted player's drive to a named object, the car twin of the walk:
 // each frame the fingers on the car's buttons steer the car the avatar sits
 // in toward the next corner of the navigation path (a straight line where the
-// mesh has none), ease off in sharp turns and near the end, and let go on arrival.
+// mesh has none), ease off in sharp turns and near the end, and let go on
+// arrival, or when the target, found at the start, is taken away (a job's
+// marker the car has reached).
 class ScriptDrive {
  public:
   // Arrived: the car's pivot this near the target's navigable point, across the ground.
@@ -53,4 +55,5 @@ class ScriptDrive {
   std::vector<engine::Vector3> corners_;
   engine::Handle<engine::GameObject> targetObject_;
   std::set<std::string> held_;
+  bool seen_ = false;  // the target was there when the drive began
 };

@@ -40,6 +40,12 @@ Vector3 OnMesh(Vector3 point, float reach) {
 
 std::string Text(Vector3 v) { return fmt::format("({0:.2f}, {1:.2f}, {2:.2f})", v.x, v.y, v.z); }
 
+// Scripts find the markers by name: each is named after its template, as a car is.
+engine::ParticleSystem* Named(engine::ParticleSystem* effect, const char* name) {
+  if (effect) effect->gameObject()->SetName(name);
+  return effect;
+}
+
 engine::Transform* PointOf(const engine::Handle<engine::GameObject>& point) {
   engine::GameObject* object = point.Get();
   return object ? object->transform() : nullptr;
@@ -113,7 +119,7 @@ void DriverMissionManager::StartNewMission() {
   ClearEffects();
   if (ObjectPool* pool = Pool())
     if (engine::Transform* pickup = PointOf(currentRoutePair.pickupPoint))
-      pickupEffect = pool->InstantiateEffectPickUP(pickup->position(), kFlat);
+      pickupEffect = Named(pool->InstantiateEffectPickUP(pickup->position(), kFlat), kPickupMarker);
   PointCarLine();
 }
 
@@ -263,7 +269,7 @@ engine::Routine DriverMissionManager::WaitForBoarding() {
   ClearEffects();
   if (ObjectPool* pool = Pool())
     if (engine::Transform* destination = PointOf(currentRoutePair.destinationPoint))
-      destinationEffect = pool->InstantiateEffectDestination(destination->position(), kFlat);
+      destinationEffect = Named(pool->InstantiateEffectDestination(destination->position(), kFlat), kDestinationMarker);
   PointCarLine();
   if (InGamePanel* hud = UIManager::Hud()) hud->UpdateMissionProgress(0);
 }

@@ -45,6 +45,10 @@ class DriverMissionManager : public engine::Behaviour {
   static constexpr float kMinNextDelay = 30.0f;
   static constexpr float kMaxNextDelay = 60.0f;
 
+  // The names of the markers over the pickup and the destination.
+  static constexpr const char* kPickupMarker = "EffectPickUp";
+  static constexpr const char* kDestinationMarker = "EffectDestination";
+
   float missionTimer = 0.0f;
   float missionDuration = 0.0f;
   const RawDriverMissonData* currentMissionData = nullptr;  // a row of the taxi table
