@@ -40,14 +40,16 @@ float AntiStuckSystem::Penetration() const {
   return deepest;
 }
 
-// How deep the nearest blocking thing along one ray reaches in; triggers and the car's own parts do not count.
+// How deep the nearest blocking thing along one ray reaches into the wheel as first sized; triggers and the
+// car's own parts do not count. Measured against the current radius, the depth would grow the radius without end
+// against a kerb the wheel cannot climb.
 float AntiStuckSystem::DepthAlong(engine::Vector3 origin, engine::Vector3 direction, float radius) const {
   const engine::Transform* root = transform()->root();
   float deepest = 0.0f;
   for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
            origin, direction, radius, engine::LayerMask::Everything(), engine::QueryTriggerInteraction::Ignore)) {
     if (!hit.collider || hit.collider->transform()->IsChildOf(root)) continue;
-    deepest = std::max(deepest, radius - hit.distance);
+    deepest = std::max(deepest, originalRadius_ - hit.distance);
   }
   return deepest;
 }

@@ -25,8 +25,8 @@ class CarController : public engine::Behaviour {
   float reverseTorque = 600.0f;
   // Newton metres per wheel: the foot brake, the handbrake on the rear pair,
   // and the rolling drag that slows a car with no button held.
-  float brakeTorque = 3000.0f;
-  float handbrakeTorque = 5000.0f;
+  float brakeTorque = 1200.0f;
+  float handbrakeTorque = 2000.0f;
   float coastBrakeTorque = 150.0f;
   // Degrees of the front wheels at full lock; degrees per second they turn.
   float maxSteerAngle = 30.0f;

@@ -24,7 +24,9 @@ using engine::Vector3;
 
 constexpr const char* kCarTag = "car";
 
-std::string Text(Vector3 v) { return fmt::format("({0:.2f}, {1:.2f}, {2:.2f})", v.x, v.y, v.z); }
+// Hundredths, with no "-0.00".
+float Shown(float value) { return std::round(value * 100.0f) / 100.0f + 0.0f; }
+std::string Text(Vector3 v) { return fmt::format("({0:.2f}, {1:.2f}, {2:.2f})", Shown(v.x), Shown(v.y), Shown(v.z)); }
 
 bool PartOfCar(const engine::Collider& collider, const engine::Transform& carTransform) {
   return collider.transform()->IsChildOf(&carTransform) || collider.CompareTag(kCarTag);

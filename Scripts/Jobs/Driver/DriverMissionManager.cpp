@@ -1,5 +1,7 @@
 #include "Scripts/Jobs/Driver/DriverMissionManager.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "Scripts/Car/UICarMove.h"
@@ -38,7 +40,9 @@ Vector3 OnMesh(Vector3 point, float reach) {
   return engine::NavMesh::SamplePosition(point, hit, reach) ? hit.position : point;
 }
 
-std::string Text(Vector3 v) { return fmt::format("({0:.2f}, {1:.2f}, {2:.2f})", v.x, v.y, v.z); }
+// Hundredths, with no "-0.00".
+float Shown(float value) { return std::round(value * 100.0f) / 100.0f + 0.0f; }
+std::string Text(Vector3 v) { return fmt::format("({0:.2f}, {1:.2f}, {2:.2f})", Shown(v.x), Shown(v.y), Shown(v.z)); }
 
 // Scripts find the markers by name: each is named after its template, as a car is.
 engine::ParticleSystem* Named(engine::ParticleSystem* effect, const char* name) {
