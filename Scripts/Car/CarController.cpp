@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
 #include "engine/loop/Time.h"
+#include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 
 namespace {
 // Below this forward speed, m/s, the reverse button backs up rather than brakes.
 constexpr float kStandingSpeed = 0.5f;
+// Below this, the car's up axis points sideways or down; below kStillSpeed (m/s) it lies still.
+constexpr float kUprightUp = 0.3f;
+constexpr float kStillSpeed = 1.0f;
+// Metres it is lifted when set back on its wheels.
+constexpr float kRecoveryLift = 1.0f;
 }  // namespace
 
 void CarController::SetButtons(engine::HoldButton* throttle, engine::HoldButton* reverse, engine::HoldButton* left,
@@ -40,6 +47,7 @@ bool CarController::Held(const engine::Handle<engine::HoldButton>& button) {
 }
 
 void CarController::FixedUpdate() {
+  RecoverIfFlipped(engine::Time::fixedDeltaTime());
   if (!HasButtons()) {
     ApplyBrakes();
     return;
@@ -74,4 +82,18 @@ void CarController::Drive(float dt) {
 void CarController::Steer(float target, float dt) {
   const float step = steerSpeed * dt;
   steer_ = std::clamp(target, steer_ - step, steer_ + step);
+}
+
+void CarController::RecoverIfFlipped(float dt) {
+  engine::Rigidbody* rigid = body.Get();
+  engine::Transform& pose = *transform();
+  const bool lying = pose.up().y < kUprightUp && rigid && rigid->velocity().Magnitude() < kStillSpeed;
+  flipped_ = lying ? flipped_ + dt : 0.0f;
+  if (flipped_ < flippedSeconds) return;
+  flipped_ = 0.0f;
+  pose.SetPositionAndRotation(pose.position() + engine::Vector3::Up() * kRecoveryLift,
+                              engine::Quaternion::Euler(0.0f, pose.eulerAngles().y, 0.0f));
+  rigid->SetVelocity({});
+  rigid->SetAngularVelocity({});
+  engine::Log::InfoF("CarController: {0} lay on its side or roof; set back on its wheels", gameObject()->Name());
 }

@@ -31,6 +31,8 @@ class CarController : public engine::Behaviour {
   // Degrees of the front wheels at full lock; degrees per second they turn.
   float maxSteerAngle = 30.0f;
   float steerSpeed = 120.0f;
+  // Seconds a car lies on its side or roof, nearly still, before it is set back on its wheels.
+  float flippedSeconds = 2.0f;
   // Metres per second: the motor stops pulling above these.
   float topSpeed = 14.0f;
   float topReverseSpeed = 5.0f;
@@ -59,6 +61,9 @@ class CarController : public engine::Behaviour {
   static bool Held(const engine::Handle<engine::HoldButton>& button);
   void Drive(float dt);
   void Steer(float target, float dt);
+  // A car on its side or roof is set back on its wheels once it has lain still long enough.
+  void RecoverIfFlipped(float dt);
 
   float steer_ = 0.0f;  // degrees, right positive
+  float flipped_ = 0.0f;  // seconds on its side or roof
 };

@@ -135,6 +135,17 @@ TEST_F(CarFixture, HeldThrottleDrivesTheCarAtTownSpeedStraightAhead) {
   EXPECT_LT(controller.body->velocity().Magnitude(), 0.1f) << "a parked car holds its brakes";
 }
 
+TEST_F(CarFixture, ACarOnItsRoofIsSetBackOnItsWheels) {
+  car->transform()->SetPositionAndRotation({0, 1.5f, 0}, engine::Quaternion::Euler(0, 90, 180));
+  Frames(60);
+  ASSERT_LT(car->transform()->up().y, 0.0f) << "it lies on its roof";
+  Frames(5 * 60);  // set back, dropped and settled
+  EXPECT_GT(car->transform()->up().y, 0.99f);
+  EXPECT_NEAR(car->transform()->eulerAngles().y, 90.0f, 5.0f) << "facing the way it lay";
+  EXPECT_EQ(log.Texts(engine::LogLevel::Info),
+            std::vector<std::string>{"CarController: Car_Car1 lay on its side or roof; set back on its wheels"});
+}
+
 TEST_F(CarFixture, AWheelAgainstAKerbGrowsByTheKerbsReachAndShrinksBackOnceClear) {
   AntiStuckSystem& wheel = *car->gameObject()->GetComponentsInChildren<AntiStuckSystem>()[0];
   car->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);  // held still against the kerb
