@@ -1,6 +1,7 @@
 #include "scenes/TaxiPrefab.h"
 
 #include "Scripts/Car/CarPark.h"
+#include "Scripts/Car/PlayerCarSpawner.h"
 #include "Scripts/Data/Content/TownLayout.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/Jobs/Driver/DriverMissionManager.h"
@@ -43,6 +44,7 @@ void TaxiPrefab::Add(engine::World& world, const TownLayout& layout) {
   manager->driverController = routes;
   manager->CarButtonDistanceThreshold = kCarButtonDistance;
   if (GameController* controller = world.FindFirst<GameController>()) controller->driverMissonManager = manager;
+  object->AddComponent<PlayerCarSpawner>();
   AddParkedCars(world, layout);
 }
 

@@ -34,6 +34,8 @@ class Car : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   void Awake() override { isJoin = false; }
   void EnterCar();
   void ExitCar();
+  // Back to its pool; never under the player: a player driving it gets out, and one who has it in reach forgets it.
+  void ReturnToPool();
   // Shows the car's guide line led to target, or hides it without one.
   void ShowGuideLine(engine::Transform* target);
 

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "Scripts/Car/UICarMove.h"
 #include "Scripts/Data/TableLookup.h"
 #include "Scripts/Event/JobCompletionEvent.h"
 #include "Scripts/Event/JobEvent.h"
@@ -166,7 +165,7 @@ bool DriverMissionManager::PrepareCar() {
     return true;
   }
   if (Car* previous = currentSpawnedCar.Get(); previous && previous->gameObject()->activeInHierarchy())
-    ReturnCar(previous);
+    previous->ReturnToPool();
   currentSpawnedCar = nullptr;
   Car* car = SpawnCar();
   if (!car) return false;
@@ -386,11 +385,11 @@ void DriverMissionManager::CancelMission(JobType newJobType) {
       hud->HideMissionInfo();
   }
   Car* spawned = currentSpawnedCar.Get();
-  if (spawned && spawned->gameObject()->activeInHierarchy()) ReturnCar(spawned);
+  if (spawned && spawned->gameObject()->activeInHierarchy()) spawned->ReturnToPool();
   else engine::Log::Warning("DriverMissionManager: the ride's car is already gone; nothing returned");
   currentSpawnedCar = nullptr;
   Car* own = PlayersCar();
-  if (own && own->gameObject()->activeInHierarchy()) ReturnCar(own);
+  if (own && own->gameObject()->activeInHierarchy()) own->ReturnToPool();
   else engine::Log::Warning("DriverMissionManager: the player's car is already gone; nothing returned");
   if (Player* avatar = player()) {
     avatar->currentCar = nullptr;
@@ -398,24 +397,10 @@ void DriverMissionManager::CancelMission(JobType newJobType) {
   }
 }
 
-void DriverMissionManager::ReturnCar(Car* car) {
-  Player* avatar = player();
-  if (avatar && avatar->currentCar == car) {
-    if (car->isJoin)
-      if (InGamePanel* hud = UIManager::Hud())
-        if (UICarMove* overlay = hud->uiCarMove.Get()) overlay->OutCar();
-    avatar->currentCar = nullptr;
-    if (::PlayerCar* reach = avatar->playerCar.Get()) reach->currentCar = nullptr;
-    if (InGamePanel* hud = UIManager::Hud()) hud->HideCarBtn();
-  }
-  car->ExitCar();
-  if (ObjectPool* pool = Pool()) pool->DestroyCar(car->carType, car);
-}
-
 void DriverMissionManager::UpdateCarForMission(Car* newCar) {
   Player* avatar = player();
   if (!avatar || !newCar) return;
-  if (Car* old = PlayersCar(); old && old != newCar) ReturnCar(old);
+  if (Car* old = PlayersCar(); old && old != newCar) old->ReturnToPool();
   avatar->currentCar = newCar;
   if (::PlayerCar* reach = avatar->playerCar.Get()) reach->currentCar = newCar->carController;
   currentSpawnedCar = newCar;

@@ -100,8 +100,6 @@ class DriverMissionManager : public engine::Behaviour {
   void ClearCustomer();
   void ClearEffects();
   void StopWaits();
-  // Sends a car back to its pool, the player out of it and its references dropped first.
-  void ReturnCar(Car* car);
   void PointCarLine();
   void UpdateCarButton();
 

@@ -3,6 +3,7 @@
 #include "Scripts/Event/JobCompletionEvent.h"
 #include "Scripts/Event/JobEvent.h"
 #include "Scripts/Event/OnPlayerEnteredTrigger.h"
+#include "Scripts/Event/SelectCarEvent.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Jobs/Driver/DriverMissionManager.h"
@@ -138,6 +139,25 @@ TEST_F(DriverMissionManagerTest, ARideStartedOnFootNeverLeavesThePlayerHoldingAP
   EXPECT_NE(player->currentCar.Get(), first);
   EXPECT_EQ(player->playerCar->currentCar.Get(), nullptr);
   EXPECT_TRUE(taxi->currentSpawnedCar->gameObject()->activeSelf());
+}
+
+TEST_F(DriverMissionManagerTest, ACarEquippedDuringTheRideBecomesTheRidesCarAndTheOldOneGoes) {
+  SitInTheRidesCar();
+  Car* old = taxi->currentSpawnedCar.Get();
+  Reach(MissionTriggerType::Pickup);
+  for (int i = 0; i < 60 * 60 && !CustomerInCar(); ++i) Frame();
+  SelectCarEvent equipped;
+  equipped.carType = Cars::Car3;
+  EventManager::Instance().Raise(equipped);
+  Frame();
+  Car* fresh = taxi->currentSpawnedCar.Get();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->carType, Cars::Car3);
+  EXPECT_EQ(player->currentCar.Get(), fresh);
+  EXPECT_EQ(player->playerCar->currentCar.Get(), fresh->carController.Get());
+  EXPECT_FALSE(old->gameObject()->activeSelf()) << "the old car went back, the player out of it first";
+  EXPECT_TRUE(player->gameObject()->activeSelf());
+  EXPECT_EQ(taxi->CurrentTarget(), taxi->currentRoutePair.destinationPoint->transform());
 }
 
 }  // namespace
