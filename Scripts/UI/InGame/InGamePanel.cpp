@@ -20,6 +20,7 @@
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/Utils/NumberConverter.h"
 #include "core/Runtime/Utils/TextFormat.h"
+#include "engine/log/Log.h"
 #include "engine/log/Trace.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
@@ -172,21 +173,24 @@ void InGamePanel::OnCarBtnClick() {
 
 void InGamePanel::EnterCar() {
   Player* player = ThePlayer();
-  if (!player) return;
+  ::PlayerCar* reach = player ? player->playerCar.Get() : nullptr;
+  CarController* controller = reach ? reach->currentCar.Get() : nullptr;
+  if (!controller) {  // seated without a controller, the avatar could never get out
+    engine::Log::Warning("InGamePanel: no car controller in reach; the avatar stays out");
+    return;
+  }
   HideInteractPanelNoCam();
   UICarMove* overlay = uiCarMove.Get();
   if (overlay) overlay->gameObject()->SetActive(true);
   player->gameObject()->SetActive(false);
-  ::PlayerCar* reach = player->playerCar.Get();
-  CarController* controller = reach ? reach->currentCar.Get() : nullptr;
   player->EnterCar();
   SetShown(CrossHair, false);
-  if (controller && overlay)
+  if (overlay)
     controller->SetButtons(overlay->btn_Throttle.Get(), overlay->btn_Reverse.Get(), overlay->btn_TurnLeft.Get(),
                            overlay->btn_TurnRight.Get(), overlay->btn_Handbrake.Get());
   if (CameraController* camera = CameraController::Instance())
-    camera->SetCamera(CamType::Car, controller ? controller->transform() : nullptr, -1.4f, 0.4f);
-  if (controller) controller->SetUpTouchControls();
+    camera->SetCamera(CamType::Car, controller->transform(), -1.4f, 0.4f);
+  controller->SetUpTouchControls();
 }
 
 void InGamePanel::ShowMissionInfo(std::shared_ptr<const IMissionData> missionData) {
