@@ -16,6 +16,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "scenes/CameraRigPrefab.h"
+#include "scenes/CarControlsPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/DanceScreenPrefab.h"
@@ -67,6 +68,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   hub->TouchField = CameraRigPrefab::AddTouchField(world, *canvas->transform());
   AddInGamePanel(world, *hub, *canvas);
   AddJoyStick(world, *hub, *canvas);
+  CarControlsPrefab::Add(world, *hub->InGamePanel, *canvas);
   ClockPanelPrefab::Add(world, *hub, *canvas);
   JobBoardPrefab::Add(world, *hub, *canvas);
   DanceScreenPrefab::Add(world, *hub, *canvas);

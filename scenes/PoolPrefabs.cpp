@@ -3,14 +3,18 @@
 #include <memory>
 
 #include "Scripts/Data/ObjectPool.h"
+#include "Scripts/Jobs/Driver/BotCustomer.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Text.h"
+#include "scenes/CarPrefabs.h"
+#include "scenes/ContentAsset.h"
 #include "scenes/DanceScreenPrefab.h"
 #include "scenes/OutfitPrefabs.h"
+#include "scenes/Shapes.h"
 
 namespace {
 
@@ -41,6 +45,29 @@ BotDancer* Spectator(engine::Resources& resources) {
   return bot;
 }
 
+constexpr engine::Color kCustomerColour{0.95f, 0.6f, 0.7f, 1.0f};
+constexpr engine::Color kCheerColour{1.0f, 0.85f, 0.2f, 1.0f};
+
+// A townsperson on the navigation mesh with two cheers to show on arrival.
+BotCustomer* Customer(engine::Resources& resources) {
+  BotCustomer* customer = Prefab<BotCustomer>(resources, "BotCustomer");
+  engine::GameObject& object = *customer->gameObject();
+  auto* agent = object.AddComponent<engine::NavMeshAgent>();
+  agent->SetSpeed(BotCustomer::kWalkSpeed);
+  customer->navAgent = agent;
+  engine::GameObject* figure = object.world().CreateObject("Figure", object.transform());
+  figure->transform()->SetLocalPosition({0.0f, 0.85f, 0.0f});
+  Shapes::Add(resources, *figure, engine::PrimitiveType::Capsule, {0.5f, 1.7f, 0.5f}, kCustomerColour);
+  for (const char* name : {"FxHappy1", "FxHappy2"}) {
+    engine::GameObject* cheer = object.world().CreateObject(name, object.transform());
+    cheer->transform()->SetLocalPosition({0.0f, 2.0f, 0.0f});
+    Shapes::Add(resources, *cheer, engine::PrimitiveType::Sphere, {0.3f, 0.3f, 0.3f}, kCheerColour);
+    cheer->SetActive(false);
+    customer->fxHappy.emplace_back(cheer);
+  }
+  return customer;
+}
+
 }  // namespace
 
 void PoolPrefabs::Register(engine::Resources& resources) {
@@ -59,7 +86,7 @@ void PoolPrefabs::AddPoolManager(engine::World& world) {
 
 void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) {
   pool.botPrefab = Prefab<BotCashier>(resources, "BotCashier");
-  pool.BotCustomer = Prefab<BotCustomer>(resources, "BotCustomer");
+  pool.BotCustomer = Customer(resources);
   pool.botDancer = Spectator(resources);
   PrefabPerValue<AIType>(resources, "Ally_", pool.allyPrefabs);
   pool.thiefPrefabs = {Prefab<Thief>(resources, "Thief")};
@@ -95,9 +122,7 @@ void PoolPrefabs::AddPickUps(engine::Resources& resources, ObjectPool& pool) {
 void PoolPrefabs::AddVehiclesAndGear(engine::Resources& resources, ObjectPool& pool) {
   pool.projectilePrefabs = {Prefab<ProjectTile>(resources, "Projectile")};
   OutfitPrefabs::AddNpcAccessories(resources, pool);
-  for (const auto& entry : EnumTraits<Cars>::Entries()) {
-    Car* car = Prefab<Car>(resources, "Car_" + std::string(entry.name));
-    car->carType = entry.value;
-    pool.Cars.emplace_back(car);
-  }
+  const TownLayout& layout = ContentAsset::Of(resources).tables->town;
+  for (const auto& entry : EnumTraits<Cars>::Entries())
+    pool.Cars.emplace_back(CarPrefabs::Add(resources, layout, entry.value));
 }

@@ -21,6 +21,7 @@
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/Shapes.h"
+#include "scenes/TaxiPrefab.h"
 #include "scenes/WeatherPrefab.h"
 
 namespace {
@@ -43,6 +44,7 @@ void TownScene::Build(engine::World& world) {
   DancePrefab::Add(world, resources, layout);
   CameraRigPrefab::Add(world, layout);
   WeatherPrefab::Add(world, layout);
+  TaxiPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);
 }
 

@@ -972,3 +972,99 @@ TEST_F(TownHouseRunTest, TheHouseListTakesThePlayerToAHouseAndItsCloseGivesTheHu
             (std::vector<std::pair<std::string, bool>>{
                 {"HousePanel", false}, {"Left", false}, {"HousePanel", true}, {"Left", true}, {"HousePanel", false}}));
 }
+
+// The taxi job picked on the board, the ride's car entered from beside it (the
+// avatar stands with the car on its left after the board), and the driver's seat.
+constexpr const char* kTakeTheTaxiJob =
+    "0 wait screen name=SelectAvaPanel shown=true within 10\n"
+    "+0.1 tap BtnConfirmAvatar\n"
+    "2 tap BtnJobs\n"
+    "+0 wait screen name=JobPanel shown=true within 5\n"
+    "+0.5 tap JobItem_Driver\n"
+    "+0 wait event name=JobEvent type=Driver within 5\n"
+    "+0.5 tap BtnCloseJobPanel\n"
+    "+0 wait screen name=JobPanel shown=false within 5\n";
+
+std::vector<std::string> EventNames(const std::vector<nlohmann::json>& trace) {
+  std::vector<std::string> names;
+  for (const nlohmann::json& record : trace)
+    if (record["kind"] == "event" && record["name"] != "JobEvent") names.push_back(record["name"]);
+  return names;
+}
+
+TEST_F(TownRunTest, AScriptWalksToAParkedCarDrivesItAndGetsOut) {
+  Write("drive.txt", std::string(kChooseAvatar) +
+                         "+1 walk-to ParkedCar1Door within 20\n"
+                         "+0.5 tap CarBtn\n"
+                         "+0.5 probe CarControls\n"
+                         "+0 drive-to TaxiPickup1 within 60\n"
+                         "+1 tap CarBtn\n"
+                         "+0.5 probe Player\n"
+                         "+0 probe ParkedCar1\n"
+                         "+0 probe CarControls\n"
+                         "+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("drive.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<nlohmann::json> probes;
+  for (const nlohmann::json& record : Trace())
+    if (record["kind"] == "probe") probes.push_back(record);
+  ASSERT_EQ(probes.size(), 4u);
+  EXPECT_EQ(probes[0]["active"], true) << "the driving overlay shows once in";
+  const auto at = [](const nlohmann::json& probe) {
+    return std::pair<double, double>{probe["position"][0], probe["position"][2]};
+  };
+  const auto [carX, carZ] = at(probes[2]);
+  const auto [avatarX, avatarZ] = at(probes[1]);
+  EXPECT_LT(std::hypot(carX - 0.0, carZ - 30.0), 6.0) << "the car stands at the pickup it was driven to";
+  EXPECT_EQ(probes[1]["active"], true);
+  EXPECT_LT(std::hypot(avatarX - carX, avatarZ - carZ), 3.0) << "the avatar got out beside the car";
+  EXPECT_EQ(probes[3]["active"], false);
+}
+
+TEST_F(TownRunTest, ATaxiRidePickedOnTheBoardIsDrivenToItsEndAndCompletes) {
+  Write("taxi.txt", std::string(kTakeTheTaxiJob) +
+                        "+0.5 joystick -1 0\n"
+                        "+0.4 joystick 0 0\n"
+                        "+0.5 tap CarBtn\n"
+                        "+0.5 drive-to EffectPickUp within 90\n"
+                        "+5 drive-to EffectDestination within 150\n"
+                        "+0 wait event name=JobCompletionEvent jobType=Driver within 30\n"
+                        "+1 tap BtnClaim\n"
+                        "+0 wait screen name=JobCompletePanel shown=false within 5\n"
+                        "+3 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("taxi.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  const std::vector<std::string> events = EventNames(Trace());
+  EXPECT_EQ(std::count(events.begin(), events.end(), "OnPlayerEnteredTrigger"), 2);
+  int salary = -1;
+  for (const auto& record : Trace())
+    if (record["kind"] == "event" && record["name"] == "JobCompletionEvent") salary = record["salary"].get<int>();
+  ASSERT_GT(salary, 0);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), salary) << "the ride's pay, claimed once";
+  EXPECT_GT(JobProgressText::Read(store.GetString("job_progress"))[JobType::Driver].Experience, 0);
+}
+
+TEST_F(TownRunTest, ATaxiRideLeftToRunOutPaysNothingAndTheNextComesLater) {
+  Write("late.txt", std::string(kTakeTheTaxiJob) +
+                        "+0 wait pool template=BotCustomer action=return within 150\n"
+                        "+0 probe MissionHolder\n"
+                        "+0 wait pool template=BotCustomer action=take within 65\n"
+                        "+0.5 probe MissionHolder\n"
+                        "+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("late.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<bool> shown;
+  double failedAt = 0.0;
+  double nextAt = 0.0;
+  for (const nlohmann::json& record : Trace()) {
+    if (record["kind"] == "probe") shown.push_back(record["active"]);
+    if (record["kind"] == "pool" && record["template"] == "BotCustomer")
+      (record["action"] == "return" ? failedAt : nextAt) = record["time"];
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+  EXPECT_GE(nextAt - failedAt, 30.0);
+  EXPECT_LE(nextAt - failedAt, 60.0 + 0.1);
+  const std::vector<std::string> events = EventNames(Trace());
+  EXPECT_EQ(std::count(events.begin(), events.end(), "JobCompletionEvent"), 0);
+}

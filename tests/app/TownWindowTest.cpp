@@ -257,4 +257,19 @@ TEST_F(WindowTownTest, TheOpenLeaderboardMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("leaderboard", shot));
 }
 
+// In the parked car, rolling: the driving overlay in place of the HUD's controls, the camera behind the car.
+TEST_F(WindowTownTest, TheDrivingHudMatchesItsGoldenImage) {
+  const std::string shot = folder.File("driving.png");
+  ASSERT_EQ(
+      Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+          "--fast --seed 1 --screen 960x540 --script " +
+              Script(std::string(kChooseAvatar) +
+                     "1 walk-to ParkedCar1Door within 20\n+0.5 tap CarBtn\n+0.5 press BtnThrottle\n+1 screenshot " +
+                     shot + "\n+0.5 quit\n")),
+      0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("driving", shot));
+}
+
 }  // namespace

@@ -2,11 +2,14 @@
 #include <string>
 
 #include "Scripts/CamController/CameraController.h"
+#include "Scripts/Car/UICarMove.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Jobs/Dancer/DancerMissionManager.h"
+#include "Scripts/Jobs/Driver/DriverMissionManager.h"
+#include "Scripts/Jobs/Driver/MissionTrigger.h"
 #include "Scripts/Player/Player.h"
 #include "Scripts/UI/InGame/ParticleImageController.h"
 #include "Scripts/UI/Loading/Loading.h"
@@ -439,6 +442,39 @@ TEST_F(GameStartScenesTest, ACupGainBurstsAndCountsTheRankLabelToTheStoredRank) 
 }
 
 namespace {
+TEST_F(GameStartScenesTest, TheTaxiJobAndTheCarsAreWired) {
+  ReachTheTown();
+  GameController* controller = GameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  const DriverMissionManager* taxi = controller->driverMissonManager.Get();
+  ASSERT_NE(taxi, nullptr);
+  ASSERT_NE(taxi->driverController.Get(), nullptr);
+  const std::vector<RoutePair>& pairs = taxi->driverController->RoutePairs;
+  ASSERT_EQ(pairs.size(), 6u);
+  for (const RoutePair& pair : pairs) {
+    SCOPED_TRACE(pair.routeId);
+    ASSERT_TRUE(pair.pickupPoint && pair.destinationPoint);
+    EXPECT_EQ(pair.pickupPoint->GetComponent<MissionTrigger>()->triggerType, MissionTriggerType::Pickup);
+    EXPECT_EQ(pair.destinationPoint->GetComponent<MissionTrigger>()->triggerType, MissionTriggerType::Destination);
+  }
+  EXPECT_GT(taxi->CarButtonDistanceThreshold, 1.0f) << "the car zone's reach, so the zone's button is not hidden";
+  const UICarMove* overlay = UIManager::Hud()->uiCarMove.Get();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->btn_Throttle && overlay->btn_Reverse && overlay->btn_TurnLeft && overlay->btn_TurnRight &&
+              overlay->btn_Handbrake);
+  for (const char* name : {"ParkedCar1", "ParkedCar2"}) {
+    SCOPED_TRACE(name);
+    const engine::GameObject* parked = engine.world().Find(name);
+    ASSERT_NE(parked, nullptr);
+    const Car* car = parked->GetComponent<Car>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(car->carController.Get(), nullptr);
+    EXPECT_EQ(car->carController->wheels.size(), 4u);
+    EXPECT_TRUE(car->outline && car->scrollArrow && car->exitPoint && car->carCam);
+    EXPECT_NE(engine.world().Find(std::string(name) + "Door"), nullptr);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
 
 // Every tile is wired to its marks, is named after its kind and value, and has the value it sells.
 template <typename Tile, typename E>

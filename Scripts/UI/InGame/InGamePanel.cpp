@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Scripts/CamController/CameraController.h"
+#include "Scripts/Car/UICarMove.h"
 #include "Scripts/Data/EnumTraits.h"
 #include "Scripts/Data/SpriteCollection.h"
 #include "Scripts/Event/GemEvent.h"
@@ -162,6 +163,47 @@ void InGamePanel::ShowInteractPanel() {
   if (Player* player = ThePlayer()) player->PlayerCanMove();
   if (CameraController* camera = CameraController::Instance()) camera->ResetCamera();
   SetGroupShown(cup, true);
+}
+
+void InGamePanel::ShowInteractPanelCar() {
+  SetControlsShown(true);
+  if (Player* player = ThePlayer()) player->PlayerCanMove();
+  EnterCar();
+  if (CameraController* camera = CameraController::Instance()) camera->ResetMainCameraRotationToZero(true);
+  SetGroupShown(cup, true);
+}
+
+void InGamePanel::OnCarBtnClick() {
+  Player* player = ThePlayer();
+  const Car* car = player ? player->currentCar.Get() : nullptr;
+  if (!car) return;
+  if (car->isJoin) {
+    if (UICarMove* overlay = uiCarMove.Get()) overlay->OutCar();
+  } else {
+    EnterCar();
+  }
+}
+
+void InGamePanel::EnterCar() {
+  Player* player = ThePlayer();
+  ::PlayerCar* reach = player ? player->playerCar.Get() : nullptr;
+  CarController* controller = reach ? reach->currentCar.Get() : nullptr;
+  if (!controller) {  // seated without a controller, the avatar could never get out
+    engine::Log::Warning("InGamePanel: no car controller in reach; the avatar stays out");
+    return;
+  }
+  HideInteractPanelNoCam();
+  UICarMove* overlay = uiCarMove.Get();
+  if (overlay) overlay->gameObject()->SetActive(true);
+  player->gameObject()->SetActive(false);
+  player->EnterCar();
+  SetShown(CrossHair, false);
+  if (overlay)
+    controller->SetButtons(overlay->btn_Throttle.Get(), overlay->btn_Reverse.Get(), overlay->btn_TurnLeft.Get(),
+                           overlay->btn_TurnRight.Get(), overlay->btn_Handbrake.Get());
+  if (CameraController* camera = CameraController::Instance())
+    camera->SetCamera(CamType::Car, controller->transform(), -1.4f, 0.4f);
+  controller->SetUpTouchControls();
 }
 
 void InGamePanel::ShowMissionInfo(std::shared_ptr<const IMissionData> missionData) {

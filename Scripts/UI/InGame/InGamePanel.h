@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Car/UICarMove.h"
 #include "Scripts/Data/Enums/AnimationType.h"
 #include "Scripts/Data/Enums/AvatarType.h"
 #include "Scripts/Data/Enums/JobType.h"
@@ -64,6 +65,7 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   std::vector<AnimationType> idleAnimations = {AnimationType::Dance1, AnimationType::Dance2,  AnimationType::Dance5,
                                                AnimationType::Dance4, AnimationType::Dance10, AnimationType::Dance11,
                                                AnimationType::Dance12};
+  engine::Handle<::UICarMove> uiCarMove;  // the driving overlay
 
   // Time at or under which the mission time is written in red, seconds.
   static constexpr float kMissionTimeWarning = 10.0f;
@@ -79,6 +81,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void HideInteractPanel();
   void HideInteractPanelNoCam();
   void ShowInteractPanel();
+  // The close of a screen opened while the player sits in a car: the car controls come back.
+  void ShowInteractPanelCar();
   void ShowCarBtn() { SetShown(CarBtn, true); }
   void HideCarBtn() { SetShown(CarBtn, false); }
 
@@ -115,6 +119,9 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   // avatar stands and dances, and the show starts. Nothing changes while no
   // show can start.
   void TakeJob();
+  // In or out of the car in reach.
+  void OnCarBtnClick();
+  void EnterCar();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
   const CountingLabel& gemCounter() const { return gemCounter_; }
