@@ -22,10 +22,13 @@ struct Town : ScratchMemoryStore, WindowedEngine {
     if (!open()) return;
     SceneCatalog::RegisterAll(engine);
     engine.LoadSceneNow(SceneCatalog::kLoadingScene);
-    for (int i = 0; i < 2; ++i) {
+    const auto frame = [this] {
       clock.Advance(1.0 / 60.0);
       engine.Step();
-    }
+    };
+    // The loading screen waits for the remote settings and the first advert.
+    for (int i = 0; i < 60 * 40 && engine.scenes().activeSceneIndex() != SceneCatalog::kTownScene; ++i) frame();
+    frame();
   }
 };
 

@@ -30,9 +30,10 @@ constexpr int kFramesPerGameSecond = 60;
 constexpr double kGoalSpeed = 500.0;
 constexpr int kLegs = 60;  // some 4 s each: more than the run needs
 
-// There and back, from a second into the run (the avatar is set up by then).
+// There and back, from two seconds into the run (the loading screen has given way
+// to the town and the avatar is set up by then).
 std::string WalkScript() {
-  std::string text = "1 walk-to PointPlayerStandingCashier within 60\n";
+  std::string text = "2 walk-to PointPlayerStandingCashier within 60\n";
   for (int leg = 1; leg < kLegs; ++leg)
     text += std::string("+0 walk-to ") + (leg % 2 ? "PlayerSpawn" : "PointPlayerStandingCashier") + " within 60\n";
   return text;

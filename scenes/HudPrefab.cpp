@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
@@ -16,10 +17,15 @@
 #include "engine/ui/Text.h"
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
+#include "scenes/ContentAsset.h"
 #include "scenes/DanceScreenPrefab.h"
+#include "scenes/HousePanelPrefab.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/JobCompletePrefab.h"
+#include "scenes/LeaderboardPrefab.h"
 #include "scenes/NetworkErrorPrefab.h"
+#include "scenes/SelectAvaPrefab.h"
+#include "scenes/SettingPrefab.h"
 #include "scenes/UiWidgets.h"
 
 namespace {
@@ -65,6 +71,10 @@ UIManager* HudPrefab::Add(engine::World& world) {
   DanceScreenPrefab::Add(world, *hub, *canvas);
   JobCompletePrefab::Add(world, *hub, *canvas);
   NetworkErrorPrefab::Add(world, *hub, kReferenceHeight);
+  HousePanelPrefab::Add(world, *hub, *canvas);
+  SettingPrefab::Add(world, *hub, *canvas);
+  SelectAvaPrefab::Add(world, *hub, *canvas, ContentAsset::Of(engine::Resources::Current()).sprites.get());
+  LeaderboardPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 

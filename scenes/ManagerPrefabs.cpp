@@ -16,6 +16,7 @@
 #include "scenes/PoolPrefabs.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/remoteconfig/RemoteConfigManager.h"
 
 namespace {
 
@@ -103,12 +104,14 @@ void ManagerPrefabs::Register(engine::Resources& resources) {
   AddTemplate<GameManager>(resources, BuildGameManager);
   AddTemplate<SoundManager>(resources, BuildSoundManager);
   AddTemplate<GameController>(resources, BuildGameController);
+  AddTemplate<ZorvGame::RemoteConfig::RemoteConfigManager>(resources, BuildRemoteConfigManager);
 }
 
 void ManagerPrefabs::AddStartManagers(engine::World& world) {
   AddToScene<ZorvGame::Tracking::TrackingManager>(world, BuildTrackingManager);
   AddToScene<ZorvGame::Core::Runtime::TickManager::TickManager>(world, BuildTickManager);
   AddToScene<Kelt::Ads::AdManager>(world, BuildAdManager);
+  AddToScene<ZorvGame::RemoteConfig::RemoteConfigManager>(world, BuildRemoteConfigManager);
 }
 
 void ManagerPrefabs::AddTownManagers(engine::World& world) {
@@ -129,6 +132,11 @@ void ManagerPrefabs::BuildTickManager(engine::GameObject& object) {
 
 void ManagerPrefabs::BuildAdManager(engine::GameObject& object) {
   object.AddComponent<Kelt::Ads::AdManager>()->Configure(ContentAsset::Of(engine::Resources::Current()).tables->ads);
+}
+
+void ManagerPrefabs::BuildRemoteConfigManager(engine::GameObject& object) {
+  object.AddComponent<ZorvGame::RemoteConfig::RemoteConfigManager>()->remoteConfigData =
+      &ContentAsset::Of(engine::Resources::Current()).tables->remoteConfig;
 }
 
 void ManagerPrefabs::BuildGameController(engine::GameObject& object) { object.AddComponent<GameController>(); }

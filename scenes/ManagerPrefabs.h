@@ -24,4 +24,5 @@ class ManagerPrefabs {
   static void BuildGameController(engine::GameObject& object);
   static void BuildGameManager(engine::GameObject& object);
   static void BuildSoundManager(engine::GameObject& object);
+  static void BuildRemoteConfigManager(engine::GameObject& object);
 };

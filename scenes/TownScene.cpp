@@ -14,6 +14,7 @@
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/DancePrefab.h"
+#include "scenes/HousePrefabs.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
 #include "scenes/PlayerPrefab.h"
@@ -35,6 +36,7 @@ void TownScene::Build(engine::World& world) {
   engine::Resources& resources = engine::Resources::Current();
   const TownLayout& layout = ContentAsset::Of(resources).tables->town;
   AddLayout(world, resources, layout);
+  HousePrefabs::Add(world, resources, ContentAsset::Of(resources).tables->houses, layout);
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
   HudPrefab::Add(world);

@@ -110,11 +110,7 @@ void BuildHomeProfile::UnlockHomeItem(::HouseType hType, ::RoomType rType, int i
   }
   homeItems[index] = 1;
   lastUnlockedItem = Piece{hType, rType, id};
-  if (onPieceBuilt) {
-    onPieceBuilt();
-  } else {
-    Save();
-  }
+  Save();
 }
 
 bool BuildHomeProfile::IsHomeItemUnlocked(::HouseType hType, ::RoomType rType, int id) const {

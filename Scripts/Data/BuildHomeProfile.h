@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -44,10 +43,6 @@ class BuildHomeProfile {
   bool bFloor2Houise2 = false;
   bool bFloor3Houise2 = false;
   std::vector<int> activeItems;
-
-  // Saves the whole profile once a piece is built, so the gold paid for it and the
-  // piece reach the disk together; without it only the house state is written.
-  std::function<void()> onPieceBuilt;
 
  private:
   int PieceCount() const { return static_cast<int>(itemIndexMap.size()); }

@@ -29,7 +29,7 @@ constexpr Style kStyles[] = {
     {"spriteSkybox", Shape::Square, 190},   {"spriteProducts", Shape::Hexagon, 160},
     {"spriteJobs", Shape::Cross, 100},      {"spriteJobsComplete", Shape::Cross, 140},
     {"rewardSprites", Shape::Diamond, 300}, {"spriteHouse", Shape::Triangle, 90},
-    {"flags", Shape::Banner, 180},
+    {"flags", Shape::Banner, 180},          {"settings", Shape::Circle, 140},
 };
 
 bool Inside(Shape shape, float u, float v) {

@@ -110,7 +110,6 @@ PlayerProfile::PlayerProfile(const RawHouseData* houseTable, const JobDatabase* 
 
 void PlayerProfile::Load() {
   BuildHomeProfile = std::make_unique<::BuildHomeProfile>(houseTable_);
-  BuildHomeProfile->onPieceBuilt = [this] { Save(); };
   ProfileMe = std::make_unique<::ProfileMe>();
   SetShopInfo();
   LoadItems();

@@ -5,14 +5,18 @@
 #include "Scripts/CamController/TouchField.h"
 #include "Scripts/Jobs/Dancer/JobDancePanel.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
+#include "Scripts/UI/SelectAva/SelectAvaPanel.h"
+#include "Scripts/UI/Setting/SettingPanel.h"
 #include "core/ui/BaseUI.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "engine/object/Handle.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Joystick.h"
 #include "jobs/completion/JobCompletePanel.h"
+#include "screens/leaderboard/LeaderBoardPanel.h"
 #include "screens/network/NetworkErrorPanel.h"
 #include "town/clock/TimerPanel.h"
+#include "town/house/HousePanel.h"
 
 // The town's screen hub: the one object that holds the HUD and every screen
 // over the town, and answers whether a popup or another screen is open. Not
@@ -34,6 +38,10 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<::JobDancePanel> JobDancePanel;
   engine::Handle<::JobCompletePanel> JobCompletePanel;
   engine::Handle<::NetworkErrorPanel> NetworkErrorPanel;
+  engine::Handle<::HousePanel> housePanel;
+  engine::Handle<::SelectAvaPanel> SelectAvaPanel;
+  engine::Handle<::SettingPanel> SettingPanel;
+  engine::Handle<LeaderBoardPanel> leaderBoardPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
@@ -47,9 +55,18 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
     const UIManager* hub = Instance();
     return hub ? hub->InGamePanel.Get() : nullptr;
   }
+  // The town's leaderboard screen, or none outside the town.
+  static LeaderBoardPanel* Leaderboard() {
+    const UIManager* hub = Instance();
+    return hub ? hub->leaderBoardPanel.Get() : nullptr;
+  }
 
   // Keeps the no-internet screen in step with the device's network, from the first frame on.
   void Update() override;
+  // The avatar choice shows until an avatar has been chosen once.
+  void Start() override {
+    if (::SelectAvaPanel* choice = SelectAvaPanel.Get()) choice->SetInfo();
+  }
 
   // Asked every frame by the camera and the allies: reads flags only.
   bool IsAnyPopupOpen() const { return AnyVisible(popupScreens); }

@@ -93,7 +93,9 @@ std::string RunOptions::DefaultDataDir() {
 const char* RunOptions::Usage() {
   return "usage: town [--headless] [--fast] [--seconds N] [--seed N] [--data DIR] [--script FILE] [--trace FILE]\n"
          "            [--screen WIDTHxHEIGHT] [--device NAME=VALUE]... [--content DIR]\n"
-         "  device NAME: network (none, carrier, wifi), region, platform (android, iphone, desktop), package, density\n"
+         "  device NAME: network (none, carrier, wifi), region, platform (android, iphone, desktop), package, "
+         "density,\n"
+         "               remote-config (success, failure, never), remote-config-delay (seconds)\n"
          "  --content DIR: the content to play with (default: the shipped content), checked before the save is "
          "opened\n";
 }

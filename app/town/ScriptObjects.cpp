@@ -60,6 +60,8 @@ bool ScriptObjects::Probe(engine::Engine& engine, const std::string& name, std::
     const engine::Vector3 angles = turn.EulerAngles();
     fields["rotation"] = {angles.x, angles.y, angles.z};
   }
+  if (const engine::Vector3 size = object->transform()->localScale(); !(size == engine::Vector3::One()))
+    fields["scale"] = {size.x, size.y, size.z};
   if (object->GetComponent<engine::RectTransform>()) AddWidgetFields(*object, fields);
   engine::Trace::Emit("probe", fields);
   return true;

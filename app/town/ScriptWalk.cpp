@@ -61,9 +61,9 @@ const engine::Camera* ScriptWalk::MainCamera() {
 }
 
 const engine::GameObject* ScriptWalk::Named(engine::Engine& engine, engine::Handle<engine::GameObject>& found,
-                                            const std::string& name) {
+                                            const std::string& name, bool keptWhenHidden) {
   const engine::GameObject* held = found.Get();
-  if (!held || held->IsPendingDestroy() || !held->activeInHierarchy() || held->Name() != name)
+  if (!held || held->IsPendingDestroy() || (!keptWhenHidden && !held->activeInHierarchy()) || held->Name() != name)
     found = engine.world().Find(name);
   return found.Get();
 }
@@ -77,7 +77,8 @@ bool ScriptWalk::Hold(engine::Engine& engine, ScriptPointers& pointers, engine::
 
 ScriptStep ScriptWalk::Plan(engine::Engine& engine, Vector3& heading, std::string& problem) {
   const engine::GameObject* avatar = Named(engine, avatar_, kAvatarName);
-  const engine::GameObject* target = Named(engine, targetObject_, target_);
+  // A target that hides on the way (a build pad the avatar steps onto) is walked to where it stood.
+  const engine::GameObject* target = Named(engine, targetObject_, target_, true);
   if (!avatar || !target) {
     problem = "no active object named '" + (avatar ? target_ : std::string(kAvatarName)) + "'";
     return ScriptStep::kFailed;

@@ -52,9 +52,10 @@ class ScriptWalk {
   // The main camera found last, while it still is one: looking it up is a
   // search of the whole scene.
   const engine::Camera* MainCamera();
-  // The active object named name: the one found last, while it still is.
+  // The active object named name: the one found last, while it still is (or,
+  // keptWhenHidden, while it is not destroyed).
   static const engine::GameObject* Named(engine::Engine& engine, engine::Handle<engine::GameObject>& found,
-                                         const std::string& name);
+                                         const std::string& name, bool keptWhenHidden = false);
   // Turns the stick to stick unless it points within a degree of that already,
   // as a thumb holds still on a straight.
   bool Hold(engine::Engine& engine, ScriptPointers& pointers, engine::Vector2 stick, std::string& problem);

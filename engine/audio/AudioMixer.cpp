@@ -1,6 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/log/Trace.h"
 
 namespace engine {
 
@@ -9,6 +10,7 @@ bool AudioMixer::SetFloat(const std::string& name, float decibels) {
   if (it == parameters_.end()) return false;
   it->second = decibels;
   sets_.push_back({name, decibels});
+  if (Trace::IsOn()) Trace::Emit("mixer", {{"parameter", name}, {"db", decibels}});
   if (AudioOutput* output = AudioOutput::Current()) output->SetGroupVolume(name, decibels);
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/loop/Engine.h"
+#include "engine/services/RemoteConfig.h"
 
 namespace engine {
 
@@ -57,8 +58,15 @@ bool Device::Assign(const std::string& assignment, std::string& problem, bool ap
     if (!apply) return true;
     if (!Engine::Exists()) return problem = "density needs a running engine (it sets the screen's dpi)", false;
     Screen::Current().SetDpi(d * kDpiPerDensity);
+  } else if (name == "remote-config" || name == "remote-config-delay") {
+    const std::string setting = name == "remote-config" ? "answer" : "delay";
+    if (!RemoteConfig::Check(setting, value, problem)) return false;
+    if (!apply) return true;
+    if (!Engine::Exists()) return problem = name + " needs a running engine (it sets the service)", false;
+    return RemoteConfig::Current().Set(setting, value, problem);
   } else {
-    problem = "unknown device setting '" + name + "' (network, region, platform, package, density)";
+    problem = "unknown device setting '" + name +
+              "' (network, region, platform, package, density, remote-config, remote-config-delay)";
     return false;
   }
   return true;

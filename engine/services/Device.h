@@ -22,7 +22,8 @@ class Device {
   // running engine's screen dpi over 160.
   float density() const;
   // Sets one property from "name=value" (network, region, platform, package,
-  // density); false with a reason when it cannot.
+  // density, and the remote configuration's answer "remote-config" and its
+  // "remote-config-delay" in seconds); false with a reason when it cannot.
   bool Set(const std::string& assignment, std::string& problem);
   // Whether Set would take the assignment, without setting anything.
   static bool Check(const std::string& assignment, std::string& problem);

@@ -2,6 +2,7 @@
 
 #include "Scripts/CamController/CameraController.h"
 #include "Scripts/GameManger/GameManager.h"
+#include "Scripts/GameManger/UIManager.h"
 #include "engine/log/Log.h"
 
 void LeftBar::Start() {
@@ -23,4 +24,12 @@ void LeftBar::OpenJobPanel() {
   if (camera) camera->ZoomCamera(0.18f, -0.1f, 0.4f);  // the avatar beside the board
 }
 
-void LeftBar::OpenHousePanel() { engine::Log::Warning("LeftBar: no house list in the town yet; nothing opens"); }
+void LeftBar::OpenHousePanel() {
+  const UIManager* hub = UIManager::Instance();
+  HousePanel* panel = hub ? hub->housePanel.Get() : nullptr;
+  if (!panel) {
+    engine::Log::Warning("LeftBar: no house list in the town yet; nothing opens");
+    return;
+  }
+  panel->Open();
+}

@@ -146,8 +146,9 @@ engine::Routine JobCompletePanel::AnimateExperienceGain(int currentExp, int requ
       const float to = Fraction(gain_->currentExp + CycleAmount(), gain_->required);
       fillTween_ = engine::UiTweens::FillAmount(*bar, to, kFillSeconds);
       fillTween_->SetEase(engine::Ease::OutCubic);
-      // A tween killed under the bar ends the wait as its completion would.
-      co_await engine::WaitUntil([tween = fillTween_] { return !tween->IsActive(); });
+      // A tween killed under the bar ends the wait as its completion would. The wait captures only this:
+      // g++ 12 can destroy the captures of a temporary in a co_await twice.
+      co_await engine::WaitUntil([this] { return !fillTween_->IsActive(); });
       if (!fillTween_->IsComplete()) {
         engine::Log::Warning("JobCompletePanel: the experience bar's tween was stopped; the bar jumps to its end");
         if (engine::Image* still = fillExp.Get()) still->SetFillAmount(to);

@@ -41,16 +41,26 @@ std::vector<Key> FirstSave() {
       R"({"keys":[0,1,2,3,4,5],"values":[{"Level":1,"Experience":0},{"Level":1,"Experience":0},)"
       R"({"Level":1,"Experience":0},{"Level":1,"Experience":0},{"Level":1,"Experience":0},)"
       R"({"Level":1,"Experience":0}]})";
-  return {{"Gold", 0},          {"Gem", 0},
-          {"Cup", 0},           {"Rank", 0},
-          {"id_g", 0},          {"id_p", 0},
-          {"AvatarType", 0},    {"HasSelectedAvatar", 0},
-          {"shirt_type", 0},    {"pant_type", 0},
-          {"hair_type", 0},     {"pet_type", 0},
-          {"car_type", 0},      {"s_s", Zeros(14)},
-          {"p_s", Zeros(14)},   {"h_s", Zeros(9)},
-          {"b_s", Zeros(21)},   {"face_s", Zeros(9)},
-          {"pet_s", Zeros(6)},  {"car_s", Zeros(14)},
+  return {{"Gold", 0},
+          {"Gem", 0},
+          {"Cup", 0},
+          {"Rank", 0},
+          {"id_g", 0},
+          {"id_p", 0},
+          {"AvatarType", 0},
+          {"HasSelectedAvatar", 0},
+          {"shirt_type", 0},
+          {"pant_type", 0},
+          {"hair_type", 0},
+          {"pet_type", 0},
+          {"car_type", 0},
+          {"s_s", Zeros(14)},
+          {"p_s", Zeros(14)},
+          {"h_s", Zeros(9)},
+          {"b_s", Zeros(21)},
+          {"face_s", Zeros(9)},
+          {"pet_s", Zeros(6)},
+          {"car_s", Zeros(14)},
           {"equipped_balos", std::string()},
           {"equipped_faces", std::string()},
           {"contacts_Count", 0},
@@ -59,16 +69,20 @@ std::vector<Key> FirstSave() {
           {"HasClaimedQuest", 0},
           {"LevelChainQuest", 0},
           {"currentProgressChainQuest", 0},
-          {"NoAds", 0},         {"NOTIFY", 0},
-          {"HOME_ACTIVE_ITEMS", std::string()},
+          {"NoAds", 0},
+          {"NOTIFY", 0},
+          {"HOME_ACTIVE_ITEMS", std::string("0")},  // the first pad of the town, shown from the start
           {"BuildFloor1House1", 0},
           {"BuildFloor1House2", 0},
           {"BuildFloor2House1", 0},
           {"BuildFloor2House2", 0},
           {"BuildFloor3House2", 0},
-          {"GarbageRemove", 0}, {"ChestOpened", 0},
-          {"JobDone", 0},       {"DistanceMove", 0.0f},
-          {"Time", 0.0f},       {"FlagType", 255},
+          {"GarbageRemove", 0},
+          {"ChestOpened", 0},
+          {"JobDone", 0},
+          {"DistanceMove", 0.0f},
+          {"Time", 0.0f},
+          {"FlagType", 255},
           {"ZodiacType", 255}};
 }
 
@@ -196,6 +210,7 @@ TEST_F(GameStartTest, TheFirstManagersStartInTheirFixedOrder) {
   for (const auto& record : Trace("first.jsonl"))
     if (record["kind"] == "manager") started.push_back(record["name"].get<std::string>());
   const std::vector<std::string> first = {"ZorvGame.Tracking.TrackingManager",
+                                          "ZorvGame.RemoteConfig.RemoteConfigManager",
                                           "ZorvGame.Core.Runtime.TickManager.TickManager",
                                           "Kelt.Ads.AdManager",
                                           "GameManager",
@@ -269,8 +284,8 @@ TEST_F(GameStartTest, TheHudShowsTheStoredGoldAndNameFromTheStart) {
 }
 
 TEST_F(GameStartTest, TappingJumpLiftsTheAvatar) {
-  std::ofstream(Path("jump.txt"))
-      << "0 wait scene index=1 within 10\n+1.5 probe Player\n+0 tap BtnJump\n+0.3 probe Player\n";
+  std::ofstream(Path("jump.txt")) << "0 wait scene index=1 within 10\n+0.1 tap BtnConfirmAvatar\n+1.4 probe Player\n+0 "
+                                     "tap BtnJump\n+0.3 probe Player\n";
   ASSERT_EQ(Run("jump.jsonl", " --script " + Path("jump.txt")), 0) << Stderr();
   std::vector<double> heights;
   for (const auto& record : Trace("jump.jsonl"))

@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "above 0, not '0': 1 device density=0"},
                       BadLine{"1 device colour=red\n",
                               "script line 1: unknown device setting 'colour' (network, "
-                              "region, platform, package, density): 1 device "
+                              "region, platform, package, density, remote-config, "
+                              "remote-config-delay): 1 device "
                               "colour=red"},
                       BadLine{"1 device a=b c=d\n", "script line 1: expected 'device NAME=VALUE': 1 device a=b c=d"},
                       BadLine{"1 probe\n", "script line 1: expected 'probe NAME': 1 probe"},

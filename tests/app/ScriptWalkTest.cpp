@@ -254,6 +254,16 @@ TEST_F(ScriptWalkTest, AnAvatarPutAwayMidWalkFailsTheLine) {
   EXPECT_NEAR(ranFor, 1.0, 0.1);
 }
 
+// As a build pad hides once the avatar steps onto it.
+TEST_F(ScriptWalkTest, ATargetPutAwayMidWalkIsWalkedToWhereItStood) {
+  auto* swap = Marker(world(), "Swap", {})->AddComponent<Swap>();
+  swap->from = world().Find("Bench");
+  swap->to = Marker(world(), "Passer-by", {});
+  EXPECT_EQ(Run("0 walk-to Bench within 20\n", 20.0), "");
+  EXPECT_FALSE(swap->from->activeInHierarchy());
+  EXPECT_LE(FromBench(), ScriptWalk::kArrivalRadius);
+}
+
 TEST_F(ScriptWalkTest, GivesUpPastItsLimitNamingTheLineAndLetsGo) {
   EXPECT_EQ(Run("0 walk-to Bench within 1.5\n", 5.0),
             "script line 1: did not reach 'Bench' within 1.5 s: 0 walk-to Bench within 1.5");

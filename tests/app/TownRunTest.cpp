@@ -27,6 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A new player picks an avatar before anything else: the choice covers the town until then.
+constexpr const char* kChooseAvatar =
+    "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
+
 // Runs the built game in a scratch folder of its own.
 class TownRunTest : public ::testing::Test {
  protected:
@@ -128,20 +132,20 @@ std::vector<std::string> BoardStory(const std::vector<nlohmann::json>& trace) {
 }
 
 TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
-  Write("script.txt",
-        "2 tap BtnJobs\n"
-        "+0 wait screen name=JobPanel shown=true within 5\n"
-        "+0.5 tap JobItem_Police\n"
-        "+0 wait event name=JobEvent type=Police within 5\n"
-        "+0.1 probe Border_Police\n"
-        "+0 probe GuideLine\n"
-        "+0 probe MissionHolder\n"
-        "+0.1 tap JobItem_Police\n"
-        "+0 wait event name=JobEvent type=None within 5\n"
-        "+0.1 probe Border_Police\n"
-        "+0.1 tap BtnCloseJobPanel\n"
-        "+0 wait screen name=JobPanel shown=false within 5\n"
-        "+0.5 quit\n");
+  Write("script.txt", std::string(kChooseAvatar) +
+                          "2 tap BtnJobs\n"
+                          "+0 wait screen name=JobPanel shown=true within 5\n"
+                          "+0.5 tap JobItem_Police\n"
+                          "+0 wait event name=JobEvent type=Police within 5\n"
+                          "+0.1 probe Border_Police\n"
+                          "+0 probe GuideLine\n"
+                          "+0 probe MissionHolder\n"
+                          "+0.1 tap JobItem_Police\n"
+                          "+0 wait event name=JobEvent type=None within 5\n"
+                          "+0.1 probe Border_Police\n"
+                          "+0.1 tap BtnCloseJobPanel\n"
+                          "+0 wait screen name=JobPanel shown=false within 5\n"
+                          "+0.5 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   EXPECT_EQ(BoardStory(Trace()), (std::vector<std::string>{
@@ -163,7 +167,8 @@ TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
 
 TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
   Write("drag.txt",
-        "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 tap-object Office4\n+0.5 probe CameraRig\n"
+        "0 wait scene index=1 within 10\n+0.1 tap BtnConfirmAvatar\n+0.5 probe CameraRig\n+0 tap-object Office4\n+0.5 "
+        "probe CameraRig\n"
         "+0 drag 1200 500 1500 400 0.5\n+1 probe CameraRig\n+0 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("drag.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
@@ -184,7 +189,8 @@ TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
 
 TEST_F(TownRunTest, TheCameraFollowsTheWalkingAvatar) {
   Write("walk.txt",
-        "0 wait scene index=1 within 10\n+0.5 probe CameraRig\n+0 joystick 0 1\n+2 joystick 0 0\n+0.5 probe CameraRig\n"
+        "0 wait scene index=1 within 10\n+0.1 tap BtnConfirmAvatar\n+0.5 probe CameraRig\n+0 joystick 0 1\n+2 joystick "
+        "0 0\n+0.5 probe CameraRig\n"
         "+0 probe PointLookAt\n+0 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("walk.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
@@ -437,7 +443,8 @@ TEST_F(TownRunTest, ANewPlayersClockStartsAtNineAndTheNextStartAddsTheTimeAway) 
 
 TEST_F(TownRunTest, TappingTheWeatherButtonsRaisesTheirWeatherInOrder) {
   Write("weather.txt",
-        "0 wait scene index=1\n+0.5 tap WeatherRain\n+0.5 tap WeatherSnow\n+0.5 tap WeatherSun\n+0.5 quit\n");
+        "0 wait scene index=1\n+0.1 tap BtnConfirmAvatar\n+0.5 tap WeatherRain\n+0.5 tap WeatherSnow\n+0.5 tap "
+        "WeatherSun\n+0.5 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("weather.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   std::vector<std::string> weathers;
@@ -452,7 +459,7 @@ class TownAvatarRunTest : public TownRunTest {
  protected:
   // The avatar's probed positions, in the order of the script's probes.
   std::vector<std::vector<double>> Walk(const std::string& script) {
-    Write("script.txt", script);
+    Write("script.txt", kChooseAvatar + script);
     EXPECT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
         << Stderr();
     std::vector<std::vector<double>> positions;
@@ -567,14 +574,13 @@ class TownJobCompletionRunTest : public TownRunTest {
     JobProgressData driver;
   };
   Stored Complete(const std::string& button, const std::string& environment) {
-    Write("complete.txt",
-          "0 wait scene index=1 within 10\n"
-          "+1 complete-job Driver 150 120\n"
-          "+0.5 tap " +
-              button +
-              "\n"
-              "+0 wait screen name=JobCompletePanel shown=false within 10\n"
-              "+3 quit\n");
+    Write("complete.txt", std::string(kChooseAvatar) +
+                              "+1 complete-job Driver 150 120\n"
+                              "+0.5 tap " +
+                              button +
+                              "\n"
+                              "+0 wait screen name=JobCompletePanel shown=false within 10\n"
+                              "+3 quit\n");
     EXPECT_EQ(Run("--headless --fast --seed 1 --script " + Path("complete.txt") + " --trace " + Path("trace.jsonl"),
                   environment),
               0)
@@ -618,4 +624,261 @@ TEST_F(TownJobCompletionRunTest, TheHookIsRefusedWithoutTheTestSwitch) {
       << Stderr();
 }
 
+// The screens of a player's start, by name, and what they showed, one line each.
+std::vector<std::string> ScreensOf(const std::vector<nlohmann::json>& trace, const std::string& name) {
+  std::vector<std::string> shown;
+  for (const auto& record : trace)
+    if (record["kind"] == "screen" && record["name"] == name) shown.push_back(record["shown"] ? "shown" : "hidden");
+  return shown;
+}
+
+// A new player sees the loading screen, then picks the female avatar and confirms it; the next start goes
+// straight to the town.
+TEST_F(TownRunTest, ANewPlayerChoosesAnAvatarOnceAndItIsKept) {
+  Write("choose.txt",
+        "0.3 probe LoadingFill\n+0 wait screen name=SelectAvaPanel shown=true within 10\n+0.2 tap AvaItem_Female\n"
+        "+0.2 tap BtnConfirmAvatar\n+0 wait event name=ConfirmAvatarEvent AvatarType=Female within 2\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("choose.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  EXPECT_EQ(ScreensOf(Trace(), "SelectAvaPanel"), (std::vector<std::string>{"hidden", "shown", "hidden"}));
+  for (const auto& record : Trace()) {
+    if (record["kind"] != "probe") continue;
+    EXPECT_TRUE(record["visible"].get<bool>()) << "the loading bar, before the town";
+    EXPECT_GT(record["fill"].get<double>(), 0.0);
+    EXPECT_LT(record["fill"].get<double>(), 0.2);
+  }
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_EQ(store.GetInt("AvatarType", -1), 1);
+    EXPECT_EQ(store.GetInt("HasSelectedAvatar", -1), 1);
+    EXPECT_EQ(store.GetInt("shirt_type", -1), 10);  // GirlDefault
+  }
+  Write("again.txt", "0 wait scene index=1 within 10\n+0.5 probe SelectAvaPanel\n+0 tap BtnJump\n+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("again.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  EXPECT_EQ(ScreensOf(Trace(), "SelectAvaPanel"), (std::vector<std::string>{"hidden"}));
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "probe") {
+      EXPECT_FALSE(record["visible"].get<bool>());
+    }
+  }
+}
+
+// Music off from the HUD's settings: the background channel goes silent for this run only.
+TEST_F(TownRunTest, TheSettingsSwitchTheMusicOffForThisRunOnly) {
+  Write("music.txt", std::string(kChooseAvatar) +
+                         "+0.5 tap BtnSettings\n+0 wait screen name=SettingPanel shown=true within 2\n"
+                         "+0.2 tap BtnMusic\n+0.2 tap BtnCloseSetting\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("music.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<std::string> mixed;
+  for (const auto& record : Trace())
+    if (record["kind"] == "mixer")
+      mixed.push_back(record["parameter"].get<std::string>() + " " + std::to_string(record["db"].get<int>()));
+  EXPECT_EQ(mixed, (std::vector<std::string>{"BGVolume -80"}));
+  ASSERT_EQ(Run("--headless --fast --seed 1 --seconds 3 --trace " + Path("trace.jsonl")), 0) << Stderr();
+  mixed.clear();
+  for (const auto& record : Trace())
+    if (record["kind"] == "mixer")
+      mixed.push_back(record["parameter"].get<std::string>() + " " + std::to_string(record["db"].get<int>()));
+  EXPECT_TRUE(mixed.empty()) << "the next start plays the music";
+}
+
+// A remote configuration that never answers holds the loading screen 15 s, then the town loads all the same.
+TEST_F(TownRunTest, ARemoteConfigurationThatNeverAnswersHoldsTheLoadingScreenFifteenSeconds) {
+  ASSERT_EQ(Run("--headless --fast --seed 1 --seconds 20 --device remote-config=never --trace " + Path("trace.jsonl")),
+            0)
+      << Stderr();
+  double townAt = -1.0;
+  bool developerSent = false;
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "scene" && record["index"] == 1) townAt = record["time"].get<double>();
+    if (record["kind"] == "analytics" && record.value("user_property", "") == "is_developer")
+      developerSent = record["value"] == "false";
+  }
+  EXPECT_GT(townAt, 15.5);
+  EXPECT_LT(townAt, 16.0);
+  EXPECT_TRUE(developerSent);
+}
+
+// The leaderboard's screens and probes, one line each.
+std::vector<std::string> LeaderboardStory(const std::vector<nlohmann::json>& trace) {
+  std::vector<std::string> story;
+  for (const auto& record : trace) {
+    if (record["kind"] == "screen" && (record["name"] == "LeaderBoardPanel" || record["name"] == "cup"))
+      story.push_back("screen " + record["name"].get<std::string>() +
+                      (record["shown"].get<bool>() ? " shown" : " hidden"));
+    else if (record["kind"] == "probe")
+      story.push_back("probe " + record["name"].get<std::string>() + " " + record["text"].get<std::string>());
+  }
+  return story;
+}
+
+TEST_F(TownRunTest, AScriptOpensTheLeaderboardFromTheHudReadsItsRowsAndClosesIt) {
+  Write("script.txt", std::string(kChooseAvatar) +
+                          "+1 tap BtnLeaderboard\n"
+                          "+0 wait screen name=LeaderBoardPanel shown=true within 5\n"
+                          "+1 probe LeaderboardRank\n"
+                          "+0 probe LeaderboardRowName_30\n"
+                          "+0 probe LeaderboardRowCups_30\n"
+                          "+0 probe LeaderboardRowRankText_29\n"
+                          "+0 tap BtnCloseLeaderboard\n"
+                          "+0 wait screen name=LeaderBoardPanel shown=false within 5\n"
+                          "+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  EXPECT_EQ(LeaderboardStory(Trace()), (std::vector<std::string>{
+                                           "screen LeaderBoardPanel hidden",
+                                           "screen LeaderBoardPanel shown",
+                                           "screen cup hidden",
+                                           "probe LeaderboardRank #1000",
+                                           "probe LeaderboardRowName_30 You",
+                                           "probe LeaderboardRowCups_30 0",
+                                           "probe LeaderboardRowRankText_29 999",
+                                           "screen LeaderBoardPanel hidden",
+                                           "screen cup shown",
+                                       }));
+  // A new player: thirty rivals of one to five cups, then the player's row.
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  ASSERT_EQ(store.GetInt("LeaderboardCount"), 31);
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_EQ(store.GetInt("Leaderboard_" + std::to_string(i) + "_IsPlayer", -1), 0) << i;
+    EXPECT_GE(store.GetInt("Leaderboard_" + std::to_string(i) + "_Cups"), 1) << i;
+    EXPECT_LE(store.GetInt("Leaderboard_" + std::to_string(i) + "_Cups"), 5) << i;
+    EXPECT_FALSE(store.GetString("Leaderboard_" + std::to_string(i) + "_Name").empty()) << i;
+  }
+  EXPECT_EQ(store.GetInt("Leaderboard_30_IsPlayer"), 1);
+  EXPECT_EQ(store.GetString("Leaderboard_30_Name"), "You");
+  EXPECT_EQ(store.GetInt("PlayerLeaderboardRank"), 1000);
+  EXPECT_EQ(store.GetInt("Rank"), 1000);
+}
+
 }  // namespace
+
+// The first pad of the first house, in front of its plot, with a player who
+// has chosen an avatar and holds gold.
+class TownHouseRunTest : public TownRunTest {
+ protected:
+  static constexpr const char* kPad = "HousePad_House1_Floor_1_Entrance_1";
+  static constexpr const char* kModel = "HouseItem_House1_Floor_1_Entrance_1";
+  static constexpr const char* kNextPad = "HousePad_House1_Floor_1_Entrance_2";
+  static constexpr int kPrice = 150;  // the first piece's price in houses.json
+
+  void Seed(int gold) {
+    fs::create_directories(Path("data"));
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("Gold", gold);
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  // Walks onto the pad unless only looking, then probes the pad, its piece and the next pad.
+  void Play(bool walk) {
+    Write("house.txt", std::string("0 wait scene index=1 within 10\n") +
+                           (walk ? std::string("+1 walk-to ") + kPad + " within 40\n+1" : "+1") + " probe " + kPad +
+                           "\n+0 probe " + kModel + "\n+0 probe " + kNextPad + "\n+0 quit\n");
+    ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("house.txt") + " --trace " + Path("trace.jsonl")), 0)
+        << Stderr();
+  }
+  std::map<std::string, nlohmann::json> Probes() const {
+    std::map<std::string, nlohmann::json> probes;
+    for (const auto& record : Trace())
+      if (record["kind"] == "probe") probes[record["name"]] = record;
+    return probes;
+  }
+  int Builds() const {
+    int builds = 0;
+    for (const auto& record : Trace()) builds += record["kind"] == "event" && record["name"] == "BuildHomeEvent";
+    return builds;
+  }
+};
+
+TEST_F(TownHouseRunTest, WalkingOntoAPadWithTheGoldBuildsItsPieceOnceAndTheNextStartShowsIt) {
+  Seed(1000);
+  Play(true);
+  EXPECT_EQ(Builds(), 1);
+  auto probes = Probes();
+  EXPECT_FALSE(probes[kPad]["active"]);
+  EXPECT_FALSE(probes[kModel].contains("scale")) << "grown to its designed size";
+  EXPECT_TRUE(probes[kNextPad]["active"]);
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_EQ(store.GetInt("Gold"), 1000 - kPrice);
+    EXPECT_EQ(store.GetString("HOME_ITEMS").substr(0, 4), "1,0,");
+    EXPECT_EQ(store.GetString("HOME_LAST_UNLOCK"), "House1|Floor_1_Entrance|1");
+    EXPECT_EQ(store.GetInt("BuildFloor1House1"), 1);
+  }
+  Play(false);
+  EXPECT_EQ(Builds(), 0);
+  probes = Probes();
+  EXPECT_FALSE(probes[kPad]["active"]);
+  EXPECT_FALSE(probes[kModel].contains("scale")) << "built at the start";
+  EXPECT_TRUE(probes[kNextPad]["active"]);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), 1000 - kPrice) << "paid once";
+}
+
+TEST_F(TownHouseRunTest, WalkingOntoAPadWithTooLittleGoldBuildsNothing) {
+  Seed(kPrice - 1);
+  Play(true);
+  EXPECT_EQ(Builds(), 0);
+  auto probes = Probes();
+  EXPECT_TRUE(probes[kPad]["active"]);
+  EXPECT_EQ(probes[kModel]["scale"], nlohmann::json::array({0.0, 0.0, 0.0}));
+  EXPECT_FALSE(probes[kNextPad]["active"]);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), kPrice - 1);
+  EXPECT_EQ(store.GetString("HOME_ITEMS").substr(0, 4), "0,0,");
+  EXPECT_EQ(store.GetInt("BuildFloor1House1"), 0);
+}
+
+// The second house waits for five adverts on the house list; the last one
+// shows its first pad, and both stay so at the next start.
+TEST_F(TownHouseRunTest, FiveAdvertsOnTheHouseListUnlockTheSecondHouseForGood) {
+  constexpr const char* kHouse2Pad = "HousePad_House2_Floor_1_MainRoom_1";
+  std::string script = std::string(kChooseAvatar) + "+1 tap BtnHouses\n";
+  for (int advert = 0; advert < 5; ++advert) script += "+0.5 tap HouseBuy_House2\n";
+  script += "+0.5 probe HouseAds_House2\n+0 probe HouseGo_House2\n+0 probe " + std::string(kHouse2Pad) + "\n+0 quit\n";
+  Write("adverts.txt", script);
+  const std::string run = "--headless --fast --seed 1 --trace " + Path("trace.jsonl") + " --script ";
+  ASSERT_EQ(Run(run + Path("adverts.txt")), 0) << Stderr();
+  auto probes = Probes();
+  EXPECT_EQ(probes["HouseAds_House2"]["text"], "5 / 5");
+  EXPECT_TRUE(probes["HouseGo_House2"]["visible"]);
+  EXPECT_TRUE(probes[kHouse2Pad]["active"]);
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    EXPECT_EQ(store.GetInt("ADS_PROGRESS_House2"), 5);
+  }
+  Write("look.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnHouses\n+0.5 probe HouseGo_House2\n+0 probe HouseBuy_House2\n"
+        "+0 probe " +
+            std::string(kHouse2Pad) + "\n+0 quit\n");
+  ASSERT_EQ(Run(run + Path("look.txt")), 0) << Stderr();
+  probes = Probes();
+  EXPECT_TRUE(probes["HouseGo_House2"]["visible"]);
+  EXPECT_FALSE(probes["HouseBuy_House2"]["active"]);
+  EXPECT_TRUE(probes[kHouse2Pad]["active"]);
+}
+
+TEST_F(TownHouseRunTest, TheHouseListTakesThePlayerToAHouseAndItsCloseGivesTheHudBack) {
+  Write("go.txt", std::string(kChooseAvatar) +
+                      "+1 tap BtnHouses\n+0.5 tap HouseGo_House2\n+0.5 probe Player\n"
+                      "+0 tap HousePanelClose\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --trace " + Path("trace.jsonl") + " --script " + Path("go.txt")), 2)
+      << "the second house is locked, so its go button is hidden";
+  Write("go.txt",  // a second start: the avatar was chosen in the first
+        "0 wait scene index=1 within 10\n+1 tap BtnHouses\n+0.5 tap HouseGo_House1\n+0.5 probe Player\n"
+        "+0 tap HousePanelClose\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --trace " + Path("trace.jsonl") + " --script " + Path("go.txt")), 0)
+      << Stderr();
+  const nlohmann::json point = TownMarker("House1Point");
+  auto probes = Probes();
+  EXPECT_LE(Across(probes["Player"]["position"], point), 0.1);
+  std::vector<std::pair<std::string, bool>> screens;
+  for (const auto& record : Trace())
+    if (record["kind"] == "screen" && (record["name"] == "HousePanel" || record["name"] == "Left"))
+      screens.emplace_back(record["name"], record["shown"]);
+  EXPECT_EQ(screens,
+            (std::vector<std::pair<std::string, bool>>{
+                {"HousePanel", false}, {"Left", false}, {"HousePanel", true}, {"Left", true}, {"HousePanel", false}}));
+}

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/store/SqliteSettingsStore.h"
 #include "support/GoldenImage.h"
 #include "support/TempFolder.h"
 
@@ -32,6 +33,17 @@ class TownWindowRun : public ::testing::Test {
     return folder.File("script.txt");
   }
 
+  // A new player picks an avatar before anything else: the choice covers the town until then.
+  static constexpr const char* kChooseAvatar =
+      "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
+  // A returning player's store: the avatar chosen, and this much gold.
+  void SeedReturningPlayer(int gold) {
+    std::filesystem::create_directories(folder.File("data"));
+    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+    store.SetInt("Gold", gold);
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
   static constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
   enginetest::TempFolder folder;
 };
@@ -58,7 +70,8 @@ using WindowTownTest = TownWindowRun;
 TEST_F(WindowTownTest, TheTownMatchesItsGoldenImage) {
   const std::string shot = folder.File("town.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                "--fast --seed 1 --screen 640x360 --script " + Script("2 screenshot " + shot + "\n2.5 quit\n")),
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script(kChooseAvatar + std::string("2 screenshot ") + shot + "\n2.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -70,7 +83,7 @@ TEST_F(WindowTownTest, TheHudInShootingModeMatchesItsGoldenImage) {
   const std::string shot = folder.File("hud.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 960x540 --script " +
-                    Script("1.5 tap BtnGun\n2 screenshot " + shot + "\n2.5 quit\n")),
+                    Script(kChooseAvatar + std::string("1.5 tap BtnGun\n2 screenshot ") + shot + "\n2.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -81,7 +94,8 @@ TEST_F(WindowTownTest, TheOpenJobBoardMatchesItsGoldenImage) {
   const std::string shot = folder.File("jobboard.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 640x360 --script " +
-                    Script("2 tap BtnJobs\n2.5 tap JobItem_Driver\n3 screenshot " + shot + "\n3.5 quit\n")),
+                    Script(kChooseAvatar + std::string("2 tap BtnJobs\n2.5 tap JobItem_Driver\n3 screenshot ") + shot +
+                           "\n3.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -93,9 +107,10 @@ TEST_F(WindowTownTest, TheDanceScreenMidSongMatchesItsGoldenImage) {
   const std::string shot = folder.File("dance.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 640x360 --script " +
-                    Script("2 tap BtnJobs\n+0.5 tap JobItem_Dancer\n+0.3 tap BtnCloseJobPanel\n"
-                           "+0.5 walk-to DanceStageArcade within 60\n+0.5 tap TakeJobBtn\n"
-                           "+0 wait event name=DanceJobStartedEvent within 5\n+6 screenshot " +
+                    Script(kChooseAvatar +
+                           std::string("2 tap BtnJobs\n+0.5 tap JobItem_Dancer\n+0.3 tap BtnCloseJobPanel\n"
+                                       "+0.5 walk-to DanceStageArcade within 60\n+0.5 tap TakeJobBtn\n"
+                                       "+0 wait event name=DanceJobStartedEvent within 5\n+6 screenshot ") +
                            shot + "\n+0.5 quit\n")),
             0)
       << Stderr();
@@ -108,7 +123,8 @@ TEST_F(WindowTownTest, TheJobCompletionScreenMatchesItsGoldenImage) {
   const std::string shot = folder.File("jobcomplete.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TOWN_TEST_HOOKS=1",
                 "--fast --seed 1 --screen 640x360 --script " +
-                    Script("2 complete-job Driver 150 50\n4 screenshot " + shot + "\n4.5 quit\n")),
+                    Script(kChooseAvatar + std::string("2 complete-job Driver 150 50\n4 screenshot ") + shot +
+                           "\n4.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
@@ -116,6 +132,7 @@ TEST_F(WindowTownTest, TheJobCompletionScreenMatchesItsGoldenImage) {
 }
 
 TEST_F(WindowTownTest, TheNoInternetScreenMatchesItsGoldenImage) {
+  SeedReturningPlayer(0);
   const std::string shot = folder.File("nointernet.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 640x360 --device network=none --script " +
@@ -124,6 +141,92 @@ TEST_F(WindowTownTest, TheNoInternetScreenMatchesItsGoldenImage) {
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
   EXPECT_TRUE(enginetest::GoldenImage::Matches("nointernet", shot));
+}
+
+// Gold enough for the first house piece, walked onto: the piece stands beside
+// the avatar, the next pad shows green with its price, a kitchen pad behind.
+TEST_F(WindowTownTest, AFirstBuiltHousePieceWithTheNextPadsMatchesItsGoldenImage) {
+  SeedReturningPlayer(1000);
+  const std::string shot = folder.File("house.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("0 wait scene index=1 within 10\n+1 walk-to HousePad_House1_Floor_1_Entrance_1 within 40\n"
+                           "+2 screenshot " +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("house", shot));
+}
+
+// A new player's list: the first house free to go to, the second locked behind its adverts.
+TEST_F(WindowTownTest, TheHouseListMatchesItsGoldenImage) {
+  const std::string shot = folder.File("houses.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script(kChooseAvatar + std::string("2 tap BtnHouses\n3 screenshot ") + shot + "\n3.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("houses", shot));
+}
+
+}  // namespace
+
+namespace {
+
+// A moment into the start: the bar has begun to fill and the town is not loaded yet.
+TEST_F(WindowTownTest, TheLoadingScreenMatchesItsGoldenImage) {
+  const std::string shot = folder.File("loading.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --device remote-config=never --script " +
+                    Script("3 screenshot " + shot + "\n3.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("loading", shot));
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's start, with the female avatar tapped: its highlight lit, the male one's out.
+TEST_F(WindowTownTest, TheAvatarChoiceMatchesItsGoldenImage) {
+  const std::string shot = folder.File("avatar.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("0 wait screen name=SelectAvaPanel shown=true within 10\n+0.5 tap AvaItem_Female\n"
+                           "+0.5 screenshot " +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("avatar", shot));
+}
+
+// The settings opened from the HUD with the music switched off: its icon shows it off, the others on.
+TEST_F(WindowTownTest, TheSettingsMatchItsGoldenImage) {
+  const std::string shot = folder.File("settings.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script(kChooseAvatar + std::string("+0.5 tap BtnSettings\n+0.5 tap BtnMusic\n+0.5 screenshot ") +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("settings", shot));
+}
+
+TEST_F(WindowTownTest, TheOpenLeaderboardMatchesItsGoldenImage) {
+  const std::string shot = folder.File("leaderboard.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 960x540 --script " +
+                    Script(kChooseAvatar + std::string("2 tap BtnLeaderboard\n3.5 screenshot ") + shot + "\n4 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("leaderboard", shot));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Scripts/Jobs/Dancer/DancerMissionManager.h"
 #include "Scripts/Player/Player.h"
 #include "Scripts/UI/InGame/ParticleImageController.h"
+#include "Scripts/UI/Loading/Loading.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
@@ -29,10 +30,18 @@
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
+#include "screens/leaderboard/LeaderBoardPanel.h"
 #include "screens/network/NetworkErrorPanel.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/remoteconfig/RemoteConfigManager.h"
 #include "support/EngineFixture.h"
+#include "support/TownStart.h"
 #include "town/clock/Weather.h"
+#include "town/house/ButtonBuildHome.h"
+#include "town/house/DoorAutoOpen.h"
+#include "town/house/HomeItem.h"
+#include "town/house/HouseManager.h"
+#include "town/house/HousePanel.h"
 
 namespace {
 
@@ -52,6 +61,10 @@ class GameStartScenesTest : public enginetest::EngineTest {
     engine::SettingsStore::SetCurrent(nullptr);
   }
 
+  void ReachTheTown() {
+    enginetest::ReachTheTown(engine, [this] { Frame(); });
+  }
+
   engine::MemorySettingsStore store;
 };
 
@@ -59,7 +72,7 @@ TEST_F(GameStartScenesTest, TheLoadingSceneStartsItsManagersAndLoadsTheTown) {
   EXPECT_NE(ZorvGame::Tracking::TrackingManager::Instance(), nullptr);
   EXPECT_NE(ZorvGame::Core::Runtime::TickManager::TickManager::Instance(), nullptr);
   EXPECT_EQ(ZorvGame::Tracking::TrackingManager::Trackers().size(), 1u);
-  Frames(2);
+  ReachTheTown();
   EXPECT_EQ(engine.scenes().activeSceneIndex(), SceneCatalog::kTownScene);
   EXPECT_NE(ZorvGame::Tracking::TrackingManager::Instance(), nullptr);
   EXPECT_NE(ZorvGame::Core::Runtime::TickManager::TickManager::Instance(), nullptr);
@@ -70,7 +83,7 @@ TEST_F(GameStartScenesTest, TheLoadingSceneStartsItsManagersAndLoadsTheTown) {
 }
 
 TEST_F(GameStartScenesTest, TheGameManagerHasEveryTableCatalogueAndItsProfile) {
-  Frames(2);
+  ReachTheTown();
   GameManager* game = GameManager::Instance();
   ASSERT_NE(game, nullptr);
   EXPECT_TRUE(game->RawRifleData && game->RawAnimationData && game->RawPetData && game->RawCarData);
@@ -88,7 +101,7 @@ TEST_F(GameStartScenesTest, TheGameManagerHasEveryTableCatalogueAndItsProfile) {
 }
 
 TEST_F(GameStartScenesTest, TheTownStandsOnItsLayoutAndWalksOnItsBakedMesh) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   ASSERT_FALSE(town.bakedNavMesh.empty());
   for (const std::string& name : {town.playerSpawn, town.ground, town.cashierShop.stand})
@@ -99,7 +112,7 @@ TEST_F(GameStartScenesTest, TheTownStandsOnItsLayoutAndWalksOnItsBakedMesh) {
 }
 
 TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScreen) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   const engine::Camera* camera = engine::Camera::main();
   ASSERT_NE(camera, nullptr);
@@ -113,7 +126,7 @@ TEST_F(GameStartScenesTest, TheMainCameraShowsThePlayersSpawnInTheMiddleOfTheScr
 }
 
 TEST_F(GameStartScenesTest, TheCameraRigIsWiredAndFollowsTheAvatarOnceItIsSetUp) {
-  Frames(2);
+  ReachTheTown();
   const CameraController* rig = CameraController::Instance();
   ASSERT_NE(rig, nullptr);
   EXPECT_EQ(rig->camera.Get(), engine::Camera::main());
@@ -131,7 +144,7 @@ TEST_F(GameStartScenesTest, TheCameraRigIsWiredAndFollowsTheAvatarOnceItIsSetUp)
 }
 
 TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {
-  Frames(2);
+  ReachTheTown();
   ASSERT_NE(UIManager::Instance(), nullptr);
   const TimerPanel* clock = UIManager::Instance()->TimerPanel.Get();
   ASSERT_NE(clock, nullptr);
@@ -147,7 +160,7 @@ TEST_F(GameStartScenesTest, TheHudHasItsClockAndTheTownItsWeather) {
 }
 
 TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSetsItUp) {
-  Frames(2);
+  ReachTheTown();
   const TownLayout& town = ContentAsset::Of(engine.resources()).tables->town;
   engine::GameObject* avatar = engine.world().Find("Player");
   ASSERT_NE(avatar, nullptr);
@@ -179,13 +192,13 @@ TEST_F(GameStartScenesTest, TheAvatarStandsWiredAtTheSpawnAndTheGameControllerSe
 }
 
 TEST_F(GameStartScenesTest, EveryManagerIsAlsoATemplateUnderItsName) {
-  for (const char* name :
-       {"TrackingManager", "UpdateManager", "AdManger", "GameManager", "SoundManager", "GameController"})
+  for (const char* name : {"TrackingManager", "UpdateManager", "AdManger", "GameManager", "SoundManager",
+                           "GameController", "RemoteConfigManager"})
     EXPECT_NE(engine.resources().LoadTemplate(name), nullptr) << name;
 }
 
 TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
-  Frames(2);
+  ReachTheTown();
   ObjectPool* pool = GameManager::Instance()->Pool.Get();
   ASSERT_NE(pool, nullptr);
   const engine::Vector3 at{1, 0, 1};
@@ -211,7 +224,7 @@ TEST_F(GameStartScenesTest, TheTownsPoolsHandOutEveryKindOfItsCatalogue) {
 }
 
 TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBarOpensIt) {
-  Frames(2);
+  ReachTheTown();
   ASSERT_NE(GameController::Instance(), nullptr);
   const JobManager* jobs = GameController::Instance()->jobManager.Get();
   ASSERT_NE(jobs, nullptr);
@@ -236,7 +249,7 @@ TEST_F(GameStartScenesTest, TheJobBoardHasARowPerJobWithEveryWidgetAndTheSideBar
 }
 
 TEST_F(GameStartScenesTest, TheJobCompletionScreenIsWiredShutAndAmongTheOtherScreens) {
-  Frames(2);
+  ReachTheTown();
   const UIManager* hub = UIManager::Instance();
   ASSERT_NE(hub, nullptr);
   const JobCompletePanel* screen = hub->JobCompletePanel.Get();
@@ -251,7 +264,7 @@ TEST_F(GameStartScenesTest, TheJobCompletionScreenIsWiredShutAndAmongTheOtherScr
 }
 
 TEST_F(GameStartScenesTest, TheNoInternetScreenIsWiredShutOnItsOwnCanvasOverTheHud) {
-  Frames(2);
+  ReachTheTown();
   const UIManager* hub = UIManager::Instance();
   ASSERT_NE(hub, nullptr);
   const NetworkErrorPanel* screen = hub->NetworkErrorPanel.Get();
@@ -262,6 +275,44 @@ TEST_F(GameStartScenesTest, TheNoInternetScreenIsWiredShutOnItsOwnCanvasOverTheH
   EXPECT_GT(canvas->sortingOrder, hub->InGamePanel->UiElement()->canvas()->sortingOrder);
   EXPECT_NE(std::find(hub->otherScreens.begin(), hub->otherScreens.end(), screen), hub->otherScreens.end());
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheLoadingScreenWaitsForTheRemoteSettingsBuiltFromTheContent) {
+  const auto* loading = engine.world().FindFirst<Loading>();
+  ASSERT_NE(loading, nullptr);
+  EXPECT_TRUE(loading->slider && loading->loadingTxt);
+  EXPECT_FALSE(loading->loadings.empty());
+  EXPECT_EQ(loading->nextSceneIndex, SceneCatalog::kTownScene);
+  const auto* settings = ZorvGame::RemoteConfig::RemoteConfigManager::Instance();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->remoteConfigData, &ContentAsset::Of(engine.resources()).tables->remoteConfig);
+  ReachTheTown();
+  EXPECT_TRUE(settings->isFetchSuccess);
+  EXPECT_FALSE(settings->remoteConfigData->RemoteConfigDict.empty());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Lines().front().text;
+}
+
+TEST_F(GameStartScenesTest, TheAvatarChoiceAndTheSettingsAreWiredToTheHub) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_TRUE(hub->SelectAvaPanel && hub->SettingPanel);
+  const SelectAvaPanel& choice = *hub->SelectAvaPanel;
+  ASSERT_TRUE(choice.maleItem && choice.femaleItem);
+  EXPECT_TRUE(choice.maleItem->imageSelect && choice.femaleItem->imageSelect);
+  EXPECT_EQ(choice.femaleItem->avatarType, AvatarType::Female);
+  EXPECT_TRUE(choice.IsVisible()) << "a new player is asked";
+  const SettingPanel& settings = *hub->SettingPanel;
+  EXPECT_TRUE(settings.i_sound && settings.i_music && settings.i_vibra);
+  for (const SettingPanel::Sprites* sprites :
+       {&settings._spritesSounds, &settings._spritesMusic, &settings._spritesVibra}) {
+    ASSERT_EQ(sprites->size(), 2u);
+    EXPECT_TRUE((*sprites)[0] && (*sprites)[1] && (*sprites)[0].Get() != (*sprites)[1].Get());
+  }
+  EXPECT_FALSE(settings.IsVisible());
+  EXPECT_NE(std::find(hub->otherScreens.begin(), hub->otherScreens.end(),
+                      engine::Handle<ZorvGame::UI::BaseUI>(hub->SettingPanel.Get())),
+            hub->otherScreens.end());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << log.Lines().front().text;
 }
 
 // What a job's manager, made after the town's managers, sees when it hears a switch.
@@ -277,7 +328,7 @@ class LaterJobListener : public engine::Behaviour {
 };
 
 TEST_F(GameStartScenesTest, TheDanceJobIsWiredToItsStagesItsScreenAndTheBoard) {
-  Frames(2);
+  ReachTheTown();
   const GameController* controller = GameController::Instance();
   ASSERT_NE(controller, nullptr);
   const DancerMissionManager* dance = controller->dancerMissionManager.Get();
@@ -302,16 +353,56 @@ TEST_F(GameStartScenesTest, TheDanceJobIsWiredToItsStagesItsScreenAndTheBoard) {
 }
 
 TEST_F(GameStartScenesTest, TheJobManagerHearsASwitchBeforeTheManagersMadeAfterIt) {
-  Frames(2);
+  ReachTheTown();
   auto* later = engine.world().CreateObject("LaterJobManager")->AddComponent<LaterJobListener>();
   ZorvGame::Core::Runtime::EventManager::EventManager::Instance().Raise(JobEvent{JobType::Police});
   EXPECT_EQ(later->seenCurrentJob, JobType::Police);
 }
 
+// Every row of the house table has one pad and one model; the house list has
+// a row per house with every widget; the doors and the manager are wired.
+TEST_F(GameStartScenesTest, EveryHousePieceHasItsPadAndModelAndTheHouseListIsWired) {
+  ReachTheTown();
+  const GameManager* game = GameManager::Instance();
+  ASSERT_NE(game, nullptr);
+  std::size_t pads = 0;
+  std::size_t models = 0;
+  for (const engine::GameObject* root : engine.world().Roots()) {  // most pads hide once set up
+    models += root->GetComponent<HomeItem>() != nullptr;
+    const ButtonBuildHome* pad = root->GetComponent<ButtonBuildHome>();
+    if (!pad) continue;
+    ++pads;
+    SCOPED_TRACE(root->Name());
+    EXPECT_TRUE(pad->red && pad->green && pad->tPrice);
+  }
+  EXPECT_EQ(pads, game->rawHouseData->rawHouses.size());
+  EXPECT_EQ(models, game->rawHouseData->rawHouses.size());
+  for (const DoorAutoOpen* door : engine.world().FindAll<DoorAutoOpen>()) {
+    SCOPED_TRACE(door->gameObject()->Name());
+    ASSERT_EQ(door->rotate.size(), 1u);
+    EXPECT_TRUE(door->rotate[0]);
+  }
+  EXPECT_EQ(engine.world().FindAll<DoorAutoOpen>().size(), 3u);
+  const HouseManager* houses = engine.world().FindFirst<HouseManager>();
+  ASSERT_NE(houses, nullptr);
+  EXPECT_TRUE(houses->ceiling && houses->pointHouse1 && houses->pointHouse2 && houses->house1);
+  const HousePanel* list = UIManager::Instance()->housePanel.Get();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->items.size(), 2u);
+  for (const auto& handle : list->items) {
+    const ItemHouse* row = handle.Get();
+    ASSERT_NE(row, nullptr);
+    SCOPED_TRACE(EnumName(row->type));
+    EXPECT_TRUE(row->bGo && row->bBuy && row->txtAds && row->Name && row->locked && row->txtPercent && row->icon);
+    EXPECT_EQ(row->houseManager.Get(), houses);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
 }  // namespace
 
 TEST_F(GameStartScenesTest, TheHudHasEveryWidgetWiredAndCountersFromTheProfile) {
-  Frames(2);
+  ReachTheTown();
   const UIManager* hub = UIManager::Instance();
   ASSERT_NE(hub, nullptr);
   const InGamePanel* hud = hub->InGamePanel.Get();
@@ -333,7 +424,7 @@ TEST_F(GameStartScenesTest, TheHudHasEveryWidgetWiredAndCountersFromTheProfile) 
 }
 
 TEST_F(GameStartScenesTest, ACupGainBurstsAndCountsTheRankLabelToTheStoredRank) {
-  Frames(2);
+  ReachTheTown();
   PlayerProfile& profile = *GameManager::Instance()->PlayerProfile;
   const UIManager* hub = UIManager::Instance();
   const engine::Text& rank = *hub->InGamePanel->cupPanel->txGold;
@@ -344,4 +435,38 @@ TEST_F(GameStartScenesTest, ACupGainBurstsAndCountsTheRankLabelToTheStoredRank) 
   Frames(100, 0.02);
   EXPECT_EQ(rank.text, "#7");
   EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Lines().back().text;
+}
+
+TEST_F(GameStartScenesTest, TheLeaderboardIsWiredAndTheHudButtonOpensIt) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  LeaderBoardPanel* leaderboard = hub->leaderBoardPanel.Get();
+  ASSERT_NE(leaderboard, nullptr);
+  EXPECT_TRUE(leaderboard->leaderboardPanel1 && leaderboard->itemsContainer && leaderboard->scrollRect &&
+              leaderboard->itemPrefab && leaderboard->grid && leaderboard->leaderboardManager && leaderboard->txtRank &&
+              leaderboard->externalPlayerItem);
+  EXPECT_EQ(leaderboard->leaderboardManager->leaderboardPanel1.Get(), leaderboard->leaderboardPanel1.Get());
+  const LeaderBoardItem* row = leaderboard->itemPrefab.Get();
+  EXPECT_TRUE(row->nationImage && row->cupPointText && row->nameText && row->rankText && row->rect && row->Rank1Image &&
+              row->Rank2Image && row->Rank3Image && row->playerIndicator);
+  hub->InGamePanel->OpenLeaderBoard();
+  EXPECT_TRUE(leaderboard->IsVisible());
+  EXPECT_EQ(leaderboard->items().size(), 31u);
+  EXPECT_FALSE(hub->InGamePanel->cup->activeSelf()) << "the HUD steps aside";
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+// Once the leaderboard has rows, the label counts to the place the new cups give, not to the rank stored before.
+TEST_F(GameStartScenesTest, AfterTheLeaderboardIsShownACupGainCountsTheRankLabelToTheNewPlace) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  hub->leaderBoardPanel->ShowLeaderBoard();
+  hub->leaderBoardPanel->Close();
+  Frames(10, 0.02);
+  const engine::Text& rank = *hub->InGamePanel->cupPanel->txGold;
+  GameManager::Instance()->PlayerProfile->SetCup(500);
+  Frames(100, 0.02);
+  EXPECT_EQ(rank.text, "#50");
+  EXPECT_EQ(GameManager::Instance()->PlayerProfile->GetRank(), 50);
 }

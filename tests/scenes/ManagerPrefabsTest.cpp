@@ -12,6 +12,7 @@
 #include "engine/store/MemorySettingsStore.h"
 #include "scenes/SceneCatalog.h"
 #include "support/EngineFixture.h"
+#include "support/TownStart.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ class ManagerPrefabsSoundTest : public enginetest::EngineTest {
     engine::SettingsStore::SetCurrent(&store);
     SceneCatalog::RegisterAll(engine);
     engine.LoadSceneNow(SceneCatalog::kLoadingScene);
-    Frames(2);
+    enginetest::ReachTheTown(engine, [this] { Frame(); });
     return *SoundManager::Instance();
   }
 

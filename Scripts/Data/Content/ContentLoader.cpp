@@ -7,6 +7,7 @@
 #include "Scripts/Data/Content/AdsContentFile.h"
 #include "Scripts/Data/Content/JobContentChecks.h"
 #include "Scripts/Data/Content/LoggedProblems.h"
+#include "Scripts/Data/Content/RemoteConfigContentFile.h"
 #include "Scripts/Data/Content/ShopContentChecks.h"
 #include "Scripts/Data/Content/TableFile.h"
 #include "Scripts/Data/Content/TownContentChecks.h"
@@ -79,6 +80,7 @@ std::unique_ptr<GameContent> ContentLoader::Load(const fs::path& directory, std:
   LoadTown(directory, *content, problems);
   LoadCatalogues(directory, *content, problems);
   LoadAds(directory, *content, problems);
+  LoadRemoteConfig(directory, *content, problems);
   LoadLayout(directory, *content, problems);
   return content;
 }
@@ -213,6 +215,12 @@ void ContentLoader::LoadCatalogues(const fs::path& directory, GameContent& conte
 void ContentLoader::LoadAds(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {
   ProblemList problems(all, AdsContentFile::kFile);
   content.ads = AdsContentFile::Read(directory, problems);
+}
+
+void ContentLoader::LoadRemoteConfig(const fs::path& directory, GameContent& content,
+                                     std::vector<ContentProblem>& all) {
+  ProblemList problems(all, RemoteConfigContentFile::kFile);
+  content.remoteConfig = RemoteConfigContentFile::Read(directory, problems);
 }
 
 void ContentLoader::LoadLayout(const fs::path& directory, GameContent& content, std::vector<ContentProblem>& all) {

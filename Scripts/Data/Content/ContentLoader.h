@@ -37,6 +37,8 @@ class ContentLoader {
                          std::vector<ContentProblem>& problems);
   static void LoadAds(const std::filesystem::path& directory, GameContent& content,
                       std::vector<ContentProblem>& problems);
+  static void LoadRemoteConfig(const std::filesystem::path& directory, GameContent& content,
+                               std::vector<ContentProblem>& problems);
   static void LoadBotNames(const std::filesystem::path& directory, GameContent& content,
                            std::vector<ContentProblem>& problems);
 };

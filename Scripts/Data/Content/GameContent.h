@@ -40,6 +40,7 @@
 #include "Scripts/Data/Tables/RawTrashRewardData.h"
 #include "Scripts/Data/VibrationData.h"
 #include "services/ads/AdsSetup.h"
+#include "services/remoteconfig/RemoteConfigData.h"
 
 // Every balancing table and catalogue of the game, read once from content/ and never changed.
 // The job database points into the level tables held here.
@@ -86,6 +87,9 @@ class GameContent {
 
   // The advert configuration: the ad module, its rules and the unit ids.
   Kelt::Ads::AdsSetup ads;
+
+  // The remote settings with their authored defaults.
+  ZorvGame::RemoteConfig::RemoteConfigData remoteConfig;
 
   // The town's streets, buildings and named places.
   TownLayout town;

@@ -136,6 +136,10 @@ void TownContentChecks::CheckHouseUnlocks(const std::vector<RawHouseUnlock>& row
                      "BuyType must be Free or Video");
     if (row.BuyType == BuyType::Video)
       problems.Require(row.Qty > 0, index, "is unlocked by adverts, so Qty must be above 0");
+    // Nothing else ever shows the second house's first pad.
+    if (row.HouseType == HouseType::House2)
+      problems.Require(row.BuyType == BuyType::Video, index,
+                       "House2 is opened only by its adverts, so BuyType must be Video");
   }
 }
 

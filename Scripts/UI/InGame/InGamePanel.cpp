@@ -300,3 +300,20 @@ void InGamePanel::OnShot(bool isShot) {
   isShooting = isShot;
   SetShown(GunTut, false);
 }
+
+void InGamePanel::OnSettingPanel() {
+  Click();
+  UIManager* hub = UIManager::Instance();
+  if (::SettingPanel* settings = hub ? hub->SettingPanel.Get() : nullptr) settings->SetInfor();
+}
+
+void InGamePanel::OpenLeaderBoard() {
+  Click();
+  LeaderBoardPanel* leaderboard = UIManager::Leaderboard();
+  if (!leaderboard) {
+    engine::Log::Warning("InGamePanel: no leaderboard in the town; nothing opens");
+    return;
+  }
+  leaderboard->ShowLeaderBoard();
+  HideInteractPanel();
+}

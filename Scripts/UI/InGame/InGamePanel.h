@@ -108,6 +108,9 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   // avatar stands and dances, and the show starts. Nothing changes while no
   // show can start.
   void TakeJob();
+  // Opens the settings over the HUD, which stays as it is.
+  void OnSettingPanel();
+  void OpenLeaderBoard();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
   const CountingLabel& gemCounter() const { return gemCounter_; }

@@ -397,13 +397,14 @@ TEST_F(PlayerProfileTest, FlagsAndChainQuestSurviveASaveAndLoad) {
   EXPECT_EQ(loaded.GetRank(), 12);
 }
 
-TEST_F(PlayerProfileTest, BuildingAPieceSavesTheWholeProfileAtOnce) {
+// The pad that builds saves the whole profile once its floor and shown pads are written too.
+TEST_F(PlayerProfileTest, BuildingAPieceWritesTheHouseStateAndLeavesTheFlushToTheBuild) {
   PlayerProfile profile(&houses);
   profile.Load();
   profile.ChangeGold(-100);
   profile.BuildHomeProfile->UnlockHomeItem(HouseType::House1, RoomType::Floor_1_Kitchen, 0);
-  EXPECT_EQ(store.FlushCount(), 1);
-  EXPECT_EQ(store.GetInt("Gold"), -100);
+  EXPECT_EQ(store.FlushCount(), 0);
+  EXPECT_FALSE(store.HasKey("Gold"));
   EXPECT_EQ(store.GetString("HOME_ITEMS"), "0,1,0");
 }
 

@@ -11,6 +11,7 @@
 #include "engine/services/Device.h"
 #include "engine/services/Haptics.h"
 #include "engine/services/PushMessaging.h"
+#include "engine/services/RemoteConfig.h"
 #include "engine/services/StoreReview.h"
 #include "engine/services/UrlOpener.h"
 #include "tests/support/EngineFixture.h"
@@ -137,16 +138,45 @@ TEST_F(OutsideServicesTest, DeviceSettingsComeFromNameValueOptions) {
   EXPECT_TRUE(device.Set("region=VN", problem));
   EXPECT_TRUE(device.Set("package=com.other", problem));
   EXPECT_TRUE(device.Set("platform=iphone", problem));
+  EXPECT_TRUE(device.Set("remote-config=never", problem));
+  EXPECT_EQ(engine::RemoteConfig::Current().answer, engine::RemoteConfig::Answer::Never);
+  EXPECT_TRUE(device.Set("remote-config-delay=2.5", problem));
+  EXPECT_EQ(engine::RemoteConfig::Current().delaySeconds, 2.5);
   const std::pair<const char*, const char*> bad[] = {
+      {"remote-config=later", "the remote configuration's answer is success, failure or never, not 'later'"},
+      {"remote-config-delay=-1", "the remote configuration's delay is seconds, 0 or more, not '-1'"},
       {"network", "device setting 'network' is not NAME=VALUE"},
       {"network=5g", "network is none, carrier or wifi, not '5g'"},
       {"density=-1", "density is a number above 0, not '-1'"},
-      {"colour=red", "unknown device setting 'colour' (network, region, platform, package, density)"},
+      {"colour=red",
+       "unknown device setting 'colour' (network, region, platform, package, density, remote-config, "
+       "remote-config-delay)"},
   };
   for (const auto& [text, why] : bad) {
     EXPECT_FALSE(device.Set(text, problem)) << text;
     EXPECT_EQ(problem, why);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The answer comes on the main-thread queue once its real seconds have passed; a fetch set to never has none.
+TEST_F(OutsideServicesTest, TheRemoteConfigurationAnswersAfterItsDelayOrNever) {
+  engine::RemoteConfig& remote = engine::RemoteConfig::Current();
+  remote.delaySeconds = 0.5;
+  std::vector<bool> answers;
+  remote.Fetch([&answers](bool success) { answers.push_back(success); });
+  Frames(20);
+  EXPECT_TRUE(answers.empty());
+  Frames(20);
+  EXPECT_EQ(answers, (std::vector<bool>{true}));
+  remote.answer = engine::RemoteConfig::Answer::Never;
+  remote.Fetch([&answers](bool success) { answers.push_back(success); });
+  Frames(600);
+  EXPECT_EQ(answers.size(), 1u);
+  EXPECT_EQ(remote.fetches(), 2);
 }
 
 }  // namespace

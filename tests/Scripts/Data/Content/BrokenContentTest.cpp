@@ -127,6 +127,18 @@ TEST(BrokenContent, ALevelNeedingNoExperienceRefusesItsTable) {
 }
 
 // A column named twice used to pass: the parse kept its last value silently.
+// Only its adverts ever show the second house's first pad.
+TEST(BrokenContent, ASecondHouseThatIsFreeCouldNeverBeStarted) {
+  ContentCopy content("free-house2");
+  content.EditRow("house_unlocks.json", 1, [](Json& row) {
+    row["BuyType"] = "Free";
+    row["Qty"] = 0;
+  });
+  EXPECT_EQ(ProblemsIn(content.Directory()),
+            std::vector<std::string>{
+                "house_unlocks.json: row 1: House2 is opened only by its adverts, so BuyType must be Video"});
+}
+
 TEST(BrokenContent, AKeyNamedTwiceIsAProblemOfItsRowOrFile) {
   ContentCopy content("repeated");
   content.ReplaceText("rifles.json", R"("GunType": "Gun3",)", R"("GunType": "Gun3", "Damage": 99,)");
