@@ -23,9 +23,10 @@ namespace {
 // passed show's pay claimed on the completion screen.
 class DanceRunTest : public ::testing::Test {
  protected:
+  // A new player picks an avatar first.
+  static constexpr const char* kChooseAvatar =
+      "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
   static constexpr const char* kToTheStage =
-      "0 wait screen name=SelectAvaPanel shown=true within 10\n"
-      "+0.1 tap BtnConfirmAvatar\n"
       "2 tap BtnJobs\n"
       "+0 wait screen name=JobPanel shown=true within 5\n"
       "+0.5 tap JobItem_Dancer\n"
@@ -44,7 +45,7 @@ class DanceRunTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
   int Run(const std::string& script) {
-    std::ofstream(folder.File("script.txt")) << script;
+    std::ofstream(folder.File("script.txt")) << kChooseAvatar << script;
     const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seed 1 --script " +
                                 folder.File("script.txt") + " --trace " + folder.File("trace.jsonl") + " --data " +
                                 folder.File("data") + " 2>" + folder.File("stderr.txt");
@@ -121,8 +122,6 @@ TEST_F(DanceRunTest, MissingEveryNotePaysNothing) {
 
 TEST_F(DanceRunTest, ATravelTimeThatRunsOutPaysNothingAndANewMissionComesLater) {
   const std::string script =
-      "0 wait screen name=SelectAvaPanel shown=true within 10\n"
-      "+0.1 tap BtnConfirmAvatar\n"
       "2 tap BtnJobs\n"
       "+0 wait screen name=JobPanel shown=true within 5\n"
       "+0.5 tap JobItem_Dancer\n"
