@@ -1031,6 +1031,8 @@ TEST_F(TownRunTest, ATaxiRidePickedOnTheBoardIsDrivenToItsEndAndCompletes) {
                         "+0 wait event name=JobCompletionEvent jobType=Driver within 30\n"
                         "+1 tap BtnClaim\n"
                         "+0 wait screen name=JobCompletePanel shown=false within 5\n"
+                        "+0.5 probe CarControls\n"
+                        "+0 probe JoyStick\n"
                         "+3 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("taxi.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
@@ -1040,6 +1042,11 @@ TEST_F(TownRunTest, ATaxiRidePickedOnTheBoardIsDrivenToItsEndAndCompletes) {
   for (const auto& record : Trace())
     if (record["kind"] == "event" && record["name"] == "JobCompletionEvent") salary = record["salary"].get<int>();
   ASSERT_GT(salary, 0);
+  std::map<std::string, bool> shown;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") shown[record["name"]] = record["active"].get<bool>();
+  EXPECT_TRUE(shown["CarControls"]) << "the claim gives a driver the driving controls back";
+  EXPECT_FALSE(shown["JoyStick"]);
   engine::SqliteSettingsStore store(Path("data/settings.db"));
   EXPECT_EQ(store.GetInt("Gold"), salary) << "the ride's pay, claimed once";
   EXPECT_GT(JobProgressText::Read(store.GetString("job_progress"))[JobType::Driver].Experience, 0);
