@@ -140,7 +140,7 @@ TEST_P(WindowShopTest, TheOpenShopMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches(GetParam().golden, shot));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shops, WindowShopTest,
+INSTANTIATE_TEST_SUITE_P(WindowShops, WindowShopTest,
                          ::testing::Values(ShopShot{"skinshop", "2 tap BtnSkinShop\n2.5 tap TabBalo\n"},
                                            ShopShot{"inventory", "2 tap BtnInventory\n"},
                                            ShopShot{"danceshop", "2 tap BtnShopAnimation\n"}),
