@@ -16,14 +16,18 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 #include "scenes/CameraRigPrefab.h"
+#include "scenes/CarControlsPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
 #include "scenes/ContentAsset.h"
+#include "scenes/DanceScreenPrefab.h"
 #include "scenes/HousePanelPrefab.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/JobCompletePrefab.h"
+#include "scenes/LeaderboardPrefab.h"
 #include "scenes/NetworkErrorPrefab.h"
 #include "scenes/SelectAvaPrefab.h"
 #include "scenes/SettingPrefab.h"
+#include "scenes/ShopPrefabs.h"
 #include "scenes/UiWidgets.h"
 
 namespace {
@@ -64,13 +68,17 @@ UIManager* HudPrefab::Add(engine::World& world) {
   hub->TouchField = CameraRigPrefab::AddTouchField(world, *canvas->transform());
   AddInGamePanel(world, *hub, *canvas);
   AddJoyStick(world, *hub, *canvas);
+  CarControlsPrefab::Add(world, *hub->InGamePanel, *canvas);
   ClockPanelPrefab::Add(world, *hub, *canvas);
   JobBoardPrefab::Add(world, *hub, *canvas);
+  DanceScreenPrefab::Add(world, *hub, *canvas);
+  ShopPrefabs::Add(world, *hub, *canvas);
   JobCompletePrefab::Add(world, *hub, *canvas);
   NetworkErrorPrefab::Add(world, *hub, kReferenceHeight);
   HousePanelPrefab::Add(world, *hub, *canvas);
   SettingPrefab::Add(world, *hub, *canvas);
   SelectAvaPrefab::Add(world, *hub, *canvas, ContentAsset::Of(engine::Resources::Current()).sprites.get());
+  LeaderboardPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 
@@ -103,6 +111,11 @@ void HudPrefab::AddInGamePanel(engine::World& world, UIManager& hub, engine::Gam
       world, "CarBtn", root, {{1.0f, 0.0f}, {-80.0f, 420.0f}, {200.0f, 120.0f}}, kCarButtonColour, "Car");
   carButton->gameObject()->SetActive(false);
   panel->CarBtn = carButton->gameObject();
+  engine::Button* takeJob = UiWidgets::Button(world, "TakeJobBtn", root,
+                                              {{0.5f, 0.0f}, {0.0f, 220.0f}, {320.0f, 120.0f}}, kDanceColour, "Dance!");
+  takeJob->onClick.AddListener(panel, &InGamePanel::TakeJob);
+  takeJob->gameObject()->SetActive(false);
+  panel->TakeJobBtn = takeJob->gameObject();
   hub.InGamePanel = panel;
 }
 

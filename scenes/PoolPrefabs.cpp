@@ -3,13 +3,21 @@
 #include <memory>
 
 #include "Scripts/Data/ObjectPool.h"
+#include "Scripts/Jobs/Driver/BotCustomer.h"
 #include "core/Runtime/FastPool/FastPoolManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
 #include "scenes/AllyPrefabs.h"
 #include "scenes/GunPrefabs.h"
 #include "scenes/PolicePrefab.h"
+#include "engine/ui/Text.h"
+#include "scenes/CarPrefabs.h"
+#include "scenes/ContentAsset.h"
+#include "scenes/DanceScreenPrefab.h"
 #include "scenes/OutfitPrefabs.h"
+#include "scenes/Shapes.h"
 
 namespace {
 
@@ -25,10 +33,42 @@ void PrefabPerValue(engine::Resources& resources, const std::string& prefix, std
     list.emplace_back(Prefab<T>(resources, prefix + std::string(entry.name)));
 }
 
-NoteObject* Note(engine::Resources& resources, const std::string& name) {
-  NoteObject* note = Prefab<NoteObject>(resources, name);
-  note->noteBehaviour = note->gameObject()->AddComponent<NoteBehavior>();
-  return note;
+// A spectator: a dressed body, its animator, an agent and the name over its head.
+BotDancer* Spectator(engine::Resources& resources) {
+  BotDancer* bot = Prefab<BotDancer>(resources, "BotDancer");
+  engine::GameObject& body = *bot->gameObject();
+  bot->outfit = OutfitPrefabs::DressTownsperson(resources, body);
+  auto* animator = body.AddComponent<PlayerAnimator>();
+  animator->animator = body.AddComponent<engine::Animator>();
+  bot->Animator = animator;
+  bot->navAgent = body.AddComponent<engine::NavMeshAgent>();
+  engine::GameObject* name = body.world().CreateObject("BotName", body.transform());
+  name->transform()->SetLocalPosition({0.0f, 2.0f, 0.0f});
+  bot->botName = name->AddComponent<engine::Text>();
+  return bot;
+}
+
+constexpr engine::Color kCustomerColour{0.95f, 0.6f, 0.7f, 1.0f};
+constexpr engine::Color kCheerColour{1.0f, 0.85f, 0.2f, 1.0f};
+
+// A townsperson on the navigation mesh with two cheers to show on arrival.
+BotCustomer* Customer(engine::Resources& resources) {
+  BotCustomer* customer = Prefab<BotCustomer>(resources, "BotCustomer");
+  engine::GameObject& object = *customer->gameObject();
+  auto* agent = object.AddComponent<engine::NavMeshAgent>();
+  agent->SetSpeed(BotCustomer::kWalkSpeed);
+  customer->navAgent = agent;
+  engine::GameObject* figure = object.world().CreateObject("Figure", object.transform());
+  figure->transform()->SetLocalPosition({0.0f, 0.85f, 0.0f});
+  Shapes::Add(resources, *figure, engine::PrimitiveType::Capsule, {0.5f, 1.7f, 0.5f}, kCustomerColour);
+  for (const char* name : {"FxHappy1", "FxHappy2"}) {
+    engine::GameObject* cheer = object.world().CreateObject(name, object.transform());
+    cheer->transform()->SetLocalPosition({0.0f, 2.0f, 0.0f});
+    Shapes::Add(resources, *cheer, engine::PrimitiveType::Sphere, {0.3f, 0.3f, 0.3f}, kCheerColour);
+    cheer->SetActive(false);
+    customer->fxHappy.emplace_back(cheer);
+  }
+  return customer;
 }
 
 }  // namespace
@@ -50,8 +90,8 @@ void PoolPrefabs::AddPoolManager(engine::World& world) {
 
 void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) {
   pool.botPrefab = Prefab<BotCashier>(resources, "BotCashier");
-  pool.BotCustomer = Prefab<BotCustomer>(resources, "BotCustomer");
-  pool.botDancer = Prefab<BotDancer>(resources, "BotDancer");
+  pool.BotCustomer = Customer(resources);
+  pool.botDancer = Spectator(resources);
   AllyPrefabs::Register(resources, pool);
   PolicePrefab::AddThiefTemplate(resources, pool);
   PrefabPerValue<PetType>(resources, "Pet_", pool.pets);
@@ -63,10 +103,10 @@ void PoolPrefabs::AddEffectsAndNotes(engine::Resources& resources, ObjectPool& p
   pool.EffectDestinationCashier = Prefab<engine::ParticleSystem>(resources, "EffectDestinationCashier");
   pool.Destination = Prefab<engine::ParticleSystem>(resources, "Destination");
   pool.EffectPickUp = Prefab<engine::ParticleSystem>(resources, "EffectPickUp");
-  pool.LeftArrow = Note(resources, "LeftArrow");
-  pool.RightArrow = Note(resources, "RightArrow");
-  pool.UpArrow = Note(resources, "UpArrow");
-  pool.DownArrow = Note(resources, "DownArrow");
+  pool.LeftArrow = DanceScreenPrefab::AddNoteTemplate(resources, "LeftArrow", NoteType::Left);
+  pool.RightArrow = DanceScreenPrefab::AddNoteTemplate(resources, "RightArrow", NoteType::Right);
+  pool.UpArrow = DanceScreenPrefab::AddNoteTemplate(resources, "UpArrow", NoteType::Up);
+  pool.DownArrow = DanceScreenPrefab::AddNoteTemplate(resources, "DownArrow", NoteType::Down);
 }
 
 void PoolPrefabs::AddMiniEvents(engine::Resources& resources, ObjectPool& pool) {
@@ -85,9 +125,7 @@ void PoolPrefabs::AddPickUps(engine::Resources& resources, ObjectPool& pool) {
 
 void PoolPrefabs::AddVehiclesAndGear(engine::Resources& resources, ObjectPool& pool) {
   OutfitPrefabs::AddNpcAccessories(resources, pool);
-  for (const auto& entry : EnumTraits<Cars>::Entries()) {
-    Car* car = Prefab<Car>(resources, "Car_" + std::string(entry.name));
-    car->carType = entry.value;
-    pool.Cars.emplace_back(car);
-  }
+  const TownLayout& layout = ContentAsset::Of(resources).tables->town;
+  for (const auto& entry : EnumTraits<Cars>::Entries())
+    pool.Cars.emplace_back(CarPrefabs::Add(resources, layout, entry.value));
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/Resources.h"
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/ContentAsset.h"
+#include "scenes/DancePrefab.h"
 #include "scenes/HousePrefabs.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
@@ -22,6 +23,7 @@
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/Shapes.h"
+#include "scenes/TaxiPrefab.h"
 #include "scenes/WeatherPrefab.h"
 
 namespace {
@@ -41,8 +43,10 @@ void TownScene::Build(engine::World& world) {
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
   HudPrefab::Add(world);
+  DancePrefab::Add(world, resources, layout);
   CameraRigPrefab::Add(world, layout);
   WeatherPrefab::Add(world, layout);
+  TaxiPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);
   MapPrefab::Add(world, layout);
   PolicePrefab::Add(world, layout);

@@ -1,5 +1,7 @@
 #include "Scripts/Data/ObjectPool.h"
 
+#include "Scripts/Jobs/Driver/BotCustomer.h"
+
 #include <string>
 
 #include "Scripts/AIBot/Ally.h"

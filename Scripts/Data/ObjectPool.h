@@ -15,7 +15,6 @@
 #include "Scripts/Data/Enums/PetType.h"
 #include "Scripts/Jobs/Dancer/BotDancer.h"
 #include "Scripts/Jobs/Dancer/NoteObject.h"
-#include "Scripts/Jobs/Driver/BotCustomer.h"
 #include "Scripts/Jobs/Police/Thief.h"
 #include "Scripts/Pet/Pet.h"
 #include "Scripts/Player/ProjectTile.h"
@@ -34,6 +33,8 @@
 #include "town/pickups/FaceRewardController.h"
 #include "town/pickups/GunRewardController.h"
 #include "town/pickups/PetRewardController.h"
+
+class BotCustomer;  // its outfit reaches back to the pool
 
 // The catalogue of every template the game spawns at run time, with one create
 // and one return per kind. Each template has exactly one pool for the run,

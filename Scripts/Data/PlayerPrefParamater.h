@@ -78,10 +78,6 @@ class PlayerPrefParamater {
   static constexpr const char* PlayerCountry = "PlayerCountry";
   static constexpr const char* PlayerName = "PlayerName";
   static constexpr const char* PlayerNameDefault = "You";
-  // The settings screen's switches: the two sound channels 0 on, 1 muted; haptics 1 on, 0 off.
-  static constexpr const char* SettingSound = "SettingSound";
-  static constexpr const char* SettingMusic = "SettingMusic";
-  static constexpr const char* SettingVibra = "SettingVibra";
 
   static std::string ContactFlagId(const std::string& contactName);
   static std::string ContactAvatar(const std::string& contactName);

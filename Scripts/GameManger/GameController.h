@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "Scripts/AIBot/Ally.h"
+#include "Scripts/Jobs/Dancer/DancerMissionController.h"
+#include "Scripts/Jobs/Dancer/DancerMissionManager.h"
+#include "Scripts/Jobs/Driver/DriverMissionManager.h"
 #include "Scripts/Player/Player.h"
 #include "core/Runtime/Singletons/Singleton.h"
 #include "core/Runtime/Singletons/SingletonAttribute.h"
@@ -23,7 +26,10 @@ class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<Game
 
   engine::Handle<::Player> player;
   engine::Handle<JobManager> jobManager;
+  engine::Handle<DancerMissionManager> dancerMissionManager;
+  engine::Handle<DancerMissionController> dancerMissionController;
   engine::Handle<Weather> weather;  // the town's, set by the scene
+  engine::Handle<DriverMissionManager> driverMissonManager;  // the taxi job, set by the scene
 
   void Init() override;
   // The town's avatar; null outside the town or before it is built.

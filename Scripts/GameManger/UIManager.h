@@ -3,15 +3,20 @@
 #include <vector>
 
 #include "Scripts/CamController/TouchField.h"
+#include "Scripts/Jobs/Dancer/JobDancePanel.h"
+#include "Scripts/UI/AnimationShopPanel.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
+#include "Scripts/UI/Inventory/InventoryShopPanel.h"
 #include "Scripts/UI/SelectAva/SelectAvaPanel.h"
 #include "Scripts/UI/Setting/SettingPanel.h"
+#include "Scripts/UI/SkinShop/SkinShopPanel.h"
 #include "core/ui/BaseUI.h"
 #include "core/ui/UIManagerSingleton.h"
 #include "engine/object/Handle.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Joystick.h"
 #include "jobs/completion/JobCompletePanel.h"
+#include "screens/leaderboard/LeaderBoardPanel.h"
 #include "screens/network/NetworkErrorPanel.h"
 #include "town/clock/TimerPanel.h"
 #include "town/house/HousePanel.h"
@@ -33,11 +38,16 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<engine::ParticleSystem> cupEffect;
   engine::Handle<::TouchField> TouchField;
   engine::Handle<::TimerPanel> TimerPanel;
+  engine::Handle<::JobDancePanel> JobDancePanel;
+  engine::Handle<::AnimationShopPanel> AnimationShopPanel;
+  engine::Handle<::InventoryShopPanel> InventoryShopPanel;
+  engine::Handle<::SkinShopPanel> SkinShopPanel;
   engine::Handle<::JobCompletePanel> JobCompletePanel;
   engine::Handle<::NetworkErrorPanel> NetworkErrorPanel;
   engine::Handle<::HousePanel> housePanel;
   engine::Handle<::SelectAvaPanel> SelectAvaPanel;
   engine::Handle<::SettingPanel> SettingPanel;
+  engine::Handle<LeaderBoardPanel> leaderBoardPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
@@ -50,6 +60,11 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   static ::InGamePanel* Hud() {
     const UIManager* hub = Instance();
     return hub ? hub->InGamePanel.Get() : nullptr;
+  }
+  // The town's leaderboard screen, or none outside the town.
+  static LeaderBoardPanel* Leaderboard() {
+    const UIManager* hub = Instance();
+    return hub ? hub->leaderBoardPanel.Get() : nullptr;
   }
 
   // Keeps the no-internet screen in step with the device's network, from the first frame on.

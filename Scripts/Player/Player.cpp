@@ -153,7 +153,7 @@ void Player::Revive() {
 
 void Player::OnTriggerEnter(engine::Collider& other) {
   if (!other.CompareTag(kCarTag)) return;
-  Car* car = other.GetComponent<Car>();
+  Car* car = other.GetComponentInParent<Car>();
   if (!car || car == currentCar.Get()) return;
   ShowCarButton(true);
   if (::PlayerCar* reach = playerCar.Get()) reach->currentCar = car->carController;
@@ -164,13 +164,21 @@ void Player::OnTriggerEnter(engine::Collider& other) {
 // Any zone left hides the button; only the car that was in reach is forgotten.
 void Player::OnTriggerExit(engine::Collider& other) {
   if (!other.CompareTag(kCarTag)) return;
-  Car* car = other.GetComponent<Car>();
+  Car* car = other.GetComponentInParent<Car>();
   if (!car) return;
   ShowCarButton(false);
   ::PlayerCar* reach = playerCar.Get();
   if (reach && reach->currentCar == car->carController) reach->currentCar = nullptr;
   if (engine::Behaviour* outline = car->outline.Get()) outline->SetEnabled(false);
   if (currentCar == car) currentCar = nullptr;
+}
+
+void Player::EnterCar() {
+  if (Car* car = currentCar.Get()) car->EnterCar();
+}
+
+void Player::ExitCar() {
+  if (Car* car = currentCar.Get()) car->ExitCar();
 }
 
 void Player::UpdateGuideLine() {

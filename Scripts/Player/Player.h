@@ -83,6 +83,9 @@ class Player : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   // Where pet index of count stands around the avatar: spread on an arc behind it.
   engine::Vector3 CalculateFormationOffset(int index, int count) const;
   void OnShot(bool shooting) { isShooting = shooting; }
+  // The car in reach takes the avatar in, or lets it out.
+  void EnterCar();
+  void ExitCar();
 
  protected:
   void OnEnable() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Car/CarController.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Handle.h"
 
@@ -9,5 +10,5 @@ class PlayerCar : public engine::Behaviour {
   ENGINE_BEHAVIOUR(PlayerCar, "PlayerCar")
 
  public:
-  engine::Handle<engine::Behaviour> currentCar;  // a car's controller, or none
+  engine::Handle<CarController> currentCar;  // a car's controller, or none
 };

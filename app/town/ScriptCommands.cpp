@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/town/ScriptDrive.h"
 #include "app/town/ScriptNumbers.h"
 #include "app/town/ScriptObjects.h"
 #include "app/town/ScriptTestHooks.h"
@@ -171,22 +172,25 @@ std::optional<ScriptAction> ParseWait(const Args& args, std::string& problem) {
   return WaitFor(std::move(*match), within);
 }
 
-// Walks from the frame it starts until the avatar arrives, at most within seconds.
-std::optional<ScriptAction> ParseWalkTo(const Args& args, std::string& problem) {
-  Args words = args;
-  double within = 0.0;
-  if (!TakeWithin(words, within, problem)) return std::nullopt;
-  if (words.size() != 1) {
-    problem = "expected 'walk-to NAME [within S]'";
-    return std::nullopt;
-  }
-  return ScriptAction([walk = ScriptWalk(words[0]), name = words[0], within, deadline = std::optional<double>()](
-                          ScriptContext& c, std::string& problem) mutable {
-    if (!deadline) deadline = c.now + within;
-    if (c.now <= *deadline) return walk.Step(c.engine, c.pointers, problem);
-    problem = "did not reach '" + name + "' within " + SecondsText(within);
-    return walk.LetGo(c.engine, c.pointers, ScriptStep::kFailed);
-  });
+// Walks (or drives) from the frame it starts until the avatar arrives, at most within seconds.
+template <typename Mover>
+ScriptCommands::Parser ParseMoveTo(const std::string& word) {
+  return [word](const Args& args, std::string& problem) -> std::optional<ScriptAction> {
+    Args words = args;
+    double within = 0.0;
+    if (!TakeWithin(words, within, problem)) return std::nullopt;
+    if (words.size() != 1) {
+      problem = "expected '" + word + " NAME [within S]'";
+      return std::nullopt;
+    }
+    return ScriptAction([mover = Mover(words[0]), name = words[0], within, deadline = std::optional<double>()](
+                            ScriptContext& c, std::string& problem) mutable {
+      if (!deadline) deadline = c.now + within;
+      if (c.now <= *deadline) return mover.Step(c.engine, c.pointers, problem);
+      problem = "did not reach '" + name + "' within " + SecondsText(within);
+      return mover.LetGo(c.engine, c.pointers, ScriptStep::kFailed);
+    });
+  };
 }
 
 std::optional<ScriptAction> ParseType(const Args& args, std::string& problem) {
@@ -248,7 +252,8 @@ ScriptCommands ScriptCommands::Defaults() {
   commands.Add("joystick", ParseJoystick);
   commands.Add("tap-object", OnWidget("tap-object", &ScriptPointers::TapObject));
   commands.Add("wait", ParseWait);
-  commands.Add("walk-to", ParseWalkTo);
+  commands.Add("walk-to", ParseMoveTo<ScriptWalk>("walk-to"));
+  commands.Add("drive-to", ParseMoveTo<ScriptDrive>("drive-to"));
   commands.Add("type", ParseType);
   commands.Add("device", ParseDevice);
   commands.Add("probe", OnObject("probe", [](ScriptContext& c, const std::string& name, std::string& p) {

@@ -3,15 +3,22 @@
 #include <algorithm>
 
 #include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
 RectTransform* ScrollRect::View() const { return viewport ? viewport.Get() : GetComponent<RectTransform>(); }
 
+float ScrollRect::ScreenScale() const {
+  const float scale = content ? Canvas::ScaleAt(*content->gameObject()->transform()) : 1.0f;
+  return scale > 0.0f ? scale : 1.0f;
+}
+
 float ScrollRect::ScrollRange() const {
   const RectTransform* view = View();
   if (!content || !view) return 0.0f;
-  return std::max(0.0f, content->Size().y - view->Size().y);
+  return std::max(0.0f, content->Size().y - view->Size().y) / ScreenScale();
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
@@ -27,7 +34,8 @@ void ScrollRect::SetVerticalNormalizedPosition(float position) {
 
 void ScrollRect::OnDrag(PointerEventData& pointer) {
   if (!content) return;
-  content->anchoredPosition.y = std::clamp(content->anchoredPosition.y + pointer.delta.y, 0.0f, ScrollRange());
+  content->anchoredPosition.y =
+      std::clamp(content->anchoredPosition.y + pointer.delta.y / ScreenScale(), 0.0f, ScrollRange());
 }
 
 }  // namespace engine

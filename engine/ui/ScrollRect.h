@@ -22,8 +22,11 @@ class ScrollRect : public Behaviour, public IDragHandler {
   void OnDrag(PointerEventData& pointer) override;
   // The rectangle its content is seen through, and cut to.
   RectTransform* View() const;
+  // Screen pixels per unit of the content's own sizes.
+  float ScreenScale() const;
 
  private:
+  // In the content's own units, which the canvas scales to the screen.
   float ScrollRange() const;
 };
 

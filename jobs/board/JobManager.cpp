@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/UIManager.h"
+#include "Scripts/Jobs/Driver/DriverMissionManager.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -13,6 +15,24 @@ using ZorvGame::Core::Runtime::EventManager::EventManager;
 void JobManager::OnEnable() { EventManager::Instance().AddListener(this, &JobManager::JobEvent); }
 
 void JobManager::OnDisable() { EventManager::Instance().RemoveListener(this, &JobManager::JobEvent); }
+
+void JobManager::Update() {
+  const GameController* controller = GameController::Instance();
+  const Player* player = controller ? controller->player.Get() : nullptr;
+  const Car* car = player ? player->currentCar.Get() : nullptr;
+  InGamePanel* hud = UIManager::Hud();
+  if (!car || !hud) return;  // nothing in reach; a town without a HUD has no button
+  CarButtonSenses senses;
+  senses.currentJob = currentJob;
+  senses.hasCar = true;
+  senses.distanceToCar = engine::Vector3::Distance(player->transform()->position(), car->transform()->position());
+  senses.threshold = DriverMissionManager::CarButtonThreshold();
+  senses.inCar = car->isJoin;
+  if (const std::optional<bool> shown = CarButtonShown(senses)) {
+    if (*shown) hud->ShowCarBtn();
+    else hud->HideCarBtn();
+  }
+}
 
 void JobManager::AddJob(JobType job, engine::Object& owner, JobHooks hooks) {
   jobs_[job] = Job{&owner, std::move(hooks)};

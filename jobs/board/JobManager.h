@@ -46,6 +46,8 @@ class JobManager : public engine::Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  // The car button rule, each frame.
+  void Update() override;
 
   // A job's manager gives its hooks once; they are dropped when their owner is gone.
   void AddJob(JobType job, engine::Object& owner, JobHooks hooks);

@@ -252,13 +252,17 @@ void JobCompletePanel::Pay(int multiplier) {
 void JobCompletePanel::Close() {
   Hide();
   UIManager* hub = UIManager::Instance();
+  // A player still at the wheel gets the driving controls back, not the walking ones.
+  const bool driving = InCarCamera() && PlayerHasCar();
   if (InGamePanel* hud = hub ? hub->InGamePanel.Get() : nullptr) {
-    if (InCarCamera() && PlayerHasCar())
-      engine::Log::Warning("JobCompletePanel: no driving controls to give back yet; the walking controls are shown");
-    hud->ShowInteractPanel();
-    hud->Show();
+    if (driving) {
+      hud->ShowInteractPanelCar();
+    } else {
+      hud->ShowInteractPanel();
+      hud->Show();
+    }
   }
-  if (TimerPanel* clock = hub ? hub->TimerPanel.Get() : nullptr) clock->Show();
+  if (TimerPanel* clock = hub ? hub->TimerPanel.Get() : nullptr; clock && !driving) clock->Show();
   RaiseAnimation(AnimationType::Run);
   CameraController* camera = CameraController::Instance();
   if (engine::Joystick* stick = camera ? camera->shootJoystick.Get() : nullptr) {

@@ -35,6 +35,13 @@ std::string Zeros(int count) {
   return text;
 }
 
+// The two bodies' own shirts and pants (values 0 and 10) are owned from the start: the skin shop marks them.
+std::string Worn(int count) {
+  std::string text = Zeros(count);
+  text[0] = text[20] = '1';
+  return text;
+}
+
 // Every profile, house and statistics key a first start saves, in its default encoding.
 std::vector<Key> FirstSave() {
   const std::string jobs =
@@ -54,8 +61,8 @@ std::vector<Key> FirstSave() {
           {"hair_type", 0},
           {"pet_type", 0},
           {"car_type", 0},
-          {"s_s", Zeros(14)},
-          {"p_s", Zeros(14)},
+          {"s_s", Worn(14)},
+          {"p_s", Worn(14)},
           {"h_s", Zeros(9)},
           {"b_s", Zeros(21)},
           {"face_s", Zeros(9)},

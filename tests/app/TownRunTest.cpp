@@ -592,6 +592,96 @@ TEST_F(TownRunTest, APoliceMissionLeftToRunOutFailsAndItsRobbersGoBack) {
   EXPECT_EQ(returned, taken) << "every robber of the mission went back as it failed";
 }
 
+// The player's fingers in the shops, from a store seeded with 1,000 gold and 10 gems: a shirt and a backpack
+// bought for gold and worn at once, a hat the gems do not reach, then a dance from the dance shop.
+TEST_F(TownRunTest, TheShopsSellForGoldWearAtOnceAndNeverSpendWhatIsShort) {
+  fs::create_directories(Path("data"));
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("Gold", 1000);
+    store.SetInt("Gem", 10);
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  Write("shops.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnSkinShop\n+0 wait screen name=SkinShopPanel shown=true within 5\n"
+        "+0.5 tap ShopShirt_BlueFlyShirt\n+0.5 tap TabBalo\n+0.3 tap ShopBalo_Baby\n+0.3 tap TabHat\n"
+        "+0.3 tap ShopHat_HairRainbow\n+0.5 tap BtnCloseSkinShop\n+0.5 probe Balo_Baby\n+0.5 tap BtnShopAnimation\n"
+        "+0.5 tap ShopAnimation_Sneak\n+0.5 tap BtnCloseAnimationShop\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("shops.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<std::string> reports, shortOf, screens;
+  std::vector<int> gold;
+  bool backpackShown = false;
+  bool hudShown = false;
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "analytics" && record.contains("name"))
+      reports.push_back(record["name"].get<std::string>() + " " + record["params"].dump());
+    if (record["kind"] == "log" && record["text"].get<std::string>().rfind("Not enough", 0) == 0)
+      shortOf.push_back(record["text"]);
+    if (record["kind"] == "event" && record["name"] == "GoldEvent") gold.push_back(record["Gold"]);
+    if (record["kind"] == "screen" && record["name"].get<std::string>().find("Shop") != std::string::npos)
+      screens.push_back(record["name"].get<std::string>() + (record["shown"] ? " shown" : " hidden"));
+    if (record["kind"] == "probe") backpackShown = record["active"];
+    if (record["kind"] == "screen" && record["name"] == "Right") hudShown = record["shown"];
+  }
+  std::erase_if(reports, [](const std::string& r) { return r.rfind("buy_", 0) != 0 && r.rfind("equip_", 0) != 0; });
+  EXPECT_EQ(reports, (std::vector<std::string>{
+                         R"(equip_shirt [["shirt_type","BlueFlyShirt"]])",
+                         R"(buy_shirt_dolla [["shirt_type","BlueFlyShirt"]])", R"(equip_balo [["balo_type","Baby"]])",
+                         R"(buy_balo_dolla [["balo_type","Baby"]])", R"(equip_animation [["animation_type","Sneak"]])",
+                         R"(buy_animation_dolla [["animation_type","Sneak"]])"}));
+  EXPECT_EQ(shortOf, std::vector<std::string>{"Not enough gems to purchase this hat."});
+  EXPECT_EQ(gold, (std::vector<int>{820, 520, 220})) << "each price is taken once";
+  EXPECT_TRUE(backpackShown) << "the avatar wears the backpack it bought";
+  EXPECT_TRUE(hudShown) << "closing a shop gives the HUD back";
+  EXPECT_EQ(screens,
+            (std::vector<std::string>{"SkinShopPanel hidden", "InventoryShopPanel hidden", "AnimationShopPanel hidden",
+                                      "SkinShopPanel shown", "SkinShopPanel hidden", "AnimationShopPanel shown",
+                                      "AnimationShopPanel hidden"}));
+  EXPECT_NE(Read("data/analytics.jsonl").find("buy_balo_dolla"), std::string::npos);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), 220);
+  EXPECT_EQ(store.GetInt("Gem"), 10);
+  EXPECT_EQ(store.GetInt("Cup"), 1 + 3 + 3);
+  EXPECT_EQ(store.GetString("s_s"), "1,1,0,0,0,0,0,0,0,0,1,0,0,0");
+  EXPECT_EQ(store.GetInt("shirt_type"), 1);  // BlueFlyShirt
+  EXPECT_EQ(store.GetString("b_s").substr(0, 4), "0,1,");
+  EXPECT_EQ(store.GetString("equipped_balos"), "1");
+  EXPECT_EQ(store.GetString("h_s"), "0,0,0,0,0,0,0,0,0");
+  EXPECT_EQ(store.GetInt("hair_type"), 0);
+  EXPECT_EQ(store.GetInt("Unlock_Animation_Sneak"), 1);
+}
+
+// A backpack sold for two adverts: each tap asks the ad service for one; the second payout unlocks and wears it,
+// and the cups are saved with it.
+TEST_F(TownRunTest, ABackpackSoldForTwoAdvertsIsOwnedAfterTheSecond) {
+  fs::create_directories(Path("data"));
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  Write("adverts.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnSkinShop\n+0.5 tap TabBalo\n+0.3 tap ShopBalo_BunnyCrowd\n"
+        "+0 wait analytics name=AdsReward_Displayed within 10\n+3 tap ShopBalo_BunnyCrowd\n"
+        "+0 wait analytics name=buy_balo_video within 10\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("adverts.txt") + " --trace " + Path("trace.jsonl"),
+                "TOWN_AD_SDK_KEY=test-key "),
+            0)
+      << Stderr();
+  std::vector<std::string> asked;
+  for (const auto& record : Trace())
+    if (record["kind"] == "ad" && record["format"] == "rewarded")
+      asked.push_back(record["format"].get<std::string>() + " " + record["placement"].get<std::string>());
+  EXPECT_EQ(asked, std::vector<std::string>(2, "rewarded watch_Balo_shop_BunnyCrowd"));
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("AdWatchCount_BunnyCrowd"), 2);
+  EXPECT_EQ(store.GetString("b_s").substr(0, 8), "0,0,0,1,");
+  EXPECT_EQ(store.GetString("equipped_balos"), "3");
+  EXPECT_EQ(store.GetInt("Cup"), 3);
+}
+
 // The screen's changes as the network goes and comes back, each with the time after the town's first frame.
 TEST_F(TownRunTest, TheNoInternetScreenFollowsTheNetworkFromTheTownsFirstFrame) {
   Write("network.txt",
@@ -717,8 +807,8 @@ TEST_F(TownRunTest, ANewPlayerChoosesAnAvatarOnceAndItIsKept) {
   }
 }
 
-// Music off from the HUD's settings: the background channel goes silent and stays so at the next start.
-TEST_F(TownRunTest, TheSettingsSwitchTheMusicOffForThisRunAndTheNext) {
+// Music off from the HUD's settings: the background channel goes silent for this run only.
+TEST_F(TownRunTest, TheSettingsSwitchTheMusicOffForThisRunOnly) {
   Write("music.txt", std::string(kChooseAvatar) +
                          "+0.5 tap BtnSettings\n+0 wait screen name=SettingPanel shown=true within 2\n"
                          "+0.2 tap BtnMusic\n+0.2 tap BtnCloseSetting\n+0.5 quit\n");
@@ -729,16 +819,12 @@ TEST_F(TownRunTest, TheSettingsSwitchTheMusicOffForThisRunAndTheNext) {
     if (record["kind"] == "mixer")
       mixed.push_back(record["parameter"].get<std::string>() + " " + std::to_string(record["db"].get<int>()));
   EXPECT_EQ(mixed, (std::vector<std::string>{"BGVolume -80"}));
-  {
-    engine::SqliteSettingsStore store(Path("data/settings.db"));
-    EXPECT_EQ(store.GetInt("SettingSound", -1), 1);
-  }
   ASSERT_EQ(Run("--headless --fast --seed 1 --seconds 3 --trace " + Path("trace.jsonl")), 0) << Stderr();
   mixed.clear();
   for (const auto& record : Trace())
     if (record["kind"] == "mixer")
       mixed.push_back(record["parameter"].get<std::string>() + " " + std::to_string(record["db"].get<int>()));
-  EXPECT_EQ(mixed, (std::vector<std::string>{"BGVolume -80"})) << "muted again as the town starts";
+  EXPECT_TRUE(mixed.empty()) << "the next start plays the music";
 }
 
 // A remote configuration that never answers holds the loading screen 15 s, then the town loads all the same.
@@ -756,6 +842,58 @@ TEST_F(TownRunTest, ARemoteConfigurationThatNeverAnswersHoldsTheLoadingScreenFif
   EXPECT_GT(townAt, 15.5);
   EXPECT_LT(townAt, 16.0);
   EXPECT_TRUE(developerSent);
+}
+
+// The leaderboard's screens and probes, one line each.
+std::vector<std::string> LeaderboardStory(const std::vector<nlohmann::json>& trace) {
+  std::vector<std::string> story;
+  for (const auto& record : trace) {
+    if (record["kind"] == "screen" && (record["name"] == "LeaderBoardPanel" || record["name"] == "cup"))
+      story.push_back("screen " + record["name"].get<std::string>() +
+                      (record["shown"].get<bool>() ? " shown" : " hidden"));
+    else if (record["kind"] == "probe")
+      story.push_back("probe " + record["name"].get<std::string>() + " " + record["text"].get<std::string>());
+  }
+  return story;
+}
+
+TEST_F(TownRunTest, AScriptOpensTheLeaderboardFromTheHudReadsItsRowsAndClosesIt) {
+  Write("script.txt", std::string(kChooseAvatar) +
+                          "+1 tap BtnLeaderboard\n"
+                          "+0 wait screen name=LeaderBoardPanel shown=true within 5\n"
+                          "+1 probe LeaderboardRank\n"
+                          "+0 probe LeaderboardRowName_30\n"
+                          "+0 probe LeaderboardRowCups_30\n"
+                          "+0 probe LeaderboardRowRankText_29\n"
+                          "+0 tap BtnCloseLeaderboard\n"
+                          "+0 wait screen name=LeaderBoardPanel shown=false within 5\n"
+                          "+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  EXPECT_EQ(LeaderboardStory(Trace()), (std::vector<std::string>{
+                                           "screen LeaderBoardPanel hidden",
+                                           "screen LeaderBoardPanel shown",
+                                           "screen cup hidden",
+                                           "probe LeaderboardRank #1000",
+                                           "probe LeaderboardRowName_30 You",
+                                           "probe LeaderboardRowCups_30 0",
+                                           "probe LeaderboardRowRankText_29 999",
+                                           "screen LeaderBoardPanel hidden",
+                                           "screen cup shown",
+                                       }));
+  // A new player: thirty rivals of one to five cups, then the player's row.
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  ASSERT_EQ(store.GetInt("LeaderboardCount"), 31);
+  for (int i = 0; i < 30; ++i) {
+    EXPECT_EQ(store.GetInt("Leaderboard_" + std::to_string(i) + "_IsPlayer", -1), 0) << i;
+    EXPECT_GE(store.GetInt("Leaderboard_" + std::to_string(i) + "_Cups"), 1) << i;
+    EXPECT_LE(store.GetInt("Leaderboard_" + std::to_string(i) + "_Cups"), 5) << i;
+    EXPECT_FALSE(store.GetString("Leaderboard_" + std::to_string(i) + "_Name").empty()) << i;
+  }
+  EXPECT_EQ(store.GetInt("Leaderboard_30_IsPlayer"), 1);
+  EXPECT_EQ(store.GetString("Leaderboard_30_Name"), "You");
+  EXPECT_EQ(store.GetInt("PlayerLeaderboardRank"), 1000);
+  EXPECT_EQ(store.GetInt("Rank"), 1000);
 }
 
 }  // namespace
@@ -886,4 +1024,107 @@ TEST_F(TownHouseRunTest, TheHouseListTakesThePlayerToAHouseAndItsCloseGivesTheHu
   EXPECT_EQ(screens,
             (std::vector<std::pair<std::string, bool>>{
                 {"HousePanel", false}, {"Left", false}, {"HousePanel", true}, {"Left", true}, {"HousePanel", false}}));
+}
+
+// The taxi job picked on the board, the ride's car entered from beside it (the
+// avatar stands with the car on its left after the board), and the driver's seat.
+constexpr const char* kTakeTheTaxiJob =
+    "0 wait screen name=SelectAvaPanel shown=true within 10\n"
+    "+0.1 tap BtnConfirmAvatar\n"
+    "2 tap BtnJobs\n"
+    "+0 wait screen name=JobPanel shown=true within 5\n"
+    "+0.5 tap JobItem_Driver\n"
+    "+0 wait event name=JobEvent type=Driver within 5\n"
+    "+0.5 tap BtnCloseJobPanel\n"
+    "+0 wait screen name=JobPanel shown=false within 5\n";
+
+std::vector<std::string> EventNames(const std::vector<nlohmann::json>& trace) {
+  std::vector<std::string> names;
+  for (const nlohmann::json& record : trace)
+    if (record["kind"] == "event" && record["name"] != "JobEvent") names.push_back(record["name"]);
+  return names;
+}
+
+TEST_F(TownRunTest, AScriptWalksToAParkedCarDrivesItAndGetsOut) {
+  Write("drive.txt", std::string(kChooseAvatar) +
+                         "+1 walk-to ParkedCar1Door within 20\n"
+                         "+0.5 tap CarBtn\n"
+                         "+0.5 probe CarControls\n"
+                         "+0 drive-to TaxiPickup1 within 60\n"
+                         "+1 tap CarBtn\n"
+                         "+0.5 probe Player\n"
+                         "+0 probe ParkedCar1\n"
+                         "+0 probe CarControls\n"
+                         "+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("drive.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<nlohmann::json> probes;
+  for (const nlohmann::json& record : Trace())
+    if (record["kind"] == "probe") probes.push_back(record);
+  ASSERT_EQ(probes.size(), 4u);
+  EXPECT_EQ(probes[0]["active"], true) << "the driving overlay shows once in";
+  const auto at = [](const nlohmann::json& probe) {
+    return std::pair<double, double>{probe["position"][0], probe["position"][2]};
+  };
+  const auto [carX, carZ] = at(probes[2]);
+  const auto [avatarX, avatarZ] = at(probes[1]);
+  EXPECT_LT(std::hypot(carX - 0.0, carZ - 30.0), 6.0) << "the car stands at the pickup it was driven to";
+  EXPECT_EQ(probes[1]["active"], true);
+  EXPECT_LT(std::hypot(avatarX - carX, avatarZ - carZ), 3.0) << "the avatar got out beside the car";
+  EXPECT_EQ(probes[3]["active"], false);
+}
+
+TEST_F(TownRunTest, ATaxiRidePickedOnTheBoardIsDrivenToItsEndAndCompletes) {
+  Write("taxi.txt", std::string(kTakeTheTaxiJob) +
+                        "+0.5 joystick -1 0\n"
+                        "+0.4 joystick 0 0\n"
+                        "+0.5 tap CarBtn\n"
+                        "+0.5 drive-to EffectPickUp within 90\n"
+                        "+5 drive-to EffectDestination within 150\n"
+                        "+0 wait event name=JobCompletionEvent jobType=Driver within 30\n"
+                        "+1 tap BtnClaim\n"
+                        "+0 wait screen name=JobCompletePanel shown=false within 5\n"
+                        "+0.5 probe CarControls\n"
+                        "+0 probe JoyStick\n"
+                        "+3 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("taxi.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  const std::vector<std::string> events = EventNames(Trace());
+  EXPECT_EQ(std::count(events.begin(), events.end(), "OnPlayerEnteredTrigger"), 2);
+  int salary = -1;
+  for (const auto& record : Trace())
+    if (record["kind"] == "event" && record["name"] == "JobCompletionEvent") salary = record["salary"].get<int>();
+  ASSERT_GT(salary, 0);
+  std::map<std::string, bool> shown;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") shown[record["name"]] = record["active"].get<bool>();
+  EXPECT_TRUE(shown["CarControls"]) << "the claim gives a driver the driving controls back";
+  EXPECT_FALSE(shown["JoyStick"]);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), salary) << "the ride's pay, claimed once";
+  EXPECT_GT(JobProgressText::Read(store.GetString("job_progress"))[JobType::Driver].Experience, 0);
+}
+
+TEST_F(TownRunTest, ATaxiRideLeftToRunOutPaysNothingAndTheNextComesLater) {
+  Write("late.txt", std::string(kTakeTheTaxiJob) +
+                        "+0 wait pool template=BotCustomer action=return within 150\n"
+                        "+0 probe MissionHolder\n"
+                        "+0 wait pool template=BotCustomer action=take within 65\n"
+                        "+0.5 probe MissionHolder\n"
+                        "+0 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("late.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<bool> shown;
+  double failedAt = 0.0;
+  double nextAt = 0.0;
+  for (const nlohmann::json& record : Trace()) {
+    if (record["kind"] == "probe") shown.push_back(record["active"]);
+    if (record["kind"] == "pool" && record["template"] == "BotCustomer")
+      (record["action"] == "return" ? failedAt : nextAt) = record["time"];
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+  EXPECT_GE(nextAt - failedAt, 30.0);
+  EXPECT_LE(nextAt - failedAt, 60.0 + 0.1);
+  const std::vector<std::string> events = EventNames(Trace());
+  EXPECT_EQ(std::count(events.begin(), events.end(), "JobCompletionEvent"), 0);
 }

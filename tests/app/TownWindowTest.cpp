@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 
 #include "engine/store/SqliteSettingsStore.h"
@@ -101,6 +102,49 @@ TEST_F(WindowTownTest, TheOpenJobBoardMatchesItsGoldenImage) {
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
   EXPECT_TRUE(enginetest::GoldenImage::Matches("jobboard", shot));
 }
+
+// Mid-song on the first stage: notes falling in the four lanes, the score and the song's bar.
+TEST_F(WindowTownTest, TheDanceScreenMidSongMatchesItsGoldenImage) {
+  const std::string shot = folder.File("dance.png");
+  const std::string script = std::string(kChooseAvatar) +
+                             "2 tap BtnJobs\n+0.5 tap JobItem_Dancer\n+0.3 tap BtnCloseJobPanel\n"
+                             "+0.5 walk-to DanceStageArcade within 60\n+0.5 tap TakeJobBtn\n"
+                             "+0 wait event name=DanceJobStartedEvent within 5\n+6 screenshot " +
+                             shot + "\n+0.5 quit\n";
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " + Script(script)),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("dance", shot));
+}
+
+struct ShopShot {
+  const char* golden;
+  const char* script;  // what opens the screen, before the screenshot at 3
+};
+
+void PrintTo(const ShopShot& shot, std::ostream* os) { *os << shot.golden; }
+
+class WindowShopTest : public TownWindowRun, public ::testing::WithParamInterface<ShopShot> {};
+
+// Each shop opened from the HUD on a fresh profile: only the free items are owned, the worn ones lit.
+TEST_P(WindowShopTest, TheOpenShopMatchesItsGoldenImage) {
+  const std::string shot = folder.File(std::string(GetParam().golden) + ".png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 960x540 --script " +
+                    Script(kChooseAvatar + std::string(GetParam().script) + "3 screenshot " + shot + "\n3.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches(GetParam().golden, shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShops, WindowShopTest,
+                         ::testing::Values(ShopShot{"skinshop", "2 tap BtnSkinShop\n2.5 tap TabBalo\n"},
+                                           ShopShot{"inventory", "2 tap BtnInventory\n"},
+                                           ShopShot{"danceshop", "2 tap BtnShopAnimation\n"}),
+                         [](const auto& info) { return std::string(info.param.golden); });
 
 // A taxi mission's completion, raised by the test hook, once its bar has filled.
 TEST_F(WindowTownTest, TheJobCompletionScreenMatchesItsGoldenImage) {
@@ -200,6 +244,32 @@ TEST_F(WindowTownTest, TheSettingsMatchItsGoldenImage) {
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
   EXPECT_TRUE(enginetest::GoldenImage::Matches("settings", shot));
+}
+
+TEST_F(WindowTownTest, TheOpenLeaderboardMatchesItsGoldenImage) {
+  const std::string shot = folder.File("leaderboard.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 960x540 --script " +
+                    Script(kChooseAvatar + std::string("2 tap BtnLeaderboard\n3.5 screenshot ") + shot + "\n4 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("leaderboard", shot));
+}
+
+// In the parked car, rolling: the driving overlay in place of the HUD's controls, the camera behind the car.
+TEST_F(WindowTownTest, TheDrivingHudMatchesItsGoldenImage) {
+  const std::string shot = folder.File("driving.png");
+  ASSERT_EQ(
+      Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+          "--fast --seed 1 --screen 960x540 --script " +
+              Script(std::string(kChooseAvatar) +
+                     "1 walk-to ParkedCar1Door within 20\n+0.5 tap CarBtn\n+0.5 press BtnThrottle\n+1 screenshot " +
+                     shot + "\n+0.5 quit\n")),
+      0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("driving", shot));
 }
 
 }  // namespace

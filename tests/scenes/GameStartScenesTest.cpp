@@ -2,10 +2,14 @@
 #include <string>
 
 #include "Scripts/CamController/CameraController.h"
+#include "Scripts/Car/UICarMove.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "Scripts/GameManger/UIManager.h"
+#include "Scripts/Jobs/Dancer/DancerMissionManager.h"
+#include "Scripts/Jobs/Driver/DriverMissionManager.h"
+#include "Scripts/Jobs/Driver/MissionTrigger.h"
 #include "Scripts/Player/Player.h"
 #include "Scripts/UI/InGame/ParticleImageController.h"
 #include "Scripts/UI/Loading/Loading.h"
@@ -29,6 +33,8 @@
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
+#include "scenes/ShopPrefabs.h"
+#include "screens/leaderboard/LeaderBoardPanel.h"
 #include "screens/network/NetworkErrorPanel.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
@@ -325,6 +331,31 @@ class LaterJobListener : public engine::Behaviour {
   void OnJob(const JobEvent& /*e*/) { seenCurrentJob = GameController::Instance()->jobManager->currentJob; }
 };
 
+TEST_F(GameStartScenesTest, TheDanceJobIsWiredToItsStagesItsScreenAndTheBoard) {
+  ReachTheTown();
+  const GameController* controller = GameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  const DancerMissionManager* dance = controller->dancerMissionManager.Get();
+  ASSERT_NE(dance, nullptr);
+  EXPECT_TRUE(dance->missions && dance->songs && dance->charts && dance->pool && dance->jobManager);
+  ASSERT_NE(dance->dancePanel.Get(), nullptr);
+  EXPECT_EQ(dance->dancePanel.Get(), UIManager::Instance()->JobDancePanel.Get());
+  EXPECT_EQ(dance->dancePanel->manager.Get(), dance);
+  EXPECT_NE(UIManager::Hud()->TakeJobBtn.Get(), nullptr);
+  const DancerMissionController* stages = dance->dancerController.Get();
+  ASSERT_EQ(stages, controller->dancerMissionController.Get());
+  for (const auto& entry : EnumTraits<DanceStage>::Entries()) {
+    SCOPED_TRACE(entry.name);
+    const engine::GameObject* pad = stages->StageMarker(entry.value);
+    ASSERT_NE(pad, nullptr);
+    EXPECT_FALSE(pad->activeSelf());  // shown only while it is the target
+    EXPECT_GE(stages->SpawnPoints(entry.value).size(), 9u);
+  }
+  for (const JobDancePanel::Lane& lane : dance->dancePanel->lanes)
+    EXPECT_TRUE(lane.perfectZone && lane.goodZone && lane.badZone && lane.spawn && lane.bright && lane.vfx);
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
 TEST_F(GameStartScenesTest, TheJobManagerHearsASwitchBeforeTheManagersMadeAfterIt) {
   ReachTheTown();
   auto* later = engine.world().CreateObject("LaterJobManager")->AddComponent<LaterJobListener>();
@@ -408,4 +439,128 @@ TEST_F(GameStartScenesTest, ACupGainBurstsAndCountsTheRankLabelToTheStoredRank) 
   Frames(100, 0.02);
   EXPECT_EQ(rank.text, "#7");
   EXPECT_EQ(log.Count(LogLevel::Warning), 0) << log.Lines().back().text;
+}
+
+namespace {
+TEST_F(GameStartScenesTest, TheTaxiJobAndTheCarsAreWired) {
+  ReachTheTown();
+  GameController* controller = GameController::Instance();
+  ASSERT_NE(controller, nullptr);
+  const DriverMissionManager* taxi = controller->driverMissonManager.Get();
+  ASSERT_NE(taxi, nullptr);
+  ASSERT_NE(taxi->driverController.Get(), nullptr);
+  const std::vector<RoutePair>& pairs = taxi->driverController->RoutePairs;
+  ASSERT_EQ(pairs.size(), 6u);
+  for (const RoutePair& pair : pairs) {
+    SCOPED_TRACE(pair.routeId);
+    ASSERT_TRUE(pair.pickupPoint && pair.destinationPoint);
+    EXPECT_EQ(pair.pickupPoint->GetComponent<MissionTrigger>()->triggerType, MissionTriggerType::Pickup);
+    EXPECT_EQ(pair.destinationPoint->GetComponent<MissionTrigger>()->triggerType, MissionTriggerType::Destination);
+  }
+  EXPECT_GT(taxi->CarButtonDistanceThreshold, 1.0f) << "the car zone's reach, so the zone's button is not hidden";
+  const UICarMove* overlay = UIManager::Hud()->uiCarMove.Get();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_TRUE(overlay->btn_Throttle && overlay->btn_Reverse && overlay->btn_TurnLeft && overlay->btn_TurnRight &&
+              overlay->btn_Handbrake);
+  for (const char* name : {"ParkedCar1", "ParkedCar2"}) {
+    SCOPED_TRACE(name);
+    const engine::GameObject* parked = engine.world().Find(name);
+    ASSERT_NE(parked, nullptr);
+    const Car* car = parked->GetComponent<Car>();
+    ASSERT_NE(car, nullptr);
+    ASSERT_NE(car->carController.Get(), nullptr);
+    EXPECT_EQ(car->carController->wheels.size(), 4u);
+    EXPECT_TRUE(car->outline && car->scrollArrow && car->exitPoint && car->carCam);
+    EXPECT_NE(engine.world().Find(std::string(name) + "Door"), nullptr);
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+// Every tile is wired to its marks, is named after its kind and value, and has the value it sells.
+template <typename Tile, typename E>
+void ExpectTiles(const std::vector<engine::Handle<Tile>>& tiles, const char* kind, E Tile::*field, std::size_t rows) {
+  SCOPED_TRACE(kind);
+  EXPECT_EQ(tiles.size(), rows);
+  for (const engine::Handle<Tile>& tile : tiles) {
+    ASSERT_NE(tile.Get(), nullptr);
+    EXPECT_EQ(tile->gameObject()->Name(), ShopPrefabs::TileName(kind, EnumName((*tile).*field)));
+    EXPECT_TRUE(tile->itemImg && tile->glow && tile->videoIcon && tile->DiamondHolder && tile->DollarHolder &&
+                tile->LockIcon && tile->DollarText && tile->DiamondText && tile->adcountText && tile->CupText);
+  }
+}
+
+}  // namespace
+
+TEST_F(GameStartScenesTest, TheShopsHaveATilePerRowEveryPageAndTabAndJoinTheHubsLists) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  const GameContent& content = *ContentAsset::Of(engine::Resources::Current()).tables;
+  const SkinShopPanel* skins = hub->SkinShopPanel.Get();
+  ASSERT_NE(skins, nullptr);
+  ExpectTiles(skins->shirtShopItems, "Shirt", &ShirtShopItem::shirtType, content.shirts.rawShirtDatas.size());
+  ExpectTiles(skins->pantShopItems, "Pant", &PantShopItem::pantsType, content.pants.rawPantDatas.size());
+  ExpectTiles(skins->hatShopItems, "Hat", &HatShopItem::hatType, content.hats.rawHatDatas.size());
+  ExpectTiles(skins->baloShopItems, "Balo", &BaloShopItem::baloType, content.balos.rawBaloDatas.size());
+  ExpectTiles(skins->faceShopItems, "Face", &FaceShopItem::faceType, content.faces.rawFaceDatas.size());
+  EXPECT_EQ(skins->BarGameObjects.size(), EnumTraits<ShopTabType>::Count());
+  EXPECT_EQ(skins->tabShops.size(), EnumTraits<ShopTabType>::Count());
+  const InventoryShopPanel* inventory = hub->InventoryShopPanel.Get();
+  ASSERT_NE(inventory, nullptr);
+  ExpectTiles(inventory->gunShopItems, "Gun", &GunShopItem::gunType, content.rifles.rawRifleDatas.size());
+  ExpectTiles(inventory->petShopItems, "Pet", &PetShopItem::petType, content.pets.rawPetDatas.size());
+  ExpectTiles(inventory->carShopItem, "Car", &CarShopItem::carType, content.cars.rawCarDatas.size());
+  EXPECT_EQ(inventory->BarGameObjects.size(), EnumTraits<InventoryType>::Count());
+  EXPECT_EQ(inventory->tabInventorys.size(), EnumTraits<InventoryType>::Count());
+  const AnimationShopPanel* dances = hub->AnimationShopPanel.Get();
+  ASSERT_NE(dances, nullptr);
+  // The base poses, running and holding the gun, are not sold.
+  ExpectTiles(dances->animationShopItems, "Animation", &AnimationShopItem::animationType,
+              content.animations.rawAnimationDatas.size() - 2);
+  for (const auto& tile : dances->animationShopItems) EXPECT_NE(tile->nameAnimationText.Get(), nullptr);
+  for (const ZorvGame::UI::BaseUI* shop :
+       {static_cast<const ZorvGame::UI::BaseUI*>(skins), static_cast<const ZorvGame::UI::BaseUI*>(inventory),
+        static_cast<const ZorvGame::UI::BaseUI*>(dances)}) {
+    const auto listed = [shop](const UIManager::Screens& screens) {
+      return std::count_if(screens.begin(), screens.end(), [shop](const auto& s) { return s.Get() == shop; });
+    };
+    EXPECT_EQ(listed(hub->popupScreens), 1);
+    EXPECT_EQ(listed(hub->otherScreens), 1);
+    EXPECT_FALSE(shop->IsVisible());
+  }
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+TEST_F(GameStartScenesTest, TheLeaderboardIsWiredAndTheHudButtonOpensIt) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  LeaderBoardPanel* leaderboard = hub->leaderBoardPanel.Get();
+  ASSERT_NE(leaderboard, nullptr);
+  EXPECT_TRUE(leaderboard->leaderboardPanel1 && leaderboard->itemsContainer && leaderboard->scrollRect &&
+              leaderboard->itemPrefab && leaderboard->grid && leaderboard->leaderboardManager && leaderboard->txtRank &&
+              leaderboard->externalPlayerItem);
+  EXPECT_EQ(leaderboard->leaderboardManager->leaderboardPanel1.Get(), leaderboard->leaderboardPanel1.Get());
+  const LeaderBoardItem* row = leaderboard->itemPrefab.Get();
+  EXPECT_TRUE(row->nationImage && row->cupPointText && row->nameText && row->rankText && row->rect && row->Rank1Image &&
+              row->Rank2Image && row->Rank3Image && row->playerIndicator);
+  hub->InGamePanel->OpenLeaderBoard();
+  EXPECT_TRUE(leaderboard->IsVisible());
+  EXPECT_EQ(leaderboard->items().size(), 31u);
+  EXPECT_FALSE(hub->InGamePanel->cup->activeSelf()) << "the HUD steps aside";
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+}
+
+// Once the leaderboard has rows, the label counts to the place the new cups give, not to the rank stored before.
+TEST_F(GameStartScenesTest, AfterTheLeaderboardIsShownACupGainCountsTheRankLabelToTheNewPlace) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  hub->leaderBoardPanel->ShowLeaderBoard();
+  hub->leaderBoardPanel->Close();
+  Frames(10, 0.02);
+  const engine::Text& rank = *hub->InGamePanel->cupPanel->txGold;
+  GameManager::Instance()->PlayerProfile->SetCup(500);
+  Frames(100, 0.02);
+  EXPECT_EQ(rank.text, "#50");
+  EXPECT_EQ(GameManager::Instance()->PlayerProfile->GetRank(), 50);
 }

@@ -12,12 +12,13 @@
 #include "Scripts/Data/Tables/RawJobCashier.h"
 #include "Scripts/Data/Tables/RawPoliceMissonData.h"
 #include "Scripts/Data/Tables/RawTrackMusicData.h"
+#include "Scripts/Jobs/Dancer/DanceLanes.h"
 
 // The mission, song and level tables of the four jobs.
 class JobContentChecks {
  public:
-  // A note needs this long to fall from its spawn point to the judgement zones.
-  static constexpr float kNoteFallSeconds = 2.0f;
+  // A note needs this long to fall from its spawn point to the middle of its perfect zone.
+  static constexpr float kNoteFallSeconds = DanceLanes::SecondsTo(DanceLanes::PerfectCentre());
   static constexpr int kLevelCount = 20;
 
   static void CheckPolice(const std::vector<RawPoliceMissonData>& rows, ProblemList& problems);

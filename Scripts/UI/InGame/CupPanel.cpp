@@ -1,6 +1,7 @@
 #include "Scripts/UI/InGame/CupPanel.h"
 
 #include "Scripts/GameManger/GameManager.h"
+#include "Scripts/GameManger/UIManager.h"
 #include "core/Runtime/Utils/TextFormat.h"
 
 namespace {
@@ -15,10 +16,22 @@ int StoredRank() {
   return game && game->PlayerProfile ? game->PlayerProfile->GetRank() : 0;
 }
 
+// Brings the leaderboard up to the profile's cups, which stores the player's rank in the profile.
+void RefreshLeaderboard() {
+  if (LeaderBoardPanel* leaderboard = UIManager::Leaderboard()) leaderboard->SetRank();
+}
+
 }  // namespace
 
 void CupPanel::Awake() { rankCounter_.Bind(txGold.Get(), kRankColour, RankText); }
 
-void CupPanel::UpdateRankDisplay() { rankCounter_.Show(StoredRank()); }
+void CupPanel::UpdateRankDisplay() {
+  RefreshLeaderboard();
+  rankCounter_.Show(StoredRank());
+}
 
-void CupPanel::OnAddCup() { rankCounter_.CountTo(StoredRank()); }
+// The leaderboard is brought up once as the count starts, not on every step of it.
+void CupPanel::OnAddCup() {
+  RefreshLeaderboard();
+  rankCounter_.CountTo(StoredRank());
+}

@@ -6,7 +6,8 @@
 #include "engine/ui/Text.h"
 
 // The HUD's rank label, "#" and the player's place on the leaderboard. A cup
-// gain pulses it in red and counts it to the rank the profile holds then.
+// gain brings the leaderboard up to the new cups, then pulses the label in red
+// and counts it to the rank the leaderboard gave.
 class CupPanel : public engine::Behaviour {
   ENGINE_BEHAVIOUR(CupPanel, "CupPanel")
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "Scripts/CamController/CameraController.h"
+#include "Scripts/Car/UICarMove.h"
 #include "Scripts/Data/EnumTraits.h"
 #include "Scripts/Data/SpriteCollection.h"
 #include "Scripts/Event/GemEvent.h"
@@ -16,13 +17,17 @@
 #include "Scripts/GameManger/SoundManager.h"
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Player/GunForPlayer.h"
+#include "Scripts/Jobs/Dancer/DancerMissionData.h"
+#include "Scripts/Jobs/Dancer/DancerMissionManager.h"
 #include "Scripts/Player/Player.h"
 #include "Scripts/Player/PlayerGun.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/Utils/NumberConverter.h"
 #include "core/Runtime/Utils/TextFormat.h"
+#include "engine/log/Log.h"
 #include "engine/log/Trace.h"
 #include "engine/loop/Time.h"
+#include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Joystick.h"
@@ -61,6 +66,16 @@ void RaiseAnimation(AnimationType animation) {
   SelectAnimationEvent event;
   event.AnimationType = animation;
   EventManager::Instance().Raise(event);
+}
+
+// A shop opens over the hidden HUD, filled as it opens.
+template <typename Shop>
+void OpenShop(InGamePanel& hud, engine::Handle<Shop> UIManager::*shop, const char* name) {
+  Click();
+  hud.HideInteractPanel();
+  const UIManager* hub = UIManager::Instance();
+  if (Shop* screen = hub ? (hub->*shop).Get() : nullptr) screen->SetInfo();
+  else engine::Log::WarningF("InGamePanel: no {0}; it does not open", name);
 }
 
 }  // namespace
@@ -153,6 +168,47 @@ void InGamePanel::ShowInteractPanel() {
   SetGroupShown(cup, true);
 }
 
+void InGamePanel::ShowInteractPanelCar() {
+  SetControlsShown(true);
+  if (Player* player = ThePlayer()) player->PlayerCanMove();
+  EnterCar();
+  if (CameraController* camera = CameraController::Instance()) camera->ResetMainCameraRotationToZero(true);
+  SetGroupShown(cup, true);
+}
+
+void InGamePanel::OnCarBtnClick() {
+  Player* player = ThePlayer();
+  const Car* car = player ? player->currentCar.Get() : nullptr;
+  if (!car) return;
+  if (car->isJoin) {
+    if (UICarMove* overlay = uiCarMove.Get()) overlay->OutCar();
+  } else {
+    EnterCar();
+  }
+}
+
+void InGamePanel::EnterCar() {
+  Player* player = ThePlayer();
+  ::PlayerCar* reach = player ? player->playerCar.Get() : nullptr;
+  CarController* controller = reach ? reach->currentCar.Get() : nullptr;
+  if (!controller) {  // seated without a controller, the avatar could never get out
+    engine::Log::Warning("InGamePanel: no car controller in reach; the avatar stays out");
+    return;
+  }
+  HideInteractPanelNoCam();
+  UICarMove* overlay = uiCarMove.Get();
+  if (overlay) overlay->gameObject()->SetActive(true);
+  player->gameObject()->SetActive(false);
+  player->EnterCar();
+  SetShown(CrossHair, false);
+  if (overlay)
+    controller->SetButtons(overlay->btn_Throttle.Get(), overlay->btn_Reverse.Get(), overlay->btn_TurnLeft.Get(),
+                           overlay->btn_TurnRight.Get(), overlay->btn_Handbrake.Get());
+  if (CameraController* camera = CameraController::Instance())
+    camera->SetCamera(CamType::Car, controller->transform(), -1.4f, 0.4f);
+  controller->SetUpTouchControls();
+}
+
 void InGamePanel::ShowMissionInfo(std::shared_ptr<const IMissionData> missionData) {
   if (!missionData) return;
   currentMissionData_ = std::move(missionData);
@@ -177,6 +233,38 @@ void InGamePanel::UpdateMissionTime(float currentTime) {
 void InGamePanel::HideMissionInfo() {
   SetShown(MissionHolder, false);
   currentMissionData_.reset();
+}
+
+void InGamePanel::StartDancerMission(const RawDancerMissonData& missionData, const RawDancerInfoData& danceInfo,
+                                     JobType jobType) {
+  ShowMissionInfo(std::make_shared<DancerMissionData>(missionData, danceInfo, jobType));
+}
+
+void InGamePanel::TakeJob() {
+  GameController* controller = GameController::Instance();
+  DancerMissionManager* dance = controller ? controller->dancerMissionManager.Get() : nullptr;
+  if (!dance) {
+    engine::Log::Warning("InGamePanel: no dance manager; the job is not taken");
+    return;
+  }
+  if (!dance->CanTakeJob()) return;
+  UIManager* hub = UIManager::Instance();
+  if (::InGamePanel* hud = hub ? hub->InGamePanel.Get() : nullptr) hud->ExitGunState();
+  Hide();
+  if (TimerPanel* clock = hub ? hub->TimerPanel.Get() : nullptr) clock->Hide();
+  if (engine::Joystick* stick = hub ? hub->JoyStick.Get() : nullptr) stick->gameObject()->SetActive(false);
+  Player* player = ThePlayer();
+  if (player) player->PlayerCantMove();
+  if (CameraController* camera = CameraController::Instance()) {
+    camera->SetOriginalCameraPos();
+    camera->ZoomCamera(0.0f, -0.1f, 0.5f);
+  }
+  dance->TakeJob();
+  if (!player) return;
+  if (PlayerAnimator* animator = player->playerAnimator.Get(); animator && !idleAnimations.empty())
+    animator->SwitchAnimation(
+        idleAnimations[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(idleAnimations.size())))]);
+  if (ScrollingArrow* line = player->scrollArrow.Get()) line->gameObject()->SetActive(false);
 }
 
 void InGamePanel::SetInfo() {
@@ -336,8 +424,23 @@ void InGamePanel::OnShot(bool isShot) {
   }
 }
 
+void InGamePanel::OpenShopAnimation() { OpenShop(*this, &UIManager::AnimationShopPanel, "AnimationShopPanel"); }
+void InGamePanel::OnSkinShopPanel() { OpenShop(*this, &UIManager::SkinShopPanel, "SkinShopPanel"); }
+void InGamePanel::OnInventoryPanel() { OpenShop(*this, &UIManager::InventoryShopPanel, "InventoryShopPanel"); }
+
 void InGamePanel::OnSettingPanel() {
   Click();
   UIManager* hub = UIManager::Instance();
   if (::SettingPanel* settings = hub ? hub->SettingPanel.Get() : nullptr) settings->SetInfor();
+}
+
+void InGamePanel::OpenLeaderBoard() {
+  Click();
+  LeaderBoardPanel* leaderboard = UIManager::Leaderboard();
+  if (!leaderboard) {
+    engine::Log::Warning("InGamePanel: no leaderboard in the town; nothing opens");
+    return;
+  }
+  leaderboard->ShowLeaderBoard();
+  HideInteractPanel();
 }

@@ -2,8 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Scripts/Car/UICarMove.h"
+#include "Scripts/Data/Enums/AnimationType.h"
 #include "Scripts/Data/Enums/AvatarType.h"
+#include "Scripts/Data/Enums/JobType.h"
+#include "Scripts/Data/Tables/RawDancerInfoData.h"
+#include "Scripts/Data/Tables/RawDancerMissonData.h"
 #include "Scripts/Interface/IMissionData.h"
 #include "Scripts/UI/InGame/CountingLabel.h"
 #include "Scripts/UI/InGame/CupPanel.h"
@@ -57,6 +63,11 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   engine::Handle<::CupPanel> cupPanel;
   engine::Handle<engine::Text> tName;  // shows a typed name, so rich text stays off
   engine::Handle<engine::Image> iconFlag;
+  // The avatar's poses on a dance stage, one drawn as the show starts.
+  std::vector<AnimationType> idleAnimations = {AnimationType::Dance1, AnimationType::Dance2,  AnimationType::Dance5,
+                                               AnimationType::Dance4, AnimationType::Dance10, AnimationType::Dance11,
+                                               AnimationType::Dance12};
+  engine::Handle<::UICarMove> uiCarMove;  // the driving overlay
 
   // Time at or under which the mission time is written in red, seconds.
   static constexpr float kMissionTimeWarning = 10.0f;
@@ -72,6 +83,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void HideInteractPanel();
   void HideInteractPanelNoCam();
   void ShowInteractPanel();
+  // The close of a screen opened while the player sits in a car: the car controls come back.
+  void ShowInteractPanelCar();
   void ShowCarBtn() { SetShown(CarBtn, true); }
   void HideCarBtn() { SetShown(CarBtn, false); }
 
@@ -82,6 +95,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void UpdateMissionProgress(int currentProgress);
   void UpdateMissionTime(float currentTime);
   void HideMissionInfo();
+  // Shows a dance mission: the row and its song, as the box's "Perform a dance show".
+  void StartDancerMission(const RawDancerMissonData& missionData, const RawDancerInfoData& danceInfo, JobType jobType);
   const IMissionData* currentMissionData() const { return currentMissionData_.get(); }
 
   void SetInfo();
@@ -97,8 +112,20 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OnShot(bool isShot);
   // Fires while the shoot button is held, once each shootInterval, and reloads an empty gun.
   void Update() override;
+  // The shop buttons: each hides the HUD's controls and opens its shop.
+  void OpenShopAnimation();
+  void OnSkinShopPanel();
+  void OnInventoryPanel();
   // Opens the settings over the HUD, which stays as it is.
   void OnSettingPanel();
+  void OpenLeaderBoard();
+  // The take-job button on a dance stage: the HUD and the clock make way, the
+  // avatar stands and dances, and the show starts. Nothing changes while no
+  // show can start.
+  void TakeJob();
+  // In or out of the car in reach.
+  void OnCarBtnClick();
+  void EnterCar();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
   const CountingLabel& gemCounter() const { return gemCounter_; }

@@ -1,17 +1,10 @@
 #include "Scripts/UI/Setting/SettingPanel.h"
 
-#include "Scripts/Data/PlayerPrefParamater.h"
 #include "Scripts/Data/VibrationData.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
-#include "engine/log/Log.h"
-#include "engine/store/SettingsStore.h"
 
 namespace {
-
-using P = PlayerPrefParamater;
-
-engine::SettingsStore& Store() { return engine::SettingsStore::Current(); }
 
 VibrationData* Vibration() {
   GameManager* game = GameManager::Instance();
@@ -20,40 +13,7 @@ VibrationData* Vibration() {
 
 void Click(SoundManager& sound) { sound.PlayMusic(MusicSoundType::click); }
 
-// A switch is kept the moment it changes, as the player expects of a setting.
-void Keep(const char* key, int value) {
-  Store().SetInt(key, value);
-  Store().Flush();
-}
-
-// A stored switch is 0 or 1; anything else reads as the fallback.
-int StoredSwitch(const char* key, int fallback) {
-  const int stored = Store().GetInt(key, fallback);
-  if (stored == 0 || stored == 1) return stored;
-  engine::Log::WarningF("SettingPanel: {0} holds {1}, neither 0 nor 1; read as {2}", key, stored, fallback);
-  return fallback;
-}
-
-// The channel's stored state (0 on, 1 muted), flipped into place when it differs.
-void RestoreChannel(SoundManager& sound, const char* key, const int& state, int (SoundManager::*flip)()) {
-  if (StoredSwitch(key, 0) != state) (sound.*flip)();
-}
-
 }  // namespace
-
-void SettingPanel::Awake() {
-  BaseUI::Awake();
-  RestoreSwitches();
-}
-
-void SettingPanel::RestoreSwitches() {
-  if (SoundManager* sound = SoundManager::Instance()) {
-    RestoreChannel(*sound, P::SettingSound, sound->stateBG, &SoundManager::ChangeMixerBG);
-    RestoreChannel(*sound, P::SettingMusic, sound->stateMusic, &SoundManager::ChangeMixerMusic);
-  }
-  if (VibrationData* vibration = Vibration(); vibration && Store().HasKey(P::SettingVibra))
-    vibration->isActive = StoredSwitch(P::SettingVibra, 1) == 1;
-}
 
 void SettingPanel::SetInfor() {
   RefreshIcons();
@@ -65,7 +25,6 @@ void SettingPanel::ChangeSound() {
   if (!sound) return;
   Click(*sound);
   const int state = sound->ChangeMixerBG();
-  Keep(P::SettingSound, state);
   ShowState(i_sound, _spritesSounds, state == 0);
 }
 
@@ -74,7 +33,6 @@ void SettingPanel::ChangeMusic() {
   if (!sound) return;
   Click(*sound);
   const int state = sound->ChangeMixerMusic();
-  Keep(P::SettingMusic, state);
   ShowState(i_music, _spritesMusic, state == 0);
 }
 
@@ -83,7 +41,6 @@ void SettingPanel::ChangeVibra() {
   VibrationData* vibration = Vibration();
   if (!vibration) return;
   const bool on = vibration->ChangeVibra();
-  Keep(P::SettingVibra, on ? 1 : 0);
   ShowState(i_vibra, _spritesVibra, on);
 }
 

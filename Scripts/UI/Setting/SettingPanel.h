@@ -8,9 +8,8 @@
 #include "engine/ui/Image.h"
 
 // Scripts/UI/Setting: the settings screen (SettingPanel), opened from the
-// HUD. It switches the sound manager's two channels and the haptics, keeps
-// each switch in the settings store and puts the stored switches back as the
-// town starts.
+// HUD. It switches the sound manager's two channels and the haptics for this
+// run only: nothing is stored, so every start has sound and music on.
 
 // The settings screen: the background channel (the music and songs), the
 // effects channel and the haptics, each a button whose icon shows its state.
@@ -28,18 +27,12 @@ class SettingPanel : public ZorvGame::UI::BaseUI {
   Sprites _spritesMusic;
   Sprites _spritesVibra;
 
-  // Before anything plays: the stored switches are put back.
-  void Awake() override;
-
   // Shows the screen with its icons read from the switches.
   void SetInfor();
   void ChangeSound();
   void ChangeMusic();
   void ChangeVibra();
   void Close();
-
-  // The switches as stored: put back into the sound manager and the haptics.
-  static void RestoreSwitches();
 
  private:
   void RefreshIcons() const;

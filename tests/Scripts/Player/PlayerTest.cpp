@@ -36,7 +36,7 @@ class PlayerTest : public PlayerFixture {
     auto* car = zone->AddComponent<Car>();
     car->outline = zone->AddComponent<enginetest::Probe>();
     car->outline->SetEnabled(false);
-    car->carController = zone->AddComponent<enginetest::Probe>();
+    car->carController = zone->AddComponent<CarController>();
     return car;
   }
   static void MoveAway(engine::Component& part) { part.transform()->SetPosition({30, 0, 30}); }

@@ -83,6 +83,36 @@ TEST_F(Widgets, AVerticalLayoutStacksItsActiveChildren) {
   EXPECT_FLOAT_EQ(layout->PreferredHeight(), 10 + 100 + 5 + 50 + 20);
 }
 
+// On a canvas drawn at half its reference size, the list and its scroll keep the sizes they were given.
+TEST_F(Widgets, AScaledCanvasKeepsTheLaidOutHeightsAndTheScrollInItsOwnUnits) {
+  ASSERT_TRUE(Screen::Current().SetSize(960, 540));
+  GameObject* canvas = MakeCanvas("board", 0);
+  canvas->GetComponent<Canvas>()->referenceHeight = 1080;
+  GameObject* view = MakeWidget("view", canvas, {0, 0, 400, 400});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  GameObject* list = MakeWidget("list", view, {0, 0, 400, 1000});
+  auto* listRect = list->GetComponent<RectTransform>();
+  listRect->anchorMin = listRect->anchorMax = listRect->pivot = {0, 1};
+  listRect->anchoredPosition = {};
+  scroll->content = listRect;
+  auto* layout = list->AddComponent<VerticalLayoutGroup>();
+  layout->spacing = 10;
+  GameObject* a = MakeWidget("a", list, {0, 0, 400, 100});
+  GameObject* b = MakeWidget("b", list, {0, 0, 400, 100});
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_FLOAT_EQ(a->GetComponent<RectTransform>()->sizeDelta.y, 100);
+  EXPECT_FLOAT_EQ(b->GetComponent<RectTransform>()->anchoredPosition.y, -110);
+  EXPECT_FLOAT_EQ(layout->PreferredHeight(), 210);
+  scroll->SetVerticalNormalizedPosition(0.0f);
+  EXPECT_FLOAT_EQ(listRect->anchoredPosition.y, 600);  // the content's foot at the view's foot
+  EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0.0f);
+  PointerEventData drag;
+  drag.delta = {0, -50};  // screen pixels: a hundred of the content's own
+  scroll->OnDrag(drag);
+  EXPECT_FLOAT_EQ(listRect->anchoredPosition.y, 500);
+  ASSERT_TRUE(Screen::Current().SetSize(1920, 1080));
+}
+
 TEST_F(Widgets, AScrollViewMapsItsVerticalPositionOntoTheContent) {
   GameObject* view = MakeWidget("view", MakeCanvas("board", 0), {0, 0, 400, 400});
   auto* scroll = view->AddComponent<ScrollRect>();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Handle.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/WheelCollider.h"
+
+// Lets a wheel roll over kerbs and low obstacles: each frame a fan of rays
+// from the wheel's centre finds how deep anything but the car itself reaches
+// into the wheel, and the collider's radius eases toward its first radius
+// plus that depth.
+class AntiStuckSystem : public engine::Behaviour {
+  ENGINE_BEHAVIOUR(AntiStuckSystem, "AntiStuckSystem")
+
+ public:
+  engine::Handle<engine::Transform> wheelModel;  // the wheel's visible model
+  int raysNumber = 36;
+  // Degrees the fan turns from the wheel's forward axis down and back.
+  float raysMaxAngle = 180.0f;
+  // Metres between the outer rays, across the wheel.
+  float wheelWidth = 0.15f;
+  engine::Handle<engine::WheelCollider> wheelCollider;
+
+  void Awake() override;
+  void Update() override;
+
+  float originalRadius() const { return originalRadius_; }
+  // Metres that anything but the car reaches into the wheel now.
+  float Penetration() const;
+
+ private:
+  float DepthAlong(engine::Vector3 origin, engine::Vector3 direction, float radius) const;
+
+  float originalRadius_ = 0.0f;
+};

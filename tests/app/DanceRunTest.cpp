@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Scripts/Data/JobProgressText.h"
+#include "engine/store/SqliteSettingsStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// The dance job played by scripts against the built game: the board, the walk
+// to the stage the first mission picks with this seed (Arcade), the take-job
+// button, then a script written by chart-script from the song's chart; a
+// passed show's pay claimed on the completion screen.
+class DanceRunTest : public ::testing::Test {
+ protected:
+  // A new player picks an avatar first.
+  static constexpr const char* kChooseAvatar =
+      "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
+  static constexpr const char* kToTheStage =
+      "2 tap BtnJobs\n"
+      "+0 wait screen name=JobPanel shown=true within 5\n"
+      "+0.5 tap JobItem_Dancer\n"
+      "+0 wait event name=JobEvent type=Dancer within 5\n"
+      "+0.3 tap BtnCloseJobPanel\n"
+      "+0 wait screen name=JobPanel shown=false within 5\n"
+      "+0.5 walk-to DanceStageArcade within 60\n"
+      "+0.5 tap TakeJobBtn\n";
+
+  // The lines chart-script writes for the shipped song, with its options.
+  std::string ChartScript(const std::string& options) {
+    const std::string out = folder.File("chart.txt");
+    const std::string command = std::string(CHART_SCRIPT_BINARY) + " " + options + " BreakIt >" + out;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::ifstream in(out);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  int Run(const std::string& script) {
+    std::ofstream(folder.File("script.txt")) << kChooseAvatar << script;
+    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seed 1 --script " +
+                                folder.File("script.txt") + " --trace " + folder.File("trace.jsonl") + " --data " +
+                                folder.File("data") + " 2>" + folder.File("stderr.txt");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Stderr() const {
+    std::ifstream in(folder.File("stderr.txt"));
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // The game events raised, as "Name" or "Name value" for the one field these tests read.
+  std::vector<std::string> Events(const std::string& name) const {
+    std::vector<std::string> found;
+    std::ifstream in(folder.File("trace.jsonl"));
+    for (std::string line; std::getline(in, line);) {
+      const nlohmann::json record = nlohmann::json::parse(line);
+      if (record["kind"] != "event" || record["name"] != name) continue;
+      if (record.contains("hitType")) found.push_back(record["hitType"].get<std::string>());
+      else if (record.contains("salary"))
+        found.push_back(record["jobType"].get<std::string>() + " " + std::to_string(record["salary"].get<int>()) + " " +
+                        std::to_string(record["experience"].get<int>()));
+      else found.push_back(name);
+    }
+    return found;
+  }
+  // How many log lines of the trace say exactly this.
+  int Logged(const std::string& text) const {
+    int found = 0;
+    std::ifstream in(folder.File("trace.jsonl"));
+    for (std::string line; std::getline(in, line);) {
+      const nlohmann::json record = nlohmann::json::parse(line);
+      found += record["kind"] == "log" && record["text"] == text;
+    }
+    return found;
+  }
+  static long Count(const std::vector<std::string>& list, const std::string& value) {
+    return std::count(list.begin(), list.end(), value);
+  }
+
+  enginetest::TempFolder folder;
+};
+
+TEST_F(DanceRunTest, PlayingTheChartPassesTheShowAndClaimingStoresTheDancersPay) {
+  const std::string script = std::string(kToTheStage) + ChartScript("") +
+                             "+0 wait event name=DanceJobEndedEvent within 60\n"  // the completion screen is open
+                             "+0.5 tap BtnClaim\n"
+                             "+0 wait screen name=JobCompletePanel shown=false within 10\n"
+                             "+3 quit\n";
+  ASSERT_EQ(Run(script), 0) << Stderr();
+  {
+    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+    EXPECT_EQ(store.GetInt("Gold"), 110);
+    const JobProgressData dancer = JobProgressText::Read(store.GetString("job_progress"))[JobType::Dancer];
+    EXPECT_EQ(dancer.Level, 1);
+    EXPECT_EQ(dancer.Experience, 30);
+  }
+  const std::vector<std::string> hits = Events("DanceHitEvent");
+  EXPECT_EQ(Count(hits, "Perfect"), 170);  // every tap and every hold once
+  EXPECT_EQ(Count(hits, "Miss"), 0);
+  EXPECT_EQ(Events("JobCompletionEvent"), (std::vector<std::string>{"Dancer 110 30"}));  // the Arcade row
+  EXPECT_EQ(Events("DanceJobStartedEvent").size(), 1u);
+  EXPECT_EQ(Logged("Dance music stopped."), 1);  // it played from the show's start to its end
+}
+
+TEST_F(DanceRunTest, MissingEveryNotePaysNothing) {
+  const std::string script =
+      std::string(kToTheStage) + ChartScript("--miss") + "+0 wait event name=DanceJobEndedEvent within 60\n+1 quit\n";
+  ASSERT_EQ(Run(script), 0) << Stderr();
+  const std::vector<std::string> hits = Events("DanceHitEvent");
+  EXPECT_GT(Count(hits, "Miss"), 150);
+  EXPECT_EQ(Count(hits, "Perfect") + Count(hits, "Good") + Count(hits, "Bad"), 0);
+  EXPECT_TRUE(Events("JobCompletionEvent").empty());
+}
+
+TEST_F(DanceRunTest, ATravelTimeThatRunsOutPaysNothingAndANewMissionComesLater) {
+  const std::string script =
+      "2 tap BtnJobs\n"
+      "+0 wait screen name=JobPanel shown=true within 5\n"
+      "+0.5 tap JobItem_Dancer\n"
+      "+0 wait event name=JobEvent type=Dancer within 5\n"
+      "+0.3 tap BtnCloseJobPanel\n"
+      "+0 wait event name=DanceJobEndedEvent within 125\n"
+      "+0 wait pool template=Destination action=take within 65\n"
+      "+0.5 quit\n";
+  ASSERT_EQ(Run(script), 0) << Stderr();
+  EXPECT_TRUE(Events("JobCompletionEvent").empty());
+  EXPECT_TRUE(Events("DanceJobStartedEvent").empty());
+  EXPECT_EQ(Events("DanceJobEndedEvent").size(), 1u);
+  EXPECT_EQ(Logged("Dance music stopped."), 0);  // no show, no song
+}
+
+}  // namespace
