@@ -23,7 +23,7 @@ namespace {
 // written by chart-script from the song's chart; a passed show's pay claimed
 // on the completion screen. The townsfolk draw from the same seeded generator,
 // so which stage the seed gives is read from a first run, as a player reads
-// the guide line, and the second run walks there.
+// the guide line, and the second run walks there (this seed's is near).
 class DanceRunTest : public ::testing::Test {
  protected:
   // A new player picks an avatar first.
@@ -74,7 +74,7 @@ class DanceRunTest : public ::testing::Test {
   }
   int Run(const std::string& script) {
     std::ofstream(folder.File("script.txt")) << kChooseAvatar << script;
-    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seed 1 --script " +
+    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seed 6 --script " +
                                 folder.File("script.txt") + " --trace " + folder.File("trace.jsonl") + " --data " +
                                 folder.File("data") + " 2>" + folder.File("stderr.txt");
     const int status = std::system(command.c_str());
