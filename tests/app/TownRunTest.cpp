@@ -629,6 +629,32 @@ TEST_F(TownRunTest, APoliceMissionsRobbersShotDownPayTheOfficerOnClaim) {
   EXPECT_EQ(JobProgressText::Read(store.GetString("job_progress"))[JobType::Police].Experience, experience);
 }
 
+// A gun bought in the inventory for gold is the one in the avatar's hands at once, and is stored as its gun.
+TEST_F(TownRunTest, AGunBoughtInTheInventoryIsTheOneInTheAvatarsHands) {
+  fs::create_directories(Path("data"));
+  {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("Gold", 1000);
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  Write("gun.txt",
+        "0 wait scene index=1 within 10\n+1 tap BtnGun\n+0.5 tap BtnInventory\n"
+        "+0 wait screen name=InventoryShopPanel shown=true within 5\n+0.5 tap TabGun\n+0.3 tap ShopGun_Gun2\n"
+        "+0.5 tap BtnCloseInventory\n+0 wait screen name=InventoryShopPanel shown=false within 5\n"
+        "+0.5 probe Gun_Gun2\n+0 probe Gun_Gun1\n+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("gun.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::map<std::string, bool> held;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") held[record["name"]] = record["active"].get<bool>();
+  EXPECT_TRUE(held["Gun_Gun2"]);
+  EXPECT_FALSE(held["Gun_Gun1"]);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), 500);
+  EXPECT_EQ(store.GetInt("id_g"), 1);  // Gun2's value
+}
+
 // The player's fingers in the shops, from a store seeded with 1,000 gold and 10 gems: a shirt and a backpack
 // bought for gold and worn at once, a hat the gems do not reach, then a dance from the dance shop.
 TEST_F(TownRunTest, TheShopsSellForGoldWearAtOnceAndNeverSpendWhatIsShort) {

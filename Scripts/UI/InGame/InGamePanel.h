@@ -128,6 +128,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void EnterCar();
 
   const CountingLabel& goldCounter() const { return goldCounter_; }
+  // Shooting mode: the shoot button is on, even while a screen hides the HUD's controls.
+  bool InShootingMode() const { return IsShown(ShootBtn); }
   const CountingLabel& gemCounter() const { return gemCounter_; }
 
  private:

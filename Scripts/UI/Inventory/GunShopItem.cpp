@@ -3,8 +3,12 @@
 #include "Scripts/Data/PlayerPrefParamater.h"
 #include "Scripts/Data/PlayerProfile.h"
 #include "Scripts/Event/SelectGunEvent.h"
+#include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
-#include "engine/log/Log.h"
+#include "Scripts/GameManger/UIManager.h"
+#include "Scripts/Player/GunForPlayer.h"
+#include "Scripts/Player/Player.h"
+#include "Scripts/UI/InGame/InGamePanel.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -39,13 +43,19 @@ void GunShopItem::SetInfo() {
   RefreshGlow();
 }
 
-// The avatar's gun takes the new one when guns are carried; until then the choice is stored for it.
+// The avatar's gun takes the new one at once, drawn if the avatar is in shooting mode, with a full magazine.
 void GunShopItem::OnEquip() {
   if (PlayerProfile* profile = Profile()) {
     profile->SetIDGun(static_cast<int>(gunType));
     profile->Save();
   }
-  engine::Log::WarningF("GunShopItem: the avatar carries no gun yet; {0} is stored as its gun", ValueName());
+  const GameController* game = GameController::Instance();
+  const Player* player = game ? game->player.Get() : nullptr;
+  const ::PlayerGun* holder = player ? player->PlayerGun.Get() : nullptr;
+  if (GunForPlayer* gun = holder ? holder->gun.Get() : nullptr) {
+    const InGamePanel* hud = UIManager::Hud();
+    gun->EquipNewGun(hud && hud->InShootingMode(), true);
+  }
   Raise(&SelectGunEvent::GunType, gunType);
   Report("equip_gun");
 }
