@@ -18,6 +18,7 @@
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/CarControlsPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
+#include "scenes/ContactsPrefab.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/DanceScreenPrefab.h"
 #include "scenes/HousePanelPrefab.h"
@@ -25,6 +26,7 @@
 #include "scenes/JobCompletePrefab.h"
 #include "scenes/LeaderboardPrefab.h"
 #include "scenes/NetworkErrorPrefab.h"
+#include "scenes/ProfilePrefab.h"
 #include "scenes/SelectAvaPrefab.h"
 #include "scenes/SettingPrefab.h"
 #include "scenes/ShopPrefabs.h"
@@ -79,6 +81,8 @@ UIManager* HudPrefab::Add(engine::World& world) {
   SettingPrefab::Add(world, *hub, *canvas);
   SelectAvaPrefab::Add(world, *hub, *canvas, ContentAsset::Of(engine::Resources::Current()).sprites.get());
   LeaderboardPrefab::Add(world, *hub, *canvas);
+  ProfilePrefab::Add(world, *hub, *canvas);
+  ContactsPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 

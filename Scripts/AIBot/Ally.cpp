@@ -424,11 +424,26 @@ void Ally::OnClicked() {
   StopDancing();
   StopApproaching();
   if (GameController* game = GameController::Instance()) game->SetSelectedAlly(this);
-  CameraController* rig = CameraController::Instance();
-  if (!rig) return;
-  rig->SetOriginalCameraPos();
-  rig->TurnToFaceCamera(*transform());
-  rig->ZoomOnTarget(transform(), kTalkCameraPosition);
+  if (CameraController* rig = CameraController::Instance()) {
+    rig->SetOriginalCameraPos();
+    rig->TurnToFaceCamera(*transform());
+    rig->ZoomOnTarget(transform(), kTalkCameraPosition);
+  }
+  OpenInteractPopup();
+}
+
+void Ally::OpenInteractPopup() {
+  const UIManager* hub = UIManager::Instance();
+  ::AIInteractPanel* popup = hub ? hub->AIInteractPanel.Get() : nullptr;
+  if (!popup) return;
+  if (InGamePanel* hud = hub->InGamePanel.Get()) hud->Hide();
+  popup->Show();
+  popup->SetInfo();
+}
+
+void Ally::EndInteraction() {
+  isInteractingWithPlayer_ = false;
+  if (IsAgentUsable()) navAgent->SetIsStopped(false);
 }
 
 void Ally::RestorePreviousState() {

@@ -83,6 +83,8 @@ class Ally : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour, pub
   void OnClicked();
   // The interaction is over: back to what the ally was doing.
   void RestorePreviousState();
+  // The interaction is over and the ally goes on from where it stands.
+  void EndInteraction();
   void StartHangingOut();
   void StopHangingOut();
   void SetAsContactAlly() { isContactAlly_ = true; }
@@ -136,6 +138,8 @@ class Ally : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour, pub
  private:
   void UpdateChat(float dt);
   void UpdateNameLabel();
+  // The HUD makes way for the popup over this ally.
+  static void OpenInteractPopup();
   void HandleShootingAI();
   void HandleMovingAI();
   void HandleStayAI(float dt, AiState stateBeforeHandlers);

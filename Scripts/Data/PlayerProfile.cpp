@@ -288,18 +288,19 @@ void PlayerProfile::SetAvatarType(::AvatarType type) {
   Store().Flush();
 }
 
-void PlayerProfile::AddContact(const std::string& contactName, const std::string& flagId,
+bool PlayerProfile::AddContact(const std::string& contactName, const std::string& flagId,
                                std::shared_ptr<engine::Sprite> avatarSprite) {
   if (contactName.empty()) {
     engine::Log::Warning("AddContact: a contact needs a name; refused");
-    return;
+    return false;
   }
   const auto sameName = [&](const ContactData& contact) { return contact.Name == contactName; };
-  if (std::any_of(Contacts.begin(), Contacts.end(), sameName)) return;
+  if (std::any_of(Contacts.begin(), Contacts.end(), sameName)) return false;
   ContactData& contact = Contacts.emplace_back(contactName, flagId, avatarSprite);
   contact.AvatarBase64 = EncodeSprite(P::ContactAvatar(contactName), avatarSprite.get());
   Save();
   engine::Log::Info("Added contact: " + contactName + " with flag ID: " + flagId);
+  return true;
 }
 
 void PlayerProfile::RemoveContact(const std::string& contactName) {

@@ -70,7 +70,8 @@ class PlayerProfile {
   // Writes the avatar, and that one was chosen, straight into the store and flushes.
   void SetAvatarType(::AvatarType type);
 
-  void AddContact(const std::string& contactName, const std::string& flagId,
+  // False, adding nothing, for an empty name or one already saved.
+  bool AddContact(const std::string& contactName, const std::string& flagId,
                   std::shared_ptr<engine::Sprite> avatarSprite = nullptr);
   void RemoveContact(const std::string& contactName);
   std::vector<ContactData>& GetContacts() { return Contacts; }

@@ -16,8 +16,11 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Joystick.h"
 #include "jobs/completion/JobCompletePanel.h"
+#include "screens/contacts/AIInteractPanel.h"
+#include "screens/contacts/ConTactPanel.h"
 #include "screens/leaderboard/LeaderBoardPanel.h"
 #include "screens/network/NetworkErrorPanel.h"
+#include "screens/profile/ProfilePanel.h"
 #include "town/clock/TimerPanel.h"
 #include "town/house/HousePanel.h"
 
@@ -48,6 +51,9 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<::SelectAvaPanel> SelectAvaPanel;
   engine::Handle<::SettingPanel> SettingPanel;
   engine::Handle<LeaderBoardPanel> leaderBoardPanel;
+  engine::Handle<ProfilePanel> profilePanel;
+  engine::Handle<::AIInteractPanel> AIInteractPanel;
+  engine::Handle<::ConTactPanel> ConTactPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating

@@ -1,8 +1,11 @@
 #include "app/town/ScriptPointers.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/loop/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
@@ -33,23 +36,36 @@ void ScriptPointers::TapAt(engine::Engine& engine, engine::Vector2 point) {
   engine.Post([&input, id] { input.TouchUp(id); });
 }
 
+namespace {
+// Every active object of that name, in the order of the scene's trees.
+void CollectActive(engine::Transform& root, const std::string& name, std::vector<const engine::GameObject*>& found) {
+  const engine::GameObject* object = root.gameObject();
+  if (!object->activeInHierarchy() || object->IsPendingDestroy()) return;
+  if (object->Name() == name) found.push_back(object);
+  for (engine::Transform* child : root.children()) CollectActive(*child, name, found);
+}
+}  // namespace
+
+// Pooled objects share their template's name: the first of them the camera shows is tapped.
 bool ScriptPointers::TapObject(engine::Engine& engine, const std::string& name, std::string& problem) {
-  const engine::GameObject* object = engine.world().Find(name);
+  std::vector<const engine::GameObject*> objects;
+  for (engine::GameObject* root : engine.world().Roots()) CollectActive(*root->transform(), name, objects);
   const engine::Camera* camera = engine::Camera::main();
-  if (!object || !camera) {
-    problem = object ? "no main camera to see '" + name + "'" : "no active object named '" + name + "'";
+  if (objects.empty() || !camera) {
+    problem = objects.empty() ? "no active object named '" + name + "'" : "no main camera to see '" + name + "'";
     return false;
   }
-  const engine::Vector3 point = camera->WorldToScreenPoint(object->transform()->position());
-  const bool onScreen = point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f &&
-                        point.x < static_cast<float>(camera->pixelWidth()) &&
-                        point.y < static_cast<float>(camera->pixelHeight());
-  if (!onScreen) {
-    problem = "'" + name + "' is not on screen";
-    return false;
+  for (const engine::GameObject* object : objects) {
+    const engine::Vector3 point = camera->WorldToScreenPoint(object->transform()->position());
+    const bool onScreen = point.z > 0.0f && point.x >= 0.0f && point.y >= 0.0f &&
+                          point.x < static_cast<float>(camera->pixelWidth()) &&
+                          point.y < static_cast<float>(camera->pixelHeight());
+    if (!onScreen) continue;
+    TapAt(engine, {point.x, point.y});
+    return true;
   }
-  TapAt(engine, {point.x, point.y});
-  return true;
+  problem = "'" + name + "' is not on screen";
+  return false;
 }
 
 bool ScriptPointers::Press(engine::Engine& engine, const std::string& name, std::string& problem) {

@@ -88,7 +88,6 @@ std::vector<Key> FirstSave() {
           {"ChestOpened", 0},
           {"JobDone", 0},
           {"DistanceMove", 0.0f},
-          {"Time", 0.0f},
           {"FlagType", 255},
           {"ZodiacType", 255}};
 }
@@ -154,6 +153,9 @@ TEST_F(GameStartTest, AFirstStartSavesEveryProfileKeyInItsDefaultEncoding) {
   ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
   engine::SqliteSettingsStore store(StorePath());
   for (const Key& key : FirstSave()) ExpectStored(store, key);
+  const float played = store.GetFloat("Time", -1.0f);
+  EXPECT_GT(played, 0.0f) << "the seconds played in the town, counted every frame";
+  EXPECT_LE(played, 5.0f);
   EXPECT_TRUE(store.HasKey("HOME_ITEMS"));
   EXPECT_TRUE(store.HasKey("HOME_LAST_UNLOCK"));
 }

@@ -176,4 +176,16 @@ TEST_F(TapObjectScene, AnObjectOffScreenOrBehindTheCameraFailsTheLine) {
   EXPECT_EQ(Run("0 tap-object Box\n"), "script line 1: no main camera to see 'Box': 0 tap-object Box");
 }
 
+// Townsfolk out of one pool share a name; the first of them off screen used to fail the line.
+TEST_F(TapObjectScene, OfObjectsSharingANameTheFirstOnScreenIsTapped) {
+  PlaceBox({0, 0, -20});
+  const engine::GameObject* shown = PlaceBox({2, 1, 0});
+  EXPECT_EQ(Run("0 tap-object Box\n"), "");
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+  const engine::Vector2 at = engine::Input::GetTouch(0).position;
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0}), hit));
+  EXPECT_EQ(hit.collider->gameObject(), shown);
+}
+
 }  // namespace

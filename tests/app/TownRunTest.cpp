@@ -21,6 +21,8 @@
 
 #include "Scripts/Data/DateTimeText.h"
 #include "Scripts/Data/JobProgressText.h"
+#include "engine/render/Base64.h"
+#include "engine/render/PngCodec.h"
 #include "engine/store/SqliteSettingsStore.h"
 
 namespace {
@@ -1196,3 +1198,66 @@ TEST_F(TownRunTest, ATaxiRideLeftToRunOutPaysNothingAndTheNextComesLater) {
   const std::vector<std::string> events = EventNames(Trace());
   EXPECT_EQ(std::count(events.begin(), events.end(), "JobCompletionEvent"), 0);
 }
+
+namespace {
+
+// Stands a moment for the townsfolk to come out, then taps the first one the camera shows.
+constexpr const char* kTapAnAlly = "+4 tap-object Ally_Moving_SceneSource\n";
+
+// The settings store the run left behind.
+std::string StoredText(const std::string& file, const std::string& key) {
+  engine::SqliteSettingsStore store(file);
+  return store.GetString(key, "");
+}
+
+TEST_F(TownRunTest, ANameTypedInTheProfileIsStoredCleanAndShownOnTheHud) {
+  Write("script.txt", std::string(kChooseAvatar) +
+                          "+0.5 tap BtnProfile\n"
+                          "+0.2 tap BtnEditName\n"
+                          "+0.1 type InputName Mia Rose\n"
+                          "+0.1 probe InputName\n"
+                          "+0.2 tap TabFlag\n"
+                          "+0.2 tap Flag_Vietnam\n"
+                          "+0.2 tap TabProfile\n"
+                          "+0.2 tap BtnEditName\n"
+                          "+0.1 type InputName <b>Bo</b>\n"
+                          "+0.2 tap BtnCloseProfile\n"
+                          "+0.2 probe TextName\n"
+                          "+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::vector<std::string> names;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") names.push_back(record["text"]);
+  EXPECT_EQ(names, (std::vector<std::string>{"Mia Rose", "<b>Bo</b>"})) << "markup is shown as typed";
+  EXPECT_EQ(StoredText(Path("data/settings.db"), "NamePlayer"), "<b>Bo</b>");
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("FlagType", -1), 184) << "Vietnam, saved with the profile";
+}
+
+// A townsperson tapped on screen becomes a contact, portrait and all; the next start brings it back into town.
+TEST_F(TownRunTest, BefriendingATappedAllyStoresAContactWithItsPortrait) {
+  Write("script.txt", std::string(kChooseAvatar) + kTapAnAlly +
+                          "+0.3 tap BtnAddContact\n"
+                          "+0.5 tap BtnContacts\n"
+                          "+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  ASSERT_EQ(store.GetInt("contacts_Count", 0), 1);
+  const std::string name = store.GetString("contacts_0", "");
+  ASSERT_FALSE(name.empty());
+  EXPECT_FALSE(store.GetString("contacts_FlagId_" + name, "").empty()) << "a flag of the game";
+  const auto png = engine::Base64::Decode(store.GetString("contacts_Avatar_" + name, ""));
+  ASSERT_TRUE(png.has_value());
+  const engine::PngCodec::Decoded portrait = engine::PngCodec::Decode(*png, 256, 256);
+  ASSERT_TRUE(portrait.ok) << portrait.error;
+  EXPECT_EQ(portrait.image.width, 256);
+  EXPECT_EQ(portrait.image.height, 256);
+  bool rowShown = false;
+  for (const auto& record : Trace())
+    if (record["kind"] == "screen" && record["name"] == "ConTactPanel" && record["shown"] == true) rowShown = true;
+  EXPECT_TRUE(rowShown);
+}
+
+}  // namespace

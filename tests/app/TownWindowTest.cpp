@@ -286,4 +286,35 @@ TEST_F(WindowTownTest, TheDrivingHudMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("driving", shot));
 }
 
+TEST_F(WindowTownTest, TheProfileAndItsFlagsMatchTheirGoldenImages) {
+  const std::string profile = folder.File("profile.png");
+  const std::string flags = folder.File("profileflags.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 960x540 --script " +
+                    Script(kChooseAvatar + std::string("+0.5 tap BtnProfile\n+0.2 tap BtnEditName\n") +
+                           "+0.1 type InputName Mia Rose\n+0.5 screenshot " + profile +
+                           "\n+0.2 tap TabFlag\n+0.2 tap Flag_Vietnam\n+0.5 screenshot " + flags + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("profile", profile));
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("profileflags", flags));
+}
+
+// A tapped townsperson's popup, then the contact list with the portrait it took.
+TEST_F(WindowTownTest, TheAllyPopupAndTheContactListMatchTheirGoldenImages) {
+  const std::string popup = folder.File("allypopup.png");
+  const std::string contacts = folder.File("contacts.png");
+  ASSERT_EQ(
+      Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+          "--fast --seed 1 --screen 960x540 --script " +
+              Script(kChooseAvatar + std::string("+4 tap-object Ally_Moving_SceneSource\n+0.6 screenshot ") + popup +
+                     "\n+0.1 tap BtnAddContact\n+0.5 tap BtnContacts\n+0.5 screenshot " + contacts + "\n+0.5 quit\n")),
+      0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("allypopup", popup));
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("contacts", contacts));
+}
+
 }  // namespace

@@ -34,8 +34,12 @@
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/ShopPrefabs.h"
+#include "screens/contacts/AIInteractPanel.h"
+#include "screens/contacts/ConTactPanel.h"
+#include "screens/contacts/ContactItem.h"
 #include "screens/leaderboard/LeaderBoardPanel.h"
 #include "screens/network/NetworkErrorPanel.h"
+#include "screens/profile/ProfilePanel.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
 #include "support/EngineFixture.h"
@@ -487,6 +491,33 @@ void ExpectTiles(const std::vector<engine::Handle<Tile>>& tiles, const char* kin
     EXPECT_TRUE(tile->itemImg && tile->glow && tile->videoIcon && tile->DiamondHolder && tile->DollarHolder &&
                 tile->LockIcon && tile->DollarText && tile->DiamondText && tile->adcountText && tile->CupText);
   }
+}
+
+TEST_F(GameStartScenesTest, TheProfileAndTheContactScreensAreWiredAndOpenFromTheHud) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  const ProfilePanel* profile = hub->profilePanel.Get();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_TRUE(profile->tTimeSpent && profile->tRanking && profile->tDistance && profile->tChestOpened &&
+              profile->tGarbageRemoved && profile->tJobDone && profile->inputField);
+  EXPECT_EQ(profile->bar.size(), EnumTraits<TabProfile>::Count());
+  EXPECT_EQ(profile->flagItems.size(), EnumTraits<FlagType>::Count());
+  EXPECT_EQ(profile->zodiacs.size(), EnumTraits<ZodiacType>::Count());
+  const AIInteractPanel* popup = hub->AIInteractPanel.Get();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->hangOutButton && popup->stopHangOutButton && popup->warningText);
+  ConTactPanel* contacts = hub->ConTactPanel.Get();
+  ASSERT_NE(contacts, nullptr);
+  ASSERT_TRUE(contacts->ContactItemPrefab && contacts->ContactItemParent);
+  const ContactItem* row = contacts->ContactItemPrefab->GetComponent<ContactItem>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->NationImage && row->NameText && row->RemoveButton && row->AvatarImage && row->HangOutButton);
+  hub->InGamePanel->OpenProfilePanel();
+  EXPECT_TRUE(profile->IsVisible());
+  hub->InGamePanel->OnConTactPanel();
+  EXPECT_TRUE(contacts->IsVisible());
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -16,9 +16,9 @@
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "Scripts/GameManger/UIManager.h"
-#include "Scripts/Player/GunForPlayer.h"
 #include "Scripts/Jobs/Dancer/DancerMissionData.h"
 #include "Scripts/Jobs/Dancer/DancerMissionManager.h"
+#include "Scripts/Player/GunForPlayer.h"
 #include "Scripts/Player/Player.h"
 #include "Scripts/Player/PlayerGun.h"
 #include "core/Runtime/EventManager/EventManager.h"
@@ -31,6 +31,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/ui/Joystick.h"
+#include "jobs/board/LeftBar.h"
 
 namespace {
 
@@ -443,4 +444,29 @@ void InGamePanel::OpenLeaderBoard() {
   }
   leaderboard->ShowLeaderBoard();
   HideInteractPanel();
+}
+
+void InGamePanel::OpenProfilePanel() {
+  const UIManager* hub = UIManager::Instance();
+  ProfilePanel* profileScreen = hub ? hub->profilePanel.Get() : nullptr;
+  if (!profileScreen) {
+    engine::Log::Warning("InGamePanel: no profile screen in the town; nothing opens");
+    return;
+  }
+  profileScreen->Open();
+  if (PlayerProfile* profile = Profile()) profile->SetNotyfi(true);
+  for (LeftBar* side : engine::World::Current().FindAll<LeftBar>())
+    if (engine::GameObject* badge = side->notify.Get()) badge->SetActive(false);
+}
+
+void InGamePanel::OnConTactPanel() {
+  Click();
+  const UIManager* hub = UIManager::Instance();
+  ::ConTactPanel* contacts = hub ? hub->ConTactPanel.Get() : nullptr;
+  if (!contacts) {
+    engine::Log::Warning("InGamePanel: no contact list in the town; nothing opens");
+    return;
+  }
+  HideInteractPanel();
+  contacts->SetInfo();
 }

@@ -119,6 +119,9 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   // Opens the settings over the HUD, which stays as it is.
   void OnSettingPanel();
   void OpenLeaderBoard();
+  // The profile screen; seeing it clears the side bar's badge.
+  void OpenProfilePanel();
+  void OnConTactPanel();
   // The take-job button on a dance stage: the HUD and the clock make way, the
   // avatar stands and dances, and the show starts. Nothing changes while no
   // show can start.
