@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/CarControlsPrefab.h"
+#include "scenes/CashierScreenPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/DanceScreenPrefab.h"
@@ -79,6 +80,8 @@ UIManager* HudPrefab::Add(engine::World& world) {
   SettingPrefab::Add(world, *hub, *canvas);
   SelectAvaPrefab::Add(world, *hub, *canvas, ContentAsset::Of(engine::Resources::Current()).sprites.get());
   LeaderboardPrefab::Add(world, *hub, *canvas);
+  CashierScreenPrefab::AddTakeJob(world, *hub, *canvas);
+  CashierScreenPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 
