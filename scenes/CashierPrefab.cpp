@@ -49,23 +49,28 @@ CashierManager* CashierPrefab::Add(engine::World& world, const TownLayout& layou
   return manager;
 }
 
-// The stand point shows only while the job is offered; the counter is where the queue's head is served.
+// The stand point's trigger shows only while the job is offered; the marker itself stays, for the
+// guide line and the customers at the slots to face. The counter is where the queue's head is served.
 void CashierPrefab::AddTriggers(engine::World& world, const TownLayout& layout, CashierManager& manager) {
   const TownLayout::CashierShop& shop = layout.cashierShop;
-  for (const std::string& name : {shop.stand, shop.counter}) {
-    engine::GameObject* object = world.Find(name);
-    const TownLayout::Marker* marker = layout.FindMarker(name);
-    if (!object || !marker) continue;  // the content check names what is missing
-    auto* box = object->AddComponent<engine::BoxCollider>();
-    box->SetSize(marker->size);
-    box->SetCenter({0.0f, marker->size.y * 0.5f, 0.0f});
-    box->SetIsTrigger(true);
-    if (name != shop.stand) continue;
-    object->AddComponent<PointPlayerStandingCashier>();
-    manager.standPoint = object;
-    manager.lookat = object->transform();
-    object->SetActive(false);
+  engine::GameObject* stand = world.Find(shop.stand);
+  if (stand) {
+    engine::GameObject* trigger = world.CreateObject(kStandTriggerName, stand->transform());
+    AddTrigger(*trigger, layout.FindMarker(shop.stand));
+    trigger->AddComponent<PointPlayerStandingCashier>();
+    trigger->SetActive(false);
+    manager.standPoint = trigger;
+    manager.lookat = stand->transform();
   }
+  if (engine::GameObject* counter = world.Find(shop.counter)) AddTrigger(*counter, layout.FindMarker(shop.counter));
+}
+
+void CashierPrefab::AddTrigger(engine::GameObject& object, const TownLayout::Marker* marker) {
+  if (!marker) return;  // the content check names what is missing
+  auto* box = object.AddComponent<engine::BoxCollider>();
+  box->SetSize(marker->size);
+  box->SetCenter({0.0f, marker->size.y * 0.5f, 0.0f});
+  box->SetIsTrigger(true);
 }
 
 void CashierPrefab::AddShelves(const TownLayout& layout, CashierManager& manager) {

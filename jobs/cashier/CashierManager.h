@@ -44,7 +44,7 @@ class CashierManager : public ZorvGame::Core::Runtime::Singleton::Singleton<Cash
   float timegotoCashier = 4.0f;  // seconds from the last spawn to the walk to the counter
   bool isMissionActive = false;
   engine::Handle<engine::ParticleSystem> pickupEffect;
-  engine::Handle<engine::GameObject> standPoint;  // the stand point's object, with its trigger
+  engine::Handle<engine::GameObject> standPoint;  // the stand point's take-job trigger, on while the job is offered
   engine::Handle<CashierPanel> checkout;
   engine::Handle<TakeJobCashier> takeJobCashier;
 

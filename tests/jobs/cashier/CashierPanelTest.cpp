@@ -216,6 +216,16 @@ INSTANTIATE_TEST_SUITE_P(Cancels, CashierPanelCancelTest,
                          ::testing::Values(CancelCase{"CloseButton", true}, CancelCase{"AnotherJob", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CashierPanelTest, ABasketSettledWithNobodyAtTheTillStillMovesOn) {
+  OpenCheckout();
+  manager->HideAllBot();
+  TypeTotal();
+  EXPECT_EQ(panel->totalClientCount, 1);
+  log.Clear();
+  Run(11.2);
+  EXPECT_EQ(Logged("Selected Mission ID: 1, Salary: 50"), 2) << "the next basket timed out and a third is shown";
+}
+
 TEST_F(CashierPanelTest, NoMissionRowsShowNoBasket) {
   missions.rawCashierMissonDatas.clear();
   OpenCheckout();
