@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/CameraRigPrefab.h"
 #include "scenes/CarControlsPrefab.h"
+#include "scenes/CashierScreenPrefab.h"
 #include "scenes/ClockPanelPrefab.h"
 #include "scenes/ContactsPrefab.h"
 #include "scenes/ContentAsset.h"
@@ -83,6 +84,8 @@ UIManager* HudPrefab::Add(engine::World& world) {
   LeaderboardPrefab::Add(world, *hub, *canvas);
   ProfilePrefab::Add(world, *hub, *canvas);
   ContactsPrefab::Add(world, *hub, *canvas);
+  CashierScreenPrefab::AddTakeJob(world, *hub, *canvas);
+  CashierScreenPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 

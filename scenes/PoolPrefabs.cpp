@@ -14,6 +14,7 @@
 #include "scenes/PolicePrefab.h"
 #include "engine/ui/Text.h"
 #include "scenes/CarPrefabs.h"
+#include "scenes/CashierPrefab.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/DanceScreenPrefab.h"
 #include "scenes/OutfitPrefabs.h"
@@ -89,7 +90,7 @@ void PoolPrefabs::AddPoolManager(engine::World& world) {
 }
 
 void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) {
-  pool.botPrefab = Prefab<BotCashier>(resources, "BotCashier");
+  pool.botPrefab = CashierPrefab::AddCustomerTemplate(resources);
   pool.BotCustomer = Customer(resources);
   pool.botDancer = Spectator(resources);
   AllyPrefabs::Register(resources, pool);

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Resources.h"
 #include "scenes/CameraRigPrefab.h"
+#include "scenes/CashierPrefab.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/DancePrefab.h"
 #include "scenes/HousePrefabs.h"
@@ -50,6 +51,7 @@ void TownScene::Build(engine::World& world) {
   AddPlayer(world, resources, layout);
   MapPrefab::Add(world, layout);
   PolicePrefab::Add(world, layout);
+  CashierPrefab::Add(world, layout);
 }
 
 // The avatar at the player's spawn, set up by the game controller once the town has started.

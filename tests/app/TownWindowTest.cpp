@@ -317,4 +317,21 @@ TEST_F(WindowTownTest, TheAllyPopupAndTheContactListMatchTheirGoldenImages) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("contacts", contacts));
 }
 
+// At the till with the first basket on the checkout and two digits typed.
+TEST_F(WindowTownTest, TheCheckoutMatchesItsGoldenImage) {
+  const std::string shot = folder.File("checkout.png");
+  const std::string script = std::string(kChooseAvatar) +
+                             "2 tap BtnJobs\n+0.5 tap JobItem_Cashier\n+0.3 tap BtnCloseJobPanel\n"
+                             "+0.5 walk-to PointPlayerStandingCashier within 60\n+0.3 tap BtnTakeJobCashier\n"
+                             "+0 wait screen name=CashierPanel shown=true within 60\n+1 tap Key4\n+0.1 tap Key2\n"
+                             "+0.5 screenshot " +
+                             shot + "\n+0.5 quit\n";
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 3 --screen 960x540 --script " + Script(script)),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("checkout", shot));
+}
+
 }  // namespace
