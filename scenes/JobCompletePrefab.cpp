@@ -11,8 +11,6 @@
 #include "scenes/UiWidgets.h"
 
 namespace {
-constexpr engine::Color kShadeColour{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr engine::Color kWindowColour{0.13f, 0.17f, 0.26f, 0.97f};
 constexpr engine::Color kBarColour{0.08f, 0.09f, 0.12f, 1.0f};
 constexpr engine::Color kFillColour{0.36f, 0.82f, 0.38f, 1.0f};
 constexpr engine::Color kSalaryColour{1.0f, 0.82f, 0.2f, 1.0f};
@@ -33,16 +31,18 @@ engine::Text* WhiteLabel(engine::World& world, const char* name, engine::Transfo
 // Drawn over the rest of the HUD, so it takes every finger while it is open. Its
 // panel stays active while hidden, so it hears the next completion.
 JobCompletePanel* JobCompletePrefab::Add(engine::World& world, UIManager& hub, engine::GameObject& canvas) {
-  engine::GameObject* object = UiWidgets::Stretched(world, kPanelName, *canvas.transform());
-  object->AddComponent<engine::Image>()->color = kShadeColour;
-  auto* screen = object->AddComponent<ZorvGame::UI::UIPanel>();
-  screen->useBackground = false;
-  screen->startHidden = true;
-  auto* panel = object->AddComponent<JobCompletePanel>();
-  engine::Transform& window =
-      *UiWidgets::Image(world, "CompleteWindow", *object->transform(), {{0.5f, 0.5f}, {}, kWindowSize}, kWindowColour)
-           ->transform();
-  WhiteLabel(world, "CompleteHeading", window, {{0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 80.0f}}, "Job Complete!", 60);
+  const UiWidgets::ScreenParts screen =
+      UiWidgets::Screen(world, kPanelName, *canvas.transform(),
+                        {.windowName = "CompleteWindow",
+                         .windowSize = kWindowSize,
+                         .shadeColour = {0.0f, 0.0f, 0.0f, 0.55f},
+                         .windowColour = {0.13f, 0.17f, 0.26f, 0.97f},
+                         .titleName = "CompleteHeading",
+                         .titlePlace = {{0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 80.0f}},
+                         .title = "Job Complete!",
+                         .titleFontSize = 60});
+  auto* panel = screen.object->AddComponent<JobCompletePanel>();
+  engine::Transform& window = *screen.window->transform();
   panel->currentJobIcon = UiWidgets::Image(world, "CompleteIcon", window,
                                            {{0.5f, 1.0f}, {0.0f, -120.0f}, {150.0f, 150.0f}}, engine::Color::White());
   panel->currentJobIcon->raycastTarget = false;

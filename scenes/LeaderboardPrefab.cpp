@@ -16,8 +16,6 @@
 #include "screens/leaderboard/LeaderBoardPanel.h"
 
 namespace {
-constexpr engine::Color kShadeColour{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr engine::Color kWindowColour{0.13f, 0.17f, 0.26f, 0.96f};
 constexpr engine::Color kListColour{0.08f, 0.1f, 0.16f, 1.0f};
 constexpr engine::Color kRowColour{0.23f, 0.3f, 0.44f, 1.0f};
 constexpr engine::Color kPlayerColour{0.36f, 0.82f, 0.38f, 0.55f};
@@ -61,22 +59,19 @@ LeaderBoardPanel* LeaderboardPrefab::Add(engine::World& world, UIManager& hub, e
 // active when hidden: its list goes on following the cups after the first opening.
 LeaderBoardPanel* LeaderboardPrefab::AddPanel(engine::World& world, engine::GameObject& canvas,
                                               LeaderBoardManager& manager) {
-  engine::GameObject* object = UiWidgets::Stretched(world, kPanelName, *canvas.transform());
-  object->AddComponent<engine::Image>()->color = kShadeColour;
-  auto* screen = object->AddComponent<ZorvGame::UI::UIPanel>();
-  screen->useBackground = false;
-  screen->startHidden = true;
-  auto* panel = object->AddComponent<LeaderBoardPanel>();
+  const UiWidgets::ScreenParts screen =
+      UiWidgets::Screen(world, kPanelName, *canvas.transform(),
+                        {.windowName = "LeaderboardWindow",
+                         .windowSize = kWindowSize,
+                         .titleName = "LeaderboardTitle",
+                         .titlePlace = {{0.0f, 1.0f}, {40.0f, -30.0f}, {600.0f, 80.0f}},
+                         .title = "Leaderboard",
+                         .safeAreaName = "LeaderboardSafeArea"});
+  screen.window->raycastTarget = false;
+  auto* panel = screen.object->AddComponent<LeaderBoardPanel>();
   panel->leaderboardManager = &manager;
-  screen->onInAnimationStart.AddListener(panel, &LeaderBoardPanel::OnInAnimationStart);
-  engine::GameObject* safe = UiWidgets::Stretched(world, "LeaderboardSafeArea", *object->transform());
-  safe->AddComponent<engine::SafeAreaFitter>();
-  engine::Transform& window =
-      *Decoration(world, "LeaderboardWindow", *safe->transform(), {{0.5f, 0.5f}, {}, kWindowSize}, kWindowColour)
-           ->transform();
-  engine::Text* title =
-      WhiteLabel(world, "LeaderboardTitle", window, {{0.0f, 1.0f}, {40.0f, -30.0f}, {600.0f, 80.0f}}, 56);
-  title->text = "Leaderboard";
+  screen.panel->onInAnimationStart.AddListener(panel, &LeaderBoardPanel::OnInAnimationStart);
+  engine::Transform& window = *screen.window->transform();
   panel->txtRank = WhiteLabel(world, "LeaderboardRank", window, {{0.5f, 1.0f}, {140.0f, -40.0f}, {300.0f, 64.0f}}, 48);
   engine::Button* close = UiWidgets::Button(world, kCloseButtonName, window,
                                             {{1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 90.0f}}, kCloseColour, "X");
