@@ -19,13 +19,6 @@ constexpr engine::Color kClaimX3Colour{1.0f, 0.7f, 0.2f, 1.0f};
 constexpr engine::Vector2 kWindowSize{1000.0f, 720.0f};
 constexpr engine::Vector2 kBarSize{760.0f, 44.0f};
 constexpr engine::Vector2 kButtonSize{320.0f, 120.0f};
-
-engine::Text* WhiteLabel(engine::World& world, const char* name, engine::Transform& parent,
-                         const UiWidgets::Place& place, const char* text, int fontSize) {
-  engine::Text* label = UiWidgets::Label(world, name, parent, place, text, fontSize);
-  label->color = engine::Color::White();
-  return label;
-}
 }  // namespace
 
 // Drawn over the rest of the HUD, so it takes every finger while it is open. Its
@@ -47,14 +40,14 @@ JobCompletePanel* JobCompletePrefab::Add(engine::World& world, UIManager& hub, e
                                            {{0.5f, 1.0f}, {0.0f, -120.0f}, {150.0f, 150.0f}}, engine::Color::White());
   panel->currentJobIcon->raycastTarget = false;
   panel->currentJobTitleText =
-      WhiteLabel(world, "CompleteTitle", window, {{0.5f, 1.0f}, {0.0f, -285.0f}, {800.0f, 60.0f}}, "", 44);
+      UiWidgets::Label(world, "CompleteTitle", window, {{0.5f, 1.0f}, {0.0f, -285.0f}, {800.0f, 60.0f}}, "", 44);
   panel->currentMissonSalaryText =
-      WhiteLabel(world, "CompleteSalary", window, {{0.5f, 1.0f}, {0.0f, -350.0f}, {800.0f, 70.0f}}, "", 56);
+      UiWidgets::Label(world, "CompleteSalary", window, {{0.5f, 1.0f}, {0.0f, -350.0f}, {800.0f, 70.0f}}, "", 56);
   panel->currentMissonSalaryText->color = kSalaryColour;
   panel->currentLevelText =
-      WhiteLabel(world, "CompleteLevel", window, {{0.0f, 0.0f}, {20.0f, 210.0f}, {90.0f, 60.0f}}, "", 40);
+      UiWidgets::Label(world, "CompleteLevel", window, {{0.0f, 0.0f}, {20.0f, 210.0f}, {90.0f, 60.0f}}, "", 40);
   panel->NextLevelText =
-      WhiteLabel(world, "CompleteNextLevel", window, {{1.0f, 0.0f}, {-20.0f, 210.0f}, {90.0f, 60.0f}}, "", 40);
+      UiWidgets::Label(world, "CompleteNextLevel", window, {{1.0f, 0.0f}, {-20.0f, 210.0f}, {90.0f, 60.0f}}, "", 40);
   engine::Image* bar =
       UiWidgets::Image(world, "CompleteExpBar", window, {{0.5f, 0.0f}, {0.0f, 218.0f}, kBarSize}, kBarColour);
   bar->raycastTarget = false;

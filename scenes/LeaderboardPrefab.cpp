@@ -35,13 +35,6 @@ engine::Image* Decoration(engine::World& world, const std::string& name, engine:
   image->raycastTarget = false;
   return image;
 }
-
-engine::Text* WhiteLabel(engine::World& world, const std::string& name, engine::Transform& parent,
-                         const UiWidgets::Place& place, int fontSize) {
-  engine::Text* label = UiWidgets::Label(world, name, parent, place, "", fontSize);
-  label->color = engine::Color::White();
-  return label;
-}
 }  // namespace
 
 LeaderBoardPanel* LeaderboardPrefab::Add(engine::World& world, UIManager& hub, engine::GameObject& canvas) {
@@ -72,7 +65,8 @@ LeaderBoardPanel* LeaderboardPrefab::AddPanel(engine::World& world, engine::Game
   panel->leaderboardManager = &manager;
   screen.panel->onInAnimationStart.AddListener(panel, &LeaderBoardPanel::OnInAnimationStart);
   engine::Transform& window = *screen.window->transform();
-  panel->txtRank = WhiteLabel(world, "LeaderboardRank", window, {{0.5f, 1.0f}, {140.0f, -40.0f}, {300.0f, 64.0f}}, 48);
+  panel->txtRank =
+      UiWidgets::Label(world, "LeaderboardRank", window, {{0.5f, 1.0f}, {140.0f, -40.0f}, {300.0f, 64.0f}}, "", 48);
   engine::Button* close = UiWidgets::Button(world, kCloseButtonName, window,
                                             {{1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 90.0f}}, kCloseColour, "X");
   close->onClick.AddListener(panel, &LeaderBoardPanel::Close);
@@ -115,7 +109,8 @@ LeaderBoardItem* LeaderboardPrefab::AddRow(engine::World& world, engine::Transfo
   const std::string prefix = name;
   item->playerIndicator =
       Decoration(world, prefix + "PlayerIndicator", parent, {{0.5f, 0.5f}, {}, {kRowWidth, kRowHeight}}, kPlayerColour);
-  item->rankText = WhiteLabel(world, prefix + "RankText", parent, {{0.0f, 0.5f}, {20.0f, 0.0f}, {120.0f, 70.0f}}, 44);
+  item->rankText =
+      UiWidgets::Label(world, prefix + "RankText", parent, {{0.0f, 0.5f}, {20.0f, 0.0f}, {120.0f, 70.0f}}, "", 44);
   item->Rank1Image =
       Decoration(world, prefix + "Medal1", parent, {{0.0f, 0.5f}, {40.0f, 0.0f}, {80.0f, 80.0f}}, kGoldColour);
   item->Rank2Image =
@@ -125,11 +120,12 @@ LeaderBoardItem* LeaderboardPrefab::AddRow(engine::World& world, engine::Transfo
   item->nationImage = Decoration(world, prefix + "Flag", parent, {{0.0f, 0.5f}, {160.0f, 0.0f}, {100.0f, 64.0f}},
                                  engine::Color::White());
   engine::Text* shownName =
-      WhiteLabel(world, prefix + "Name", parent, {{0.0f, 0.5f}, {290.0f, 0.0f}, {500.0f, 70.0f}}, 44);
+      UiWidgets::Label(world, prefix + "Name", parent, {{0.0f, 0.5f}, {290.0f, 0.0f}, {500.0f, 70.0f}}, "", 44);
   shownName->richText = false;  // a stored name is shown as stored
   item->nameText = shownName;
   Decoration(world, prefix + "CupIcon", parent, {{1.0f, 0.5f}, {-220.0f, 0.0f}, {56.0f, 56.0f}}, kCupColour);
-  item->cupPointText = WhiteLabel(world, prefix + "Cups", parent, {{1.0f, 0.5f}, {-20.0f, 0.0f}, {190.0f, 70.0f}}, 44);
+  item->cupPointText =
+      UiWidgets::Label(world, prefix + "Cups", parent, {{1.0f, 0.5f}, {-20.0f, 0.0f}, {190.0f, 70.0f}}, "", 44);
   return item;
 }
 

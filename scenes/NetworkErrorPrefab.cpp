@@ -14,13 +14,6 @@
 namespace {
 constexpr engine::Color kWarningColour{0.95f, 0.35f, 0.3f, 1.0f};
 constexpr engine::Vector2 kWindowSize{900.0f, 420.0f};
-
-engine::Text* WhiteLabel(engine::World& world, const char* name, engine::Transform& parent,
-                         const UiWidgets::Place& place, const char* text, int fontSize) {
-  engine::Text* label = UiWidgets::Label(world, name, parent, place, text, fontSize);
-  label->color = engine::Color::White();
-  return label;
-}
 }  // namespace
 
 // The whole screen is the button, so a tap anywhere closes it.
@@ -44,9 +37,10 @@ NetworkErrorPanel* NetworkErrorPrefab::Add(engine::World& world, UIManager& hub,
   screen.object->AddComponent<engine::Button>()->onClick.AddListener(panel, &NetworkErrorPanel::OnTap);
   screen.window->raycastTarget = false;
   engine::Transform& inside = *screen.window->transform();
-  WhiteLabel(world, "NetworkErrorText", inside, {{0.5f, 0.5f}, {0.0f, -10.0f}, {800.0f, 120.0f}},
-             "Please check your connection and try again.", 38);
-  WhiteLabel(world, "NetworkErrorHint", inside, {{0.5f, 0.0f}, {0.0f, 40.0f}, {800.0f, 60.0f}}, "Tap to close", 32);
+  UiWidgets::Label(world, "NetworkErrorText", inside, {{0.5f, 0.5f}, {0.0f, -10.0f}, {800.0f, 120.0f}},
+                   "Please check your connection and try again.", 38);
+  UiWidgets::Label(world, "NetworkErrorHint", inside, {{0.5f, 0.0f}, {0.0f, 40.0f}, {800.0f, 60.0f}}, "Tap to close",
+                   32);
   hub.NetworkErrorPanel = panel;
   hub.otherScreens.emplace_back(panel);
   return panel;
