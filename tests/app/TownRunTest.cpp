@@ -165,6 +165,63 @@ TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
                                  }));
 }
 
+// The probes of one run of the object with this name, in order.
+std::vector<nlohmann::json> Probes(const std::vector<nlohmann::json>& trace, const std::string& name) {
+  std::vector<nlohmann::json> found;
+  for (const auto& record : trace)
+    if (record["kind"] == "probe" && record["name"] == name) found.push_back(record);
+  return found;
+}
+
+void ExpectNear(const nlohmann::json& point, const nlohmann::json& expected, const std::string& what) {
+  ASSERT_EQ(point.size(), 3u) << what;
+  for (std::size_t axis = 0; axis < 3; ++axis)
+    EXPECT_NEAR(point[axis].get<double>(), expected[axis].get<double>(), 0.01) << what << " axis " << axis;
+}
+
+// The dance job's first mission with this seed leads to the Arcade stage: the avatar's guide line runs from
+// just above its feet to just above the stage's pad, and goes once the job is over, however it ends.
+TEST_F(TownRunTest, TheDancersGuideLineRunsFromTheAvatarToTheStageUntilTheJobEnds) {
+  struct Case {
+    const char* name;
+    std::string ending;
+  };
+  const std::vector<Case> cases = {
+      {"PickingTheRowAgain", "+0.1 tap JobItem_Dancer\n+0 wait event name=JobEvent type=None within 5\n"},
+      {"TakingAnotherJob", "+0.1 tap JobItem_Driver\n+0 wait event name=JobEvent type=Driver within 5\n"},
+      {"TheTravelTimeRunningOut", "+0.1 tap BtnCloseJobPanel\n+0 wait event name=DanceJobEndedEvent within 125\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Path("data"));  // each run a new player's
+    Write("script.txt", std::string(kChooseAvatar) +
+                            "2 tap BtnJobs\n"
+                            "+0 wait screen name=JobPanel shown=true within 5\n"
+                            "+0.5 tap JobItem_Dancer\n"
+                            "+0 wait event name=JobEvent type=Dancer within 5\n"
+                            "+0.1 probe GuideLine\n"
+                            "+0 probe Player\n"
+                            "+0 probe DanceStageArcade\n" +
+                            c.ending + "+0.1 probe GuideLine\n+0.5 quit\n");
+    ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
+        << Stderr();
+    const std::vector<nlohmann::json> trace = Trace();
+    const std::vector<nlohmann::json> line = Probes(trace, "GuideLine");
+    const std::vector<nlohmann::json> avatar = Probes(trace, "Player");
+    const std::vector<nlohmann::json> stage = Probes(trace, "DanceStageArcade");
+    ASSERT_EQ(line.size(), 2u);
+    ASSERT_EQ(avatar.size(), 1u);
+    ASSERT_EQ(stage.size(), 1u);
+    EXPECT_EQ(line[0]["active"], true);
+    ASSERT_EQ(line[0]["line"].size(), 2u);
+    const nlohmann::json feet = avatar[0]["position"];
+    const nlohmann::json pad = stage[0]["position"];
+    ExpectNear(line[0]["line"][0], {feet[0], feet[1].get<double>() + 0.05, feet[2]}, "start");
+    ExpectNear(line[0]["line"][1], {pad[0], pad[1].get<double>() + 0.05, pad[2]}, "end");
+    EXPECT_EQ(line[1]["active"], false);
+  }
+}
+
 TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
   Write("drag.txt",
         "0 wait scene index=1 within 10\n+0.1 tap BtnConfirmAvatar\n+0.5 probe CameraRig\n+0 tap-object Office4\n+0.5 "
