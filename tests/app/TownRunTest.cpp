@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -391,16 +392,22 @@ struct Signalled {
   int status = 0;
 };
 constexpr const char* kLongerThanAnyTestRun = "100000";  // game seconds; a fast run takes about a minute
-Signalled SignalARunningTown(const std::string& data, const std::string& stderrFile, int signal) {
+// The same with the run's own options (its trace goes to the pipe) and the trace line to send the signal on.
+Signalled SignalARunningTown(std::vector<std::string> args, const std::string& stderrFile, int signal,
+                             const std::function<bool(const nlohmann::json&)>& sendOn) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return {};
+  args.insert(args.begin(), TOWN_BINARY);
+  args.insert(args.end(), {"--trace", "/dev/stdout"});
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(pipeEnds[1], STDOUT_FILENO);
     ::close(pipeEnds[0]);
     if (!std::freopen(stderrFile.c_str(), "w", stderr)) std::_Exit(126);
-    ::execl(TOWN_BINARY, TOWN_BINARY, "--headless", "--fast", "--seconds", kLongerThanAnyTestRun, "--data",
-            data.c_str(), "--trace", "/dev/stdout", static_cast<char*>(nullptr));
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execv(TOWN_BINARY, argv.data());
     std::_Exit(127);
   }
   ::close(pipeEnds[1]);
@@ -416,11 +423,18 @@ Signalled SignalARunningTown(const std::string& data, const std::string& stderrF
     const nlohmann::json record = nlohmann::json::parse(line);
     line.clear();
     if (sent) run.after.push_back(record);
-    if (!sent && record["kind"] == "scene" && record["index"] == 1) sent = ::kill(child, signal) == 0;
+    if (!sent && sendOn(record)) sent = ::kill(child, signal) == 0;
   }
   std::fclose(in);
   ::waitpid(child, &run.status, 0);
   return run;
+}
+
+// Signalled once the trace shows the town loaded.
+Signalled SignalARunningTown(const std::string& data, const std::string& stderrFile, int signal) {
+  return SignalARunningTown(
+      {"--headless", "--fast", "--seconds", kLongerThanAnyTestRun, "--data", data}, stderrFile, signal,
+      [](const nlohmann::json& record) { return record["kind"] == "scene" && record["index"] == 1; });
 }
 
 TEST_F(TownRunTest, AClosedTerminalSavesAndQuitsLikeATermination) {
@@ -962,6 +976,49 @@ TEST_F(TownHouseRunTest, WalkingOntoAPadWithTheGoldBuildsItsPieceOnceAndTheNextS
   EXPECT_TRUE(probes[kNextPad]["active"]);
   engine::SqliteSettingsStore store(Path("data/settings.db"));
   EXPECT_EQ(store.GetInt("Gold"), 1000 - kPrice) << "paid once";
+}
+
+// Killed at points of the build on the first pad: as its gold is taken, as the gold and the piece are stored,
+// and once the build is told. Reopened, the save and the town hold all of the build or none of it.
+TEST_F(TownHouseRunTest, AKillDuringTheBuildKeepsAllOfItOrNoneOfItWhenReopened) {
+  struct Case {
+    const char* name;
+    const char* kind;
+    const char* field;
+    std::string value;
+    bool mustHoldTheBuild;
+  };
+  const std::vector<Case> cases = {
+      {"AsTheGoldIsTaken", "event", "name", "GoldEvent", false},
+      {"AsTheGoldIsStored", "store", "key", "Gold", false},
+      {"AsThePieceIsStored", "store", "key", "HOME_ITEMS", false},
+      {"OnceTheBuildIsTold", "event", "name", "BuildHomeEvent", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Path("data"));
+    Seed(1000);
+    Write("walk.txt", std::string("0 wait scene index=1 within 10\n+1 walk-to ") + kPad + " within 40\n+5 quit\n");
+    bool taken = false;  // the gold is told as the town starts too: the build begins where it drops by the price
+    const Signalled run = SignalARunningTown(
+        {"--headless", "--fast", "--seed", "1", "--script", Path("walk.txt"), "--data", Path("data")},
+        Path("stderr.txt"), SIGKILL, [&](const nlohmann::json& record) {
+          taken =
+              taken || (record["kind"] == "event" && record["name"] == "GoldEvent" && record["Gold"] == 1000 - kPrice);
+          return taken && record["kind"] == c.kind && record[c.field] == c.value;
+        });
+    ASSERT_TRUE(WIFSIGNALED(run.status)) << "the run ended before the kill: " << Stderr();
+    Play(false);
+    EXPECT_EQ(Builds(), 0);
+    auto probes = Probes();
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    const bool built = store.GetString("HOME_ITEMS").substr(0, 2) == "1,";
+    EXPECT_TRUE(built || !c.mustHoldTheBuild) << "the build was told after it was stored";
+    EXPECT_EQ(store.GetInt("Gold"), built ? 1000 - kPrice : 1000);
+    EXPECT_EQ(store.GetInt("BuildFloor1House1"), built ? 1 : 0);
+    EXPECT_EQ(probes[kPad]["active"], !built);
+    EXPECT_EQ(probes[kNextPad]["active"], built);
+  }
 }
 
 TEST_F(TownHouseRunTest, WalkingOntoAPadWithTooLittleGoldBuildsNothing) {
