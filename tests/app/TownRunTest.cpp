@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Data/DateTimeText.h"
+#include "Scripts/Data/Enums/DanceStage.h"
 #include "Scripts/Data/JobProgressText.h"
 #include "engine/store/SqliteSettingsStore.h"
 
@@ -155,10 +156,9 @@ TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
                                      "screen Bottom hidden",
                                      "event JobEvent Police",
                                      "probe Border_Police on",
-                                     "probe GuideLine off",  // no police mission leads it anywhere yet
+                                     "probe GuideLine on",  // the police mission leads it to its place
                                      "probe MissionHolder on",
                                      "event JobEvent None",
-                                     "warning JobManager: no manager for Police; its mission is not cancelled",
                                      "warning Unhandled JobType: None",
                                      "probe Border_Police off",
                                      "screen JobPanel hidden",
@@ -180,8 +180,8 @@ void ExpectNear(const nlohmann::json& point, const nlohmann::json& expected, con
     EXPECT_NEAR(point[axis].get<double>(), expected[axis].get<double>(), 0.01) << what << " axis " << axis;
 }
 
-// The dance job's first mission with this seed leads to the Arcade stage: the avatar's guide line runs from
-// just above its feet to just above the stage's pad, and goes once the job is over, however it ends.
+// The avatar's guide line runs from just above its feet to just above the pad of the stage the dance job's first
+// mission names, and goes once the job is over, however it ends.
 TEST_F(TownRunTest, TheDancersGuideLineRunsFromTheAvatarToTheStageUntilTheJobEnds) {
   struct Case {
     const char* name;
@@ -190,8 +190,12 @@ TEST_F(TownRunTest, TheDancersGuideLineRunsFromTheAvatarToTheStageUntilTheJobEnd
   const std::vector<Case> cases = {
       {"PickingTheRowAgain", "+0.1 tap JobItem_Dancer\n+0 wait event name=JobEvent type=None within 5\n"},
       {"TakingAnotherJob", "+0.1 tap JobItem_Driver\n+0 wait event name=JobEvent type=Driver within 5\n"},
-      {"TheTravelTimeRunningOut", "+0.1 tap BtnCloseJobPanel\n+0 wait event name=DanceJobEndedEvent within 125\n"},
+      // within the longest mission's time
+      {"TheTravelTimeRunningOut", "+0.1 tap BtnCloseJobPanel\n+0 wait event name=DanceJobEndedEvent within 170\n"},
   };
+  std::string everyStage;
+  for (const auto& entry : EnumTraits<DanceStage>::Entries())
+    everyStage += "+0 probe DanceStage" + std::string(entry.name) + "\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(Path("data"));  // each run a new player's
@@ -201,15 +205,19 @@ TEST_F(TownRunTest, TheDancersGuideLineRunsFromTheAvatarToTheStageUntilTheJobEnd
                             "+0.5 tap JobItem_Dancer\n"
                             "+0 wait event name=JobEvent type=Dancer within 5\n"
                             "+0.1 probe GuideLine\n"
-                            "+0 probe Player\n"
-                            "+0 probe DanceStageArcade\n" +
-                            c.ending + "+0.1 probe GuideLine\n+0.5 quit\n");
+                            "+0 probe Player\n" +
+                            everyStage + c.ending + "+0.1 probe GuideLine\n+0.5 quit\n");
     ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
         << Stderr();
     const std::vector<nlohmann::json> trace = Trace();
     const std::vector<nlohmann::json> line = Probes(trace, "GuideLine");
     const std::vector<nlohmann::json> avatar = Probes(trace, "Player");
-    const std::vector<nlohmann::json> stage = Probes(trace, "DanceStageArcade");
+    const std::string said = "DancerMissionManager: mission at ";
+    std::string named;
+    for (const auto& record : trace)
+      if (const std::string text = record.value("text", ""); named.empty() && text.rfind(said, 0) == 0)
+        named = text.substr(said.size(), text.find(',') - said.size());
+    const std::vector<nlohmann::json> stage = Probes(trace, "DanceStage" + named);
     ASSERT_EQ(line.size(), 2u);
     ASSERT_EQ(avatar.size(), 1u);
     ASSERT_EQ(stage.size(), 1u);
@@ -610,6 +618,60 @@ TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
   EXPECT_EQ(store.GetInt("hair_type"), 2);
 }
 
+// Walks the town's corners for ten game minutes: townsfolk appear round the player and go back to their pools
+// behind it, and no more are out at any time than the spawner's ten and their companions.
+TEST_F(TownRunTest, WalkingThroughTheTownSpawnsAndDespawnsTownsfolkAndTheirNumberStaysBounded) {
+  std::string script = std::string(kChooseAvatar) + "+1 probe Player\n";
+  for (const char* place : {"PoliceGloceryStoreTarget", "PoliceAirportTarget", "PoliceSunbathingAreaTarget",
+                            "PoliceSchoolTarget", "PoliceBankTarget", "PoliceGloceryStoreTarget"})
+    script += std::string("+0 walk-to ") + place + " within 120\n";
+  Write("walk.txt", script);
+  ASSERT_EQ(
+      Run("--headless --fast --seconds 600 --seed 3 --script " + Path("walk.txt") + " --trace " + Path("trace.jsonl")),
+      0)
+      << Stderr();
+  int taken = 0, returned = 0, out = 0, most = 0;
+  for (const auto& record : Trace()) {
+    if (record["kind"] != "pool" || record["template"].get<std::string>().rfind("Ally_", 0) != 0) continue;
+    const bool take = record["action"] == "take";
+    (take ? taken : returned) += 1;
+    out += take ? 1 : -1;
+    most = std::max(most, out);
+  }
+  EXPECT_GE(taken, 20);
+  EXPECT_GE(returned, 15) << "those left behind went back";
+  EXPECT_LE(most, 30) << "ten from the spawn points, and at most two companions for each that stands";
+  EXPECT_EQ(Stderr().find("Ally"), std::string::npos) << Stderr();
+}
+
+// The police job taken on the board: robbers appear at a police place and the mission box counts down;
+// left alone, the clock runs out, the robbers go back to their pool and nothing is paid.
+TEST_F(TownRunTest, APoliceMissionLeftToRunOutFailsAndItsRobbersGoBack) {
+  Write("script.txt", std::string(kChooseAvatar) +
+                          "2 tap BtnJobs\n+0 wait screen name=JobPanel shown=true within 5\n"
+                          "+0.5 tap JobItem_Police\n+0 wait event name=JobEvent type=Police within 5\n"
+                          "+0.5 tap BtnCloseJobPanel\n");
+  ASSERT_EQ(Run("--headless --fast --seconds 240 --seed 1 --script " + Path("script.txt") + " --trace " +
+                Path("trace.jsonl")),
+            0)
+      << Stderr();
+  int taken = 0, returned = 0;  // up to the failure, which comes just after the robbers are returned
+  bool started = false, failed = false, paid = false;
+  for (const auto& record : Trace()) {
+    const std::string text = record.value("text", "");
+    if (text == "PoliceMissionManager: time is up; the mission failed") failed = true;
+    if (failed) continue;
+    if (record["kind"] == "pool" && record["template"] == "Thief") (record["action"] == "take" ? taken : returned) += 1;
+    started = started || text.rfind("PoliceMissionManager: mission at", 0) == 0;
+    paid = paid || (record["kind"] == "event" && record.value("name", "") == "JobCompletionEvent");
+  }
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(paid);
+  EXPECT_GE(taken, 2);
+  EXPECT_EQ(returned, taken) << "every robber of the mission went back as it failed";
+}
+
 // The player's fingers in the shops, from a store seeded with 1,000 gold and 10 gems: a shirt and a backpack
 // bought for gold and worn at once, a hat the gems do not reach, then a dance from the dance shop.
 TEST_F(TownRunTest, TheShopsSellForGoldWearAtOnceAndNeverSpendWhatIsShort) {
@@ -978,8 +1040,9 @@ TEST_F(TownHouseRunTest, WalkingOntoAPadWithTheGoldBuildsItsPieceOnceAndTheNextS
   EXPECT_EQ(store.GetInt("Gold"), 1000 - kPrice) << "paid once";
 }
 
-// Killed at points of the build on the first pad: as its gold is taken, as the gold and the piece are stored,
-// and once the build is told. Reopened, the save and the town hold all of the build or none of it.
+// Killed at points of the build on the first pad: as its gold is taken, once the gold and the piece are stored
+// (the store traces a write after its commit) and once the build is told. Reopened, the save and the town hold
+// all of the build or none of it.
 TEST_F(TownHouseRunTest, AKillDuringTheBuildKeepsAllOfItOrNoneOfItWhenReopened) {
   struct Case {
     const char* name;
@@ -990,8 +1053,8 @@ TEST_F(TownHouseRunTest, AKillDuringTheBuildKeepsAllOfItOrNoneOfItWhenReopened) 
   };
   const std::vector<Case> cases = {
       {"AsTheGoldIsTaken", "event", "name", "GoldEvent", false},
-      {"AsTheGoldIsStored", "store", "key", "Gold", false},
-      {"AsThePieceIsStored", "store", "key", "HOME_ITEMS", false},
+      {"OnceTheGoldIsStored", "store", "key", "Gold", true},
+      {"OnceThePieceIsStored", "store", "key", "HOME_ITEMS", true},
       {"OnceTheBuildIsTold", "event", "name", "BuildHomeEvent", true},
   };
   for (const Case& c : cases) {
@@ -1013,7 +1076,7 @@ TEST_F(TownHouseRunTest, AKillDuringTheBuildKeepsAllOfItOrNoneOfItWhenReopened) 
     auto probes = Probes();
     engine::SqliteSettingsStore store(Path("data/settings.db"));
     const bool built = store.GetString("HOME_ITEMS").substr(0, 2) == "1,";
-    EXPECT_TRUE(built || !c.mustHoldTheBuild) << "the build was told after it was stored";
+    EXPECT_TRUE(built || !c.mustHoldTheBuild) << "killed after the build was stored";
     EXPECT_EQ(store.GetInt("Gold"), built ? 1000 - kPrice : 1000);
     EXPECT_EQ(store.GetInt("BuildFloor1House1"), built ? 1 : 0);
     EXPECT_EQ(probes[kPad]["active"], !built);
@@ -1150,8 +1213,13 @@ TEST_F(TownRunTest, ATaxiRidePickedOnTheBoardIsDrivenToItsEndAndCompletes) {
                         "+3 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("taxi.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
-  const std::vector<std::string> events = EventNames(Trace());
-  EXPECT_EQ(std::count(events.begin(), events.end(), "OnPlayerEnteredTrigger"), 2);
+  // The pickup's zone stays in the street: a route back past it enters it again, which the ride ignores.
+  std::map<std::string, int> entered;
+  for (const auto& record : Trace())
+    if (record["kind"] == "event" && record["name"] == "OnPlayerEnteredTrigger")
+      entered[record["MissionTriggerType"].get<std::string>()] += 1;
+  EXPECT_GE(entered["Pickup"], 1);
+  EXPECT_EQ(entered["Destination"], 1);
   int salary = -1;
   for (const auto& record : Trace())
     if (record["kind"] == "event" && record["name"] == "JobCompletionEvent") salary = record["salary"].get<int>();
