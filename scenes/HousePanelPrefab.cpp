@@ -15,8 +15,6 @@
 #include "town/house/ItemHouse.h"
 
 namespace {
-constexpr engine::Color kShadeColour{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr engine::Color kWindowColour{0.13f, 0.17f, 0.26f, 0.96f};
 constexpr engine::Color kRowColour{0.23f, 0.3f, 0.44f, 1.0f};
 constexpr engine::Color kGoColour{0.36f, 0.82f, 0.38f, 1.0f};
 constexpr engine::Color kBuyColour{0.95f, 0.6f, 0.2f, 1.0f};
@@ -30,17 +28,12 @@ constexpr float kRowPitch = 240.0f;
 
 // Drawn over the rest of the HUD, so the list takes every finger while it is open.
 HousePanel* HousePanelPrefab::Add(engine::World& world, UIManager& hub, engine::GameObject& canvas) {
-  engine::GameObject* object = UiWidgets::Stretched(world, kPanelName, *canvas.transform());
-  object->AddComponent<engine::Image>()->color = kShadeColour;
-  auto* screen = object->AddComponent<ZorvGame::UI::UIPanel>();
-  screen->useBackground = false;
-  screen->startHidden = true;
-  screen->disableWhenHidden = true;
-  auto* panel = object->AddComponent<HousePanel>();
-  engine::Transform& window =
-      *UiWidgets::Image(world, "HouseWindow", *object->transform(), {{0.5f, 0.5f}, {}, kWindowSize}, kWindowColour)
-           ->transform();
-  UiWidgets::Label(world, "HouseTitle", window, {{0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 80.0f}}, "Houses", 56);
+  const UiWidgets::ScreenParts screen = UiWidgets::Screen(
+      world, kPanelName, *canvas.transform(),
+      {.windowName = "HouseWindow", .windowSize = kWindowSize, .titleName = "HouseTitle", .title = "Houses"});
+  screen.panel->disableWhenHidden = true;
+  auto* panel = screen.object->AddComponent<HousePanel>();
+  engine::Transform& window = *screen.window->transform();
   HouseManager* houses = world.FindFirst<HouseManager>();
   for (int index = 0; const HouseType house : kRows) {
     ItemHouse* row = AddRow(world, window, house, index++);

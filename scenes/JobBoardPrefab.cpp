@@ -15,8 +15,6 @@
 #include "scenes/UiWidgets.h"
 
 namespace {
-constexpr engine::Color kShadeColour{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr engine::Color kWindowColour{0.13f, 0.17f, 0.26f, 0.96f};
 constexpr engine::Color kRowColour{0.23f, 0.3f, 0.44f, 1.0f};
 constexpr engine::Color kBorderColour{1.0f, 0.84f, 0.2f, 0.5f};
 constexpr engine::Color kBarColour{0.08f, 0.09f, 0.12f, 1.0f};
@@ -42,17 +40,12 @@ JobPanel* JobBoardPrefab::Add(engine::World& world, UIManager& hub, engine::Game
 
 // Drawn over the rest of the HUD, so the board takes every finger while it is open.
 JobPanel* JobBoardPrefab::AddPanel(engine::World& world, engine::GameObject& canvas) {
-  engine::GameObject* object = UiWidgets::Stretched(world, kPanelName, *canvas.transform());
-  object->AddComponent<engine::Image>()->color = kShadeColour;
-  auto* screen = object->AddComponent<ZorvGame::UI::UIPanel>();
-  screen->useBackground = false;
-  screen->startHidden = true;
-  screen->disableWhenHidden = true;
-  auto* board = object->AddComponent<JobPanel>();
-  engine::Transform& window =
-      *UiWidgets::Image(world, "JobWindow", *object->transform(), {{0.5f, 0.5f}, {}, kWindowSize}, kWindowColour)
-           ->transform();
-  UiWidgets::Label(world, "Title", window, {{0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 80.0f}}, "Jobs", 56);
+  const UiWidgets::ScreenParts screen =
+      UiWidgets::Screen(world, kPanelName, *canvas.transform(),
+                        {.windowName = "JobWindow", .windowSize = kWindowSize, .titleName = "Title", .title = "Jobs"});
+  screen.panel->disableWhenHidden = true;
+  auto* board = screen.object->AddComponent<JobPanel>();
+  engine::Transform& window = *screen.window->transform();
   for (int index = 0; const JobType job : kRows) board->jobItems.emplace_back(AddRow(world, window, job, index++));
   engine::Button* close = UiWidgets::Button(world, kCloseButtonName, window,
                                             {{1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 90.0f}}, kCloseColour, "X");

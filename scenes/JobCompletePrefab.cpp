@@ -11,8 +11,6 @@
 #include "scenes/UiWidgets.h"
 
 namespace {
-constexpr engine::Color kShadeColour{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr engine::Color kWindowColour{0.13f, 0.17f, 0.26f, 0.97f};
 constexpr engine::Color kBarColour{0.08f, 0.09f, 0.12f, 1.0f};
 constexpr engine::Color kFillColour{0.36f, 0.82f, 0.38f, 1.0f};
 constexpr engine::Color kSalaryColour{1.0f, 0.82f, 0.2f, 1.0f};
@@ -21,40 +19,35 @@ constexpr engine::Color kClaimX3Colour{1.0f, 0.7f, 0.2f, 1.0f};
 constexpr engine::Vector2 kWindowSize{1000.0f, 720.0f};
 constexpr engine::Vector2 kBarSize{760.0f, 44.0f};
 constexpr engine::Vector2 kButtonSize{320.0f, 120.0f};
-
-engine::Text* WhiteLabel(engine::World& world, const char* name, engine::Transform& parent,
-                         const UiWidgets::Place& place, const char* text, int fontSize) {
-  engine::Text* label = UiWidgets::Label(world, name, parent, place, text, fontSize);
-  label->color = engine::Color::White();
-  return label;
-}
 }  // namespace
 
 // Drawn over the rest of the HUD, so it takes every finger while it is open. Its
 // panel stays active while hidden, so it hears the next completion.
 JobCompletePanel* JobCompletePrefab::Add(engine::World& world, UIManager& hub, engine::GameObject& canvas) {
-  engine::GameObject* object = UiWidgets::Stretched(world, kPanelName, *canvas.transform());
-  object->AddComponent<engine::Image>()->color = kShadeColour;
-  auto* screen = object->AddComponent<ZorvGame::UI::UIPanel>();
-  screen->useBackground = false;
-  screen->startHidden = true;
-  auto* panel = object->AddComponent<JobCompletePanel>();
-  engine::Transform& window =
-      *UiWidgets::Image(world, "CompleteWindow", *object->transform(), {{0.5f, 0.5f}, {}, kWindowSize}, kWindowColour)
-           ->transform();
-  WhiteLabel(world, "CompleteHeading", window, {{0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 80.0f}}, "Job Complete!", 60);
+  const UiWidgets::ScreenParts screen =
+      UiWidgets::Screen(world, kPanelName, *canvas.transform(),
+                        {.windowName = "CompleteWindow",
+                         .windowSize = kWindowSize,
+                         .shadeColour = {0.0f, 0.0f, 0.0f, 0.55f},
+                         .windowColour = {0.13f, 0.17f, 0.26f, 0.97f},
+                         .titleName = "CompleteHeading",
+                         .titlePlace = {{0.5f, 1.0f}, {0.0f, -30.0f}, {800.0f, 80.0f}},
+                         .title = "Job Complete!",
+                         .titleFontSize = 60});
+  auto* panel = screen.object->AddComponent<JobCompletePanel>();
+  engine::Transform& window = *screen.window->transform();
   panel->currentJobIcon = UiWidgets::Image(world, "CompleteIcon", window,
                                            {{0.5f, 1.0f}, {0.0f, -120.0f}, {150.0f, 150.0f}}, engine::Color::White());
   panel->currentJobIcon->raycastTarget = false;
   panel->currentJobTitleText =
-      WhiteLabel(world, "CompleteTitle", window, {{0.5f, 1.0f}, {0.0f, -285.0f}, {800.0f, 60.0f}}, "", 44);
+      UiWidgets::Label(world, "CompleteTitle", window, {{0.5f, 1.0f}, {0.0f, -285.0f}, {800.0f, 60.0f}}, "", 44);
   panel->currentMissonSalaryText =
-      WhiteLabel(world, "CompleteSalary", window, {{0.5f, 1.0f}, {0.0f, -350.0f}, {800.0f, 70.0f}}, "", 56);
+      UiWidgets::Label(world, "CompleteSalary", window, {{0.5f, 1.0f}, {0.0f, -350.0f}, {800.0f, 70.0f}}, "", 56);
   panel->currentMissonSalaryText->color = kSalaryColour;
   panel->currentLevelText =
-      WhiteLabel(world, "CompleteLevel", window, {{0.0f, 0.0f}, {20.0f, 210.0f}, {90.0f, 60.0f}}, "", 40);
+      UiWidgets::Label(world, "CompleteLevel", window, {{0.0f, 0.0f}, {20.0f, 210.0f}, {90.0f, 60.0f}}, "", 40);
   panel->NextLevelText =
-      WhiteLabel(world, "CompleteNextLevel", window, {{1.0f, 0.0f}, {-20.0f, 210.0f}, {90.0f, 60.0f}}, "", 40);
+      UiWidgets::Label(world, "CompleteNextLevel", window, {{1.0f, 0.0f}, {-20.0f, 210.0f}, {90.0f, 60.0f}}, "", 40);
   engine::Image* bar =
       UiWidgets::Image(world, "CompleteExpBar", window, {{0.5f, 0.0f}, {0.0f, 218.0f}, kBarSize}, kBarColour);
   bar->raycastTarget = false;

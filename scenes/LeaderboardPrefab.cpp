@@ -16,8 +16,6 @@
 #include "screens/leaderboard/LeaderBoardPanel.h"
 
 namespace {
-constexpr engine::Color kShadeColour{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr engine::Color kWindowColour{0.13f, 0.17f, 0.26f, 0.96f};
 constexpr engine::Color kListColour{0.08f, 0.1f, 0.16f, 1.0f};
 constexpr engine::Color kRowColour{0.23f, 0.3f, 0.44f, 1.0f};
 constexpr engine::Color kPlayerColour{0.36f, 0.82f, 0.38f, 0.55f};
@@ -37,13 +35,6 @@ engine::Image* Decoration(engine::World& world, const std::string& name, engine:
   image->raycastTarget = false;
   return image;
 }
-
-engine::Text* WhiteLabel(engine::World& world, const std::string& name, engine::Transform& parent,
-                         const UiWidgets::Place& place, int fontSize) {
-  engine::Text* label = UiWidgets::Label(world, name, parent, place, "", fontSize);
-  label->color = engine::Color::White();
-  return label;
-}
 }  // namespace
 
 LeaderBoardPanel* LeaderboardPrefab::Add(engine::World& world, UIManager& hub, engine::GameObject& canvas) {
@@ -61,23 +52,21 @@ LeaderBoardPanel* LeaderboardPrefab::Add(engine::World& world, UIManager& hub, e
 // active when hidden: its list goes on following the cups after the first opening.
 LeaderBoardPanel* LeaderboardPrefab::AddPanel(engine::World& world, engine::GameObject& canvas,
                                               LeaderBoardManager& manager) {
-  engine::GameObject* object = UiWidgets::Stretched(world, kPanelName, *canvas.transform());
-  object->AddComponent<engine::Image>()->color = kShadeColour;
-  auto* screen = object->AddComponent<ZorvGame::UI::UIPanel>();
-  screen->useBackground = false;
-  screen->startHidden = true;
-  auto* panel = object->AddComponent<LeaderBoardPanel>();
+  const UiWidgets::ScreenParts screen =
+      UiWidgets::Screen(world, kPanelName, *canvas.transform(),
+                        {.windowName = "LeaderboardWindow",
+                         .windowSize = kWindowSize,
+                         .titleName = "LeaderboardTitle",
+                         .titlePlace = {{0.0f, 1.0f}, {40.0f, -30.0f}, {600.0f, 80.0f}},
+                         .title = "Leaderboard",
+                         .safeAreaName = "LeaderboardSafeArea"});
+  screen.window->raycastTarget = false;
+  auto* panel = screen.object->AddComponent<LeaderBoardPanel>();
   panel->leaderboardManager = &manager;
-  screen->onInAnimationStart.AddListener(panel, &LeaderBoardPanel::OnInAnimationStart);
-  engine::GameObject* safe = UiWidgets::Stretched(world, "LeaderboardSafeArea", *object->transform());
-  safe->AddComponent<engine::SafeAreaFitter>();
-  engine::Transform& window =
-      *Decoration(world, "LeaderboardWindow", *safe->transform(), {{0.5f, 0.5f}, {}, kWindowSize}, kWindowColour)
-           ->transform();
-  engine::Text* title =
-      WhiteLabel(world, "LeaderboardTitle", window, {{0.0f, 1.0f}, {40.0f, -30.0f}, {600.0f, 80.0f}}, 56);
-  title->text = "Leaderboard";
-  panel->txtRank = WhiteLabel(world, "LeaderboardRank", window, {{0.5f, 1.0f}, {140.0f, -40.0f}, {300.0f, 64.0f}}, 48);
+  screen.panel->onInAnimationStart.AddListener(panel, &LeaderBoardPanel::OnInAnimationStart);
+  engine::Transform& window = *screen.window->transform();
+  panel->txtRank =
+      UiWidgets::Label(world, "LeaderboardRank", window, {{0.5f, 1.0f}, {140.0f, -40.0f}, {300.0f, 64.0f}}, "", 48);
   engine::Button* close = UiWidgets::Button(world, kCloseButtonName, window,
                                             {{1.0f, 1.0f}, {-20.0f, -20.0f}, {90.0f, 90.0f}}, kCloseColour, "X");
   close->onClick.AddListener(panel, &LeaderBoardPanel::Close);
@@ -120,7 +109,8 @@ LeaderBoardItem* LeaderboardPrefab::AddRow(engine::World& world, engine::Transfo
   const std::string prefix = name;
   item->playerIndicator =
       Decoration(world, prefix + "PlayerIndicator", parent, {{0.5f, 0.5f}, {}, {kRowWidth, kRowHeight}}, kPlayerColour);
-  item->rankText = WhiteLabel(world, prefix + "RankText", parent, {{0.0f, 0.5f}, {20.0f, 0.0f}, {120.0f, 70.0f}}, 44);
+  item->rankText =
+      UiWidgets::Label(world, prefix + "RankText", parent, {{0.0f, 0.5f}, {20.0f, 0.0f}, {120.0f, 70.0f}}, "", 44);
   item->Rank1Image =
       Decoration(world, prefix + "Medal1", parent, {{0.0f, 0.5f}, {40.0f, 0.0f}, {80.0f, 80.0f}}, kGoldColour);
   item->Rank2Image =
@@ -130,11 +120,12 @@ LeaderBoardItem* LeaderboardPrefab::AddRow(engine::World& world, engine::Transfo
   item->nationImage = Decoration(world, prefix + "Flag", parent, {{0.0f, 0.5f}, {160.0f, 0.0f}, {100.0f, 64.0f}},
                                  engine::Color::White());
   engine::Text* shownName =
-      WhiteLabel(world, prefix + "Name", parent, {{0.0f, 0.5f}, {290.0f, 0.0f}, {500.0f, 70.0f}}, 44);
+      UiWidgets::Label(world, prefix + "Name", parent, {{0.0f, 0.5f}, {290.0f, 0.0f}, {500.0f, 70.0f}}, "", 44);
   shownName->richText = false;  // a stored name is shown as stored
   item->nameText = shownName;
   Decoration(world, prefix + "CupIcon", parent, {{1.0f, 0.5f}, {-220.0f, 0.0f}, {56.0f, 56.0f}}, kCupColour);
-  item->cupPointText = WhiteLabel(world, prefix + "Cups", parent, {{1.0f, 0.5f}, {-20.0f, 0.0f}, {190.0f, 70.0f}}, 44);
+  item->cupPointText =
+      UiWidgets::Label(world, prefix + "Cups", parent, {{1.0f, 0.5f}, {-20.0f, 0.0f}, {190.0f, 70.0f}}, "", 44);
   return item;
 }
 

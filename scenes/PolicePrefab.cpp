@@ -4,6 +4,7 @@
 
 #include "Scripts/AIBot/AllyGun.h"
 #include "Scripts/AIBot/AllyHealth.h"
+#include "Scripts/CamController/CameraFoward.h"
 #include "Scripts/Data/Content/TownLayout.h"
 #include "Scripts/Data/ObjectPool.h"
 #include "Scripts/Jobs/Police/PoliceController.h"
@@ -24,7 +25,6 @@
 #include "scenes/MapPrefab.h"
 #include "scenes/OutfitPrefabs.h"
 #include "scenes/UiWidgets.h"
-#include "Scripts/CamController/CameraFoward.h"
 
 namespace {
 constexpr float kHeight = 1.7f;
@@ -50,13 +50,15 @@ PoliceController* PolicePrefab::Add(engine::World& world, const TownLayout& layo
   engine::World::Batch batch(world);
   engine::GameObject* object = world.CreateObject("PoliceController");
   auto* controller = object->AddComponent<PoliceController>();
-  auto* missions = world.CreateObject("PoliceMissionManager", object->transform())->AddComponent<PoliceMissionManager>();
+  auto* missions =
+      world.CreateObject("PoliceMissionManager", object->transform())->AddComponent<PoliceMissionManager>();
   controller->policeMissionManager = missions;
   missions->policeController = controller;
   for (const TownLayout::PolicePlace& entry : layout.policePlaces) {
     const auto type = EnumTraits<PoliceMissonType>::Parse(entry.place);
     if (!type) continue;  // the content check names an unknown place
-    PoliceController::Place& place = controller->places[static_cast<std::size_t>(EnumTraits<PoliceMissonType>::ToNumber(*type))];
+    PoliceController::Place& place =
+        controller->places[static_cast<std::size_t>(EnumTraits<PoliceMissonType>::ToNumber(*type))];
     engine::GameObject* target = world.Find(entry.target);
     place.target = target ? target->transform() : nullptr;
     for (const std::string& name : entry.spawnPoints)

@@ -9,15 +9,15 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
-#include "scenes/AllyPrefabs.h"
-#include "scenes/GunPrefabs.h"
-#include "scenes/PolicePrefab.h"
 #include "engine/ui/Text.h"
+#include "scenes/AllyPrefabs.h"
 #include "scenes/CarPrefabs.h"
 #include "scenes/CashierPrefab.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/DanceScreenPrefab.h"
+#include "scenes/GunPrefabs.h"
 #include "scenes/OutfitPrefabs.h"
+#include "scenes/PolicePrefab.h"
 #include "scenes/Shapes.h"
 
 namespace {
@@ -34,34 +34,29 @@ void PrefabPerValue(engine::Resources& resources, const std::string& prefix, std
     list.emplace_back(Prefab<T>(resources, prefix + std::string(entry.name)));
 }
 
-// A spectator: a dressed body, its animator, an agent and the name over its head.
-BotDancer* Spectator(engine::Resources& resources) {
-  BotDancer* bot = Prefab<BotDancer>(resources, "BotDancer");
+// A townsperson of the bots: a dressed body, its animator, an agent and the name over its head.
+template <typename Bot>
+Bot* Townsperson(engine::Resources& resources, const std::string& name) {
+  Bot* bot = Prefab<Bot>(resources, name);
   engine::GameObject& body = *bot->gameObject();
   bot->outfit = OutfitPrefabs::DressTownsperson(resources, body);
   auto* animator = body.AddComponent<PlayerAnimator>();
   animator->animator = body.AddComponent<engine::Animator>();
   bot->Animator = animator;
   bot->navAgent = body.AddComponent<engine::NavMeshAgent>();
-  engine::GameObject* name = body.world().CreateObject("BotName", body.transform());
-  name->transform()->SetLocalPosition({0.0f, 2.0f, 0.0f});
-  bot->botName = name->AddComponent<engine::Text>();
+  engine::GameObject* label = body.world().CreateObject("BotName", body.transform());
+  label->transform()->SetLocalPosition({0.0f, 2.0f, 0.0f});
+  bot->botName = label->AddComponent<engine::Text>();
   return bot;
 }
 
-constexpr engine::Color kCustomerColour{0.95f, 0.6f, 0.7f, 1.0f};
 constexpr engine::Color kCheerColour{1.0f, 0.85f, 0.2f, 1.0f};
 
-// A townsperson on the navigation mesh with two cheers to show on arrival.
+// A townsperson with two cheers to show on arrival.
 BotCustomer* Customer(engine::Resources& resources) {
-  BotCustomer* customer = Prefab<BotCustomer>(resources, "BotCustomer");
+  auto* customer = Townsperson<BotCustomer>(resources, "BotCustomer");
   engine::GameObject& object = *customer->gameObject();
-  auto* agent = object.AddComponent<engine::NavMeshAgent>();
-  agent->SetSpeed(BotCustomer::kWalkSpeed);
-  customer->navAgent = agent;
-  engine::GameObject* figure = object.world().CreateObject("Figure", object.transform());
-  figure->transform()->SetLocalPosition({0.0f, 0.85f, 0.0f});
-  Shapes::Add(resources, *figure, engine::PrimitiveType::Capsule, {0.5f, 1.7f, 0.5f}, kCustomerColour);
+  customer->navAgent->SetSpeed(BotCustomer::kWalkSpeed);
   for (const char* name : {"FxHappy1", "FxHappy2"}) {
     engine::GameObject* cheer = object.world().CreateObject(name, object.transform());
     cheer->transform()->SetLocalPosition({0.0f, 2.0f, 0.0f});
@@ -92,7 +87,7 @@ void PoolPrefabs::AddPoolManager(engine::World& world) {
 void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) {
   pool.botPrefab = CashierPrefab::AddCustomerTemplate(resources);
   pool.BotCustomer = Customer(resources);
-  pool.botDancer = Spectator(resources);
+  pool.botDancer = Townsperson<BotDancer>(resources, "BotDancer");
   AllyPrefabs::Register(resources, pool);
   PolicePrefab::AddThiefTemplate(resources, pool);
   PrefabPerValue<PetType>(resources, "Pet_", pool.pets);

@@ -15,8 +15,6 @@
 #include "scenes/UiWidgets.h"
 
 namespace {
-constexpr engine::Color kShadeColour{0.05f, 0.07f, 0.12f, 0.85f};
-constexpr engine::Color kWindowColour{0.13f, 0.17f, 0.26f, 0.98f};
 constexpr engine::Color kItemColour{0.23f, 0.3f, 0.44f, 1.0f};
 constexpr engine::Color kHighlightColour{1.0f, 0.84f, 0.2f, 1.0f};
 constexpr engine::Color kConfirmColour{0.36f, 0.82f, 0.38f, 1.0f};
@@ -27,24 +25,25 @@ constexpr float kItemGap = 230.0f;  // from the window's middle to each avatar's
 // Over everything else of the HUD, so the choice takes every finger while it is shown.
 SelectAvaPanel* SelectAvaPrefab::Add(engine::World& world, UIManager& hub, engine::GameObject& canvas,
                                      const SpriteCollection* sprites) {
-  engine::GameObject* object = UiWidgets::Stretched(world, kPanelName, *canvas.transform());
-  object->AddComponent<engine::Image>()->color = kShadeColour;
-  auto* screen = object->AddComponent<ZorvGame::UI::UIPanel>();
-  screen->useBackground = false;
-  screen->disableWhenHidden = true;
-  auto* panel = object->AddComponent<SelectAvaPanel>();
-  engine::Transform& window =
-      *UiWidgets::Image(world, "AvaWindow", *object->transform(), {{0.5f, 0.5f}, {}, {1000.0f, 760.0f}}, kWindowColour)
-           ->transform();
-  engine::Text* title = UiWidgets::Label(world, "AvaTitle", window, {{0.5f, 1.0f}, {0.0f, -20.0f}, {800.0f, 80.0f}},
-                                         "Choose your avatar", 56);
-  title->color = engine::Color::White();
+  const UiWidgets::ScreenParts screen =
+      UiWidgets::Screen(world, kPanelName, *canvas.transform(),
+                        {.windowName = "AvaWindow",
+                         .windowSize = {1000.0f, 760.0f},
+                         .shadeColour = {0.05f, 0.07f, 0.12f, 0.85f},
+                         .windowColour = {0.13f, 0.17f, 0.26f, 0.98f},
+                         .titleName = "AvaTitle",
+                         .titlePlace = {{0.5f, 1.0f}, {0.0f, -20.0f}, {800.0f, 80.0f}},
+                         .title = "Choose your avatar"});
+  screen.panel->startHidden = false;  // hidden below, before the hub's first look at it
+  screen.panel->disableWhenHidden = true;
+  auto* panel = screen.object->AddComponent<SelectAvaPanel>();
+  engine::Transform& window = *screen.window->transform();
   panel->maleItem = AddItem(world, window, AvatarType::Male, -kItemGap, sprites);
   panel->femaleItem = AddItem(world, window, AvatarType::Female, kItemGap, sprites);
   UiWidgets::Button(world, kConfirmName, window, {{0.5f, 0.0f}, {0.0f, 30.0f}, {320.0f, 100.0f}}, kConfirmColour, "OK")
       ->onClick.AddListener(panel, &SelectAvaPanel::ConfirmSelected);
-  panel->uiPanel = screen;
-  screen->Hide(true, true);  // the hub shows it as it starts, to a player who has not chosen yet
+  panel->uiPanel = screen.panel;
+  screen.panel->Hide(true, true);  // the hub shows it as it starts, to a player who has not chosen yet
   hub.SelectAvaPanel = panel;
   return panel;
 }

@@ -15,8 +15,6 @@
 #include "scenes/UiWidgets.h"
 
 namespace {
-constexpr engine::Color kShadeColour{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr engine::Color kWindowColour{0.13f, 0.17f, 0.26f, 0.96f};
 constexpr engine::Color kSwitchColour{0.23f, 0.3f, 0.44f, 1.0f};
 constexpr engine::Color kCloseColour{0.9f, 0.32f, 0.3f, 1.0f};
 constexpr engine::Color kOpenColour{0.55f, 0.6f, 0.7f, 1.0f};
@@ -36,18 +34,14 @@ engine::Sprite* Icon(const std::string& caption, bool on) {
 
 // Drawn over the HUD, so the screen takes every finger while it is open.
 SettingPanel* SettingPrefab::Add(engine::World& world, UIManager& hub, engine::GameObject& canvas) {
-  engine::GameObject* object = UiWidgets::Stretched(world, kPanelName, *canvas.transform());
-  object->AddComponent<engine::Image>()->color = kShadeColour;
-  auto* screen = object->AddComponent<ZorvGame::UI::UIPanel>();
-  screen->useBackground = false;
-  screen->startHidden = true;
-  screen->disableWhenHidden = true;
-  auto* panel = object->AddComponent<SettingPanel>();
-  engine::Transform& window = *UiWidgets::Image(world, "SettingWindow", *object->transform(),
-                                                {{0.5f, 0.5f}, {}, {800.0f, 700.0f}}, kWindowColour)
-                                   ->transform();
-  UiWidgets::Label(world, "SettingTitle", window, {{0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 80.0f}}, "Settings", 56)
-      ->color = engine::Color::White();
+  const UiWidgets::ScreenParts screen = UiWidgets::Screen(world, kPanelName, *canvas.transform(),
+                                                          {.windowName = "SettingWindow",
+                                                           .windowSize = {800.0f, 700.0f},
+                                                           .titleName = "SettingTitle",
+                                                           .title = "Settings"});
+  screen.panel->disableWhenHidden = true;
+  auto* panel = screen.object->AddComponent<SettingPanel>();
+  engine::Transform& window = *screen.window->transform();
   panel->i_sound = AddSwitch(world, window, "BtnMusic", "Music", 130.0f, *panel, &SettingPanel::ChangeSound);
   panel->_spritesSounds = {Icon("Music", true), Icon("Music", false)};
   panel->i_music = AddSwitch(world, window, "BtnSound", "Sound", -10.0f, *panel, &SettingPanel::ChangeMusic);

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr engine::Color kShadeColour{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr engine::Color kWindowColour{0.13f, 0.17f, 0.26f, 0.97f};
 constexpr engine::Color kTileColour{0.23f, 0.3f, 0.44f, 1.0f};
 constexpr engine::Color kGlowColour{1.0f, 0.84f, 0.2f, 0.55f};
 constexpr engine::Color kLockColour{0.0f, 0.0f, 0.0f, 0.5f};
@@ -119,18 +117,16 @@ std::vector<engine::Handle<Tile>> AddTiles(engine::World& world, engine::Transfo
 template <typename Screen>
 Screen* AddScreen(engine::World& world, engine::GameObject& canvas, const char* name, const std::string& title,
                   engine::Transform*& window) {
-  engine::GameObject* object = UiWidgets::Stretched(world, name, *canvas.transform());
-  object->AddComponent<engine::Image>()->color = kShadeColour;
-  auto* panel = object->AddComponent<ZorvGame::UI::UIPanel>();
-  panel->useBackground = false;
-  panel->startHidden = true;
-  panel->disableWhenHidden = false;
-  auto* screen = object->AddComponent<Screen>();
-  window = UiWidgets::Image(world, std::string(name) + "Window", *object->transform(), {{0.5f, 0.5f}, {}, kWindowSize},
-                            kWindowColour)
-               ->transform();
-  Label(world, "Title", *window, {{0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 70.0f}}, title, 52, engine::Color::White());
-  return screen;
+  const UiWidgets::ScreenParts parts = UiWidgets::Screen(world, name, *canvas.transform(),
+                                                         {.windowName = std::string(name) + "Window",
+                                                          .windowSize = kWindowSize,
+                                                          .windowColour = {0.13f, 0.17f, 0.26f, 0.97f},
+                                                          .titleName = "Title",
+                                                          .titlePlace = {{0.5f, 1.0f}, {0.0f, -20.0f}, {600.0f, 70.0f}},
+                                                          .title = title,
+                                                          .titleFontSize = 52});
+  window = parts.window->transform();
+  return parts.object->AddComponent<Screen>();
 }
 
 template <typename Screen>

@@ -1,12 +1,35 @@
 #include "scenes/UiWidgets.h"
 
+#include "core/ui/UIPanel.h"
+
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeAreaFitter.h"
 #include "engine/ui/Text.h"
+
+UiWidgets::ScreenParts UiWidgets::Screen(engine::World& world, const std::string& name, engine::Transform& parent,
+                                         const Frame& frame) {
+  ScreenParts parts;
+  parts.object = Stretched(world, name, parent);
+  parts.object->AddComponent<engine::Image>()->color = frame.shadeColour;
+  parts.panel = parts.object->AddComponent<ZorvGame::UI::UIPanel>();
+  parts.panel->useBackground = false;
+  parts.panel->startHidden = true;
+  engine::Transform* inside = parts.object->transform();
+  if (!frame.safeAreaName.empty()) {
+    engine::GameObject* safe = Stretched(world, frame.safeAreaName, *inside);
+    safe->AddComponent<engine::SafeAreaFitter>();
+    inside = safe->transform();
+  }
+  parts.window = Image(world, frame.windowName, *inside, {{0.5f, 0.5f}, {}, frame.windowSize}, frame.windowColour);
+  parts.title =
+      Label(world, frame.titleName, *parts.window->transform(), frame.titlePlace, frame.title, frame.titleFontSize);
+  return parts;
+}
 
 engine::GameObject* UiWidgets::Canvas(engine::World& world, const std::string& name, int sortingOrder) {
   engine::GameObject* object = world.CreateObject(name);

@@ -2,6 +2,7 @@
 
 #include "engine/log/Trace.h"
 #include "engine/loop/Engine.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +30,13 @@ void AddWidgetFields(const engine::GameObject& object, engine::Trace::Fields& fi
   if (const auto* field = object.GetComponent<engine::InputField>()) fields["text"] = field->text();
   else if (const auto* text = object.GetComponent<engine::Text>()) fields["text"] = text->text;
   if (const auto* image = object.GetComponent<engine::Image>()) fields["fill"] = image->fillAmount();
+}
+
+// A line's points, in world space or its object's space as the line keeps them.
+void AddLineFields(const engine::LineRenderer& line, engine::Trace::Fields& fields) {
+  engine::Trace::Fields points = engine::Trace::Fields::array();
+  for (const engine::Vector3& point : line.positions()) points.push_back({point.x, point.y, point.z});
+  fields["line"] = points;
 }
 }  // namespace
 
@@ -63,6 +71,7 @@ bool ScriptObjects::Probe(engine::Engine& engine, const std::string& name, std::
   if (const engine::Vector3 size = object->transform()->localScale(); !(size == engine::Vector3::One()))
     fields["scale"] = {size.x, size.y, size.z};
   if (object->GetComponent<engine::RectTransform>()) AddWidgetFields(*object, fields);
+  if (const auto* line = object->GetComponent<engine::LineRenderer>()) AddLineFields(*line, fields);
   engine::Trace::Emit("probe", fields);
   return true;
 }

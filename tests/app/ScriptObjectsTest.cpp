@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/services/Device.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -120,6 +121,13 @@ TEST_F(ScriptOnWorld, AProbeOfAPlainObjectHasNoWidgetFields) {
   EXPECT_EQ(Run("0 probe Crate\n"), "");
   ASSERT_EQ(trace.size(), 1u);
   EXPECT_EQ(trace[0].dump(), R"({"name":"Crate","position":[1.5,0.0,-2.0],"active":true,"kind":"probe"})");
+}
+
+TEST_F(ScriptOnWorld, AProbeOfALineWritesItsPoints) {
+  world().CreateObject("Guide")->AddComponent<engine::LineRenderer>()->SetPositions({{1, 0, 2}, {4, 0.5f, -3}});
+  EXPECT_EQ(Run("0 probe Guide\n"), "");
+  ASSERT_EQ(trace.size(), 1u);
+  EXPECT_EQ(trace[0]["line"].dump(), "[[1.0,0.0,2.0],[4.0,0.5,-3.0]]");
 }
 
 // A camera at z -10 looking along +Z at a box with a collider.

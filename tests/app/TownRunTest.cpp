@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -20,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Data/DateTimeText.h"
+#include "Scripts/Data/Enums/DanceStage.h"
 #include "Scripts/Data/JobProgressText.h"
 #include "engine/render/Base64.h"
 #include "engine/render/PngCodec.h"
@@ -164,6 +166,71 @@ TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
                                      "screen JobPanel hidden",
                                      "screen Bottom shown",
                                  }));
+}
+
+// The probes of one run of the object with this name, in order.
+std::vector<nlohmann::json> Probes(const std::vector<nlohmann::json>& trace, const std::string& name) {
+  std::vector<nlohmann::json> found;
+  for (const auto& record : trace)
+    if (record["kind"] == "probe" && record["name"] == name) found.push_back(record);
+  return found;
+}
+
+void ExpectNear(const nlohmann::json& point, const nlohmann::json& expected, const std::string& what) {
+  ASSERT_EQ(point.size(), 3u) << what;
+  for (std::size_t axis = 0; axis < 3; ++axis)
+    EXPECT_NEAR(point[axis].get<double>(), expected[axis].get<double>(), 0.01) << what << " axis " << axis;
+}
+
+// The avatar's guide line runs from just above its feet to just above the pad of the stage the dance job's first
+// mission names, and goes once the job is over, however it ends.
+TEST_F(TownRunTest, TheDancersGuideLineRunsFromTheAvatarToTheStageUntilTheJobEnds) {
+  struct Case {
+    const char* name;
+    std::string ending;
+  };
+  const std::vector<Case> cases = {
+      {"PickingTheRowAgain", "+0.1 tap JobItem_Dancer\n+0 wait event name=JobEvent type=None within 5\n"},
+      {"TakingAnotherJob", "+0.1 tap JobItem_Driver\n+0 wait event name=JobEvent type=Driver within 5\n"},
+      // within the longest mission's time
+      {"TheTravelTimeRunningOut", "+0.1 tap BtnCloseJobPanel\n+0 wait event name=DanceJobEndedEvent within 170\n"},
+  };
+  std::string everyStage;
+  for (const auto& entry : EnumTraits<DanceStage>::Entries())
+    everyStage += "+0 probe DanceStage" + std::string(entry.name) + "\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Path("data"));  // each run a new player's
+    Write("script.txt", std::string(kChooseAvatar) +
+                            "2 tap BtnJobs\n"
+                            "+0 wait screen name=JobPanel shown=true within 5\n"
+                            "+0.5 tap JobItem_Dancer\n"
+                            "+0 wait event name=JobEvent type=Dancer within 5\n"
+                            "+0.1 probe GuideLine\n"
+                            "+0 probe Player\n" +
+                            everyStage + c.ending + "+0.1 probe GuideLine\n+0.5 quit\n");
+    ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("script.txt") + " --trace " + Path("trace.jsonl")), 0)
+        << Stderr();
+    const std::vector<nlohmann::json> trace = Trace();
+    const std::vector<nlohmann::json> line = Probes(trace, "GuideLine");
+    const std::vector<nlohmann::json> avatar = Probes(trace, "Player");
+    const std::string said = "DancerMissionManager: mission at ";
+    std::string named;
+    for (const auto& record : trace)
+      if (const std::string text = record.value("text", ""); named.empty() && text.rfind(said, 0) == 0)
+        named = text.substr(said.size(), text.find(',') - said.size());
+    const std::vector<nlohmann::json> stage = Probes(trace, "DanceStage" + named);
+    ASSERT_EQ(line.size(), 2u);
+    ASSERT_EQ(avatar.size(), 1u);
+    ASSERT_EQ(stage.size(), 1u);
+    EXPECT_EQ(line[0]["active"], true);
+    ASSERT_EQ(line[0]["line"].size(), 2u);
+    const nlohmann::json feet = avatar[0]["position"];
+    const nlohmann::json pad = stage[0]["position"];
+    ExpectNear(line[0]["line"][0], {feet[0], feet[1].get<double>() + 0.05, feet[2]}, "start");
+    ExpectNear(line[0]["line"][1], {pad[0], pad[1].get<double>() + 0.05, pad[2]}, "end");
+    EXPECT_EQ(line[1]["active"], false);
+  }
 }
 
 TEST_F(TownRunTest, ADragAcrossTheTownTurnsTheCameraAndATapDoesNot) {
@@ -335,16 +402,22 @@ struct Signalled {
   int status = 0;
 };
 constexpr const char* kLongerThanAnyTestRun = "100000";  // game seconds; a fast run takes about a minute
-Signalled SignalARunningTown(const std::string& data, const std::string& stderrFile, int signal) {
+// The same with the run's own options (its trace goes to the pipe) and the trace line to send the signal on.
+Signalled SignalARunningTown(std::vector<std::string> args, const std::string& stderrFile, int signal,
+                             const std::function<bool(const nlohmann::json&)>& sendOn) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) return {};
+  args.insert(args.begin(), TOWN_BINARY);
+  args.insert(args.end(), {"--trace", "/dev/stdout"});
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(pipeEnds[1], STDOUT_FILENO);
     ::close(pipeEnds[0]);
     if (!std::freopen(stderrFile.c_str(), "w", stderr)) std::_Exit(126);
-    ::execl(TOWN_BINARY, TOWN_BINARY, "--headless", "--fast", "--seconds", kLongerThanAnyTestRun, "--data",
-            data.c_str(), "--trace", "/dev/stdout", static_cast<char*>(nullptr));
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execv(TOWN_BINARY, argv.data());
     std::_Exit(127);
   }
   ::close(pipeEnds[1]);
@@ -360,11 +433,18 @@ Signalled SignalARunningTown(const std::string& data, const std::string& stderrF
     const nlohmann::json record = nlohmann::json::parse(line);
     line.clear();
     if (sent) run.after.push_back(record);
-    if (!sent && record["kind"] == "scene" && record["index"] == 1) sent = ::kill(child, signal) == 0;
+    if (!sent && sendOn(record)) sent = ::kill(child, signal) == 0;
   }
   std::fclose(in);
   ::waitpid(child, &run.status, 0);
   return run;
+}
+
+// Signalled once the trace shows the town loaded.
+Signalled SignalARunningTown(const std::string& data, const std::string& stderrFile, int signal) {
+  return SignalARunningTown(
+      {"--headless", "--fast", "--seconds", kLongerThanAnyTestRun, "--data", data}, stderrFile, signal,
+      [](const nlohmann::json& record) { return record["kind"] == "scene" && record["index"] == 1; });
 }
 
 TEST_F(TownRunTest, AClosedTerminalSavesAndQuitsLikeATermination) {
@@ -1023,6 +1103,50 @@ TEST_F(TownHouseRunTest, WalkingOntoAPadWithTheGoldBuildsItsPieceOnceAndTheNextS
   EXPECT_TRUE(probes[kNextPad]["active"]);
   engine::SqliteSettingsStore store(Path("data/settings.db"));
   EXPECT_EQ(store.GetInt("Gold"), 1000 - kPrice) << "paid once";
+}
+
+// Killed at points of the build on the first pad: as its gold is taken, once the gold and the piece are stored
+// (the store traces a write after its commit) and once the build is told. Reopened, the save and the town hold
+// all of the build or none of it.
+TEST_F(TownHouseRunTest, AKillDuringTheBuildKeepsAllOfItOrNoneOfItWhenReopened) {
+  struct Case {
+    const char* name;
+    const char* kind;
+    const char* field;
+    std::string value;
+    bool mustHoldTheBuild;
+  };
+  const std::vector<Case> cases = {
+      {"AsTheGoldIsTaken", "event", "name", "GoldEvent", false},
+      {"OnceTheGoldIsStored", "store", "key", "Gold", true},
+      {"OnceThePieceIsStored", "store", "key", "HOME_ITEMS", true},
+      {"OnceTheBuildIsTold", "event", "name", "BuildHomeEvent", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Path("data"));
+    Seed(1000);
+    Write("walk.txt", std::string("0 wait scene index=1 within 10\n+1 walk-to ") + kPad + " within 40\n+5 quit\n");
+    bool taken = false;  // the gold is told as the town starts too: the build begins where it drops by the price
+    const Signalled run = SignalARunningTown(
+        {"--headless", "--fast", "--seed", "1", "--script", Path("walk.txt"), "--data", Path("data")},
+        Path("stderr.txt"), SIGKILL, [&](const nlohmann::json& record) {
+          taken =
+              taken || (record["kind"] == "event" && record["name"] == "GoldEvent" && record["Gold"] == 1000 - kPrice);
+          return taken && record["kind"] == c.kind && record[c.field] == c.value;
+        });
+    ASSERT_TRUE(WIFSIGNALED(run.status)) << "the run ended before the kill: " << Stderr();
+    Play(false);
+    EXPECT_EQ(Builds(), 0);
+    auto probes = Probes();
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    const bool built = store.GetString("HOME_ITEMS").substr(0, 2) == "1,";
+    EXPECT_TRUE(built || !c.mustHoldTheBuild) << "killed after the build was stored";
+    EXPECT_EQ(store.GetInt("Gold"), built ? 1000 - kPrice : 1000);
+    EXPECT_EQ(store.GetInt("BuildFloor1House1"), built ? 1 : 0);
+    EXPECT_EQ(probes[kPad]["active"], !built);
+    EXPECT_EQ(probes[kNextPad]["active"], built);
+  }
 }
 
 TEST_F(TownHouseRunTest, WalkingOntoAPadWithTooLittleGoldBuildsNothing) {

@@ -1,6 +1,8 @@
 #include "Scripts/Jobs/Driver/BotCustomer.h"
 
+#include <string>
 #include "Scripts/GameManger/GameManager.h"
+
 #include "engine/log/Log.h"
 
 void BotCustomer::SetInfo() {
@@ -14,6 +16,22 @@ void BotCustomer::SetInfo() {
   if (engine::Text* label = botName.Get(); label && game) label->text = game->GetRandomBotName();
   if (AllyOutFIt* clothes = outfit.Get()) clothes->SetInfo();
   if (!agent || !agent->isOnNavMesh()) engine::Log::Error("BotCustomer is not on NavMesh!");
+  WarnMissingParts();
+}
+
+// Said once per customer: the pool hands the same one out ride after ride.
+void BotCustomer::WarnMissingParts() {
+  if (warnedMissingParts_) return;
+  std::string missing;
+  const auto note = [&missing](bool absent, const char* part) {
+    if (absent) missing += (missing.empty() ? "" : ", ") + std::string(part);
+  };
+  note(!Animator, "animator");
+  note(!outfit, "outfit");
+  note(!botName, "name label");
+  if (missing.empty()) return;
+  warnedMissingParts_ = true;
+  engine::Log::WarningF("BotCustomer {0}: no {1}; it rides without them", gameObject()->Name(), missing);
 }
 
 void BotCustomer::ChangeState(AiState state) {

@@ -41,6 +41,9 @@ class BotCustomer : public ZorvGame::Core::Runtime::TickManager::TickableBehavio
   void OnDestroy() override;
 
  private:
+  void WarnMissingParts();
+
   std::shared_ptr<CustomerBehavior> behaviour_;  // made by SetInfo; a template has none
   AiState aiState_ = AiState::Idle;
+  bool warnedMissingParts_ = false;
 };

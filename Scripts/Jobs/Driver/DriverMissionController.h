@@ -18,6 +18,6 @@ class DriverMissionController : public engine::Behaviour {
   std::vector<RoutePair> RoutePairs;
 
   // Pairs the parents' children by route id, pickups outer, destinations inner;
-  // a pickup without a destination of its id gives nothing, with a warning.
+  // a point without a partner of its id gives nothing, with a warning.
   void BuildRoutePairs();
 };

@@ -185,12 +185,17 @@ Car* DriverMissionManager::SpawnCar() {
   }
   const GameManager* game = GameManager::Instance();
   const PlayerProfile* profile = game ? game->PlayerProfile.get() : nullptr;
-  const Cars type = profile && profile->GetCarUnlock(profile->CarType) ? profile->CarType : Cars::Car1;
+  const Cars type = profile && profile->GetCarUnlock(profile->CarType) ? profile->CarType : kFallbackCar;
   const engine::GameObject* spot = avatar->CarSpawnPos.Get();
   const Vector3 at = OnMesh((spot ? spot->transform() : avatar->transform())->position(), kCarSnap);
-  Car* car = pool->InstantiateCar(type, at, engine::Quaternion::Identity());
-  if (!car) engine::Log::WarningF("DriverMissionManager: no {0} in the pool; no ride starts", EnumName(type));
-  return car;
+  if (Car* car = pool->InstantiateCar(type, at, engine::Quaternion::Identity())) return car;
+  if (type != kFallbackCar) {
+    engine::Log::WarningF("DriverMissionManager: no {0} in the pool; the ride takes a {1}", EnumName(type),
+                          EnumName(kFallbackCar));
+    if (Car* car = pool->InstantiateCar(kFallbackCar, at, engine::Quaternion::Identity())) return car;
+  }
+  engine::Log::WarningF("DriverMissionManager: no {0} in the pool; no ride starts", EnumName(kFallbackCar));
+  return nullptr;
 }
 
 void DriverMissionManager::PlaceCustomer() {

@@ -38,6 +38,8 @@ class DriverMissionManager : public engine::Behaviour {
   static constexpr float kBoardDistance = 0.3f;
   static constexpr float kArriveDistance = 1.0f;
   static constexpr float kCarSnap = 5.0f;
+  // Every player has this car: the ride takes it when the player's own is not unlocked or not in the pool.
+  static constexpr Cars kFallbackCar = Cars::Car1;
   static constexpr float kCustomerSnap = 1.0f;
   static constexpr float kDropOffSide = 2.0f;
   // Seconds the cheer shows, and the wait before the next ride.

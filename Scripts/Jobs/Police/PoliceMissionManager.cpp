@@ -43,7 +43,9 @@ void PoliceMissionManager::Start() {
                  {[this](JobType next) { CancelMission(next); }, [this] { return GetCurrentMissionTarget(); }});
 }
 
-void PoliceMissionManager::OnEnable() { EventManager::Instance().AddListener(this, &PoliceMissionManager::OnJobSelected); }
+void PoliceMissionManager::OnEnable() {
+  EventManager::Instance().AddListener(this, &PoliceMissionManager::OnJobSelected);
+}
 
 void PoliceMissionManager::OnDisable() {
   EventManager::Instance().RemoveListener(this, &PoliceMissionManager::OnJobSelected);
@@ -72,8 +74,8 @@ void PoliceMissionManager::StartNewMission() {
   }
   currentMissionData_ = row;
   missionTimer_ = row->missionDuration;
-  totalThievesForMission_ = std::min({row->RobberQuantity, static_cast<int>(place->spawnPoints.size()),
-                                      static_cast<int>(place->routes.size())});
+  totalThievesForMission_ = std::min(
+      {row->RobberQuantity, static_cast<int>(place->spawnPoints.size()), static_cast<int>(place->routes.size())});
   SpawnThieves(place->spawnPoints, place->routes);
   if (activeThieves_.empty()) {
     engine::Log::WarningF("PoliceMissionManager: no robber could be spawned at {0}; the next mission is scheduled",
@@ -120,7 +122,8 @@ void PoliceMissionManager::SpawnThieves(const std::vector<engine::Handle<engine:
       pool->DestroyThief(thief);
       continue;
     }
-    const std::size_t pick = nearest[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(nearest.size())))];
+    const std::size_t pick =
+        nearest[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(nearest.size())))];
     Route* route = free[pick];
     free.erase(free.begin() + static_cast<std::ptrdiff_t>(pick));
     activeThieves_.emplace_back(thief);
@@ -134,10 +137,8 @@ void PoliceMissionManager::Update() {
   missionTimer_ -= engine::Time::deltaTime();
   if (InGamePanel* hud = UIManager::Hud()) hud->UpdateMissionTime(missionTimer_);
   UpdateArrival();
-  if (missionTimer_ <= 0.0f)
-    FailMission();
-  else if (activeThieves_.empty())
-    CompleteMission();
+  if (missionTimer_ <= 0.0f) FailMission();
+  else if (activeThieves_.empty()) CompleteMission();
 }
 
 void PoliceMissionManager::UpdateArrival() {

@@ -102,8 +102,7 @@ void Thief::OnTickableUpdated(float dt) {
 bool Thief::IsPlayerInDefenceZone() const {
   const engine::Transform* player = player_.Get();
   const DefensePoint* zone = defendCenter_.Get();
-  return player && zone &&
-         engine::Vector3::Distance(player->position(), zone->transform()->position()) <= zone->radius;
+  return player && zone && engine::Vector3::Distance(player->position(), zone->transform()->position()) <= zone->radius;
 }
 
 PausePoint* Thief::PausePointHere() const {
@@ -133,9 +132,12 @@ void Thief::UpdateHealthBar() {
   const AllyHealth* life = health.Get();
   if (!bar || !life || life->maxHealth <= 0) return;
   const float to = static_cast<float>(life->CurrentHealth()) / static_cast<float>(life->maxHealth);
-  engine::Tweens::Float(bar->fillAmount(), to, kHealthBarSeconds, [bar = FillHealthBar](float fill) {
-    if (engine::Image* shown = bar.Get()) shown->SetFillAmount(fill);
-  })->SetEase(engine::Ease::OutQuad).SetTarget(bar);
+  engine::Tweens::Float(bar->fillAmount(), to, kHealthBarSeconds,
+                        [bar = FillHealthBar](float fill) {
+                          if (engine::Image* shown = bar.Get()) shown->SetFillAmount(fill);
+                        })
+      ->SetEase(engine::Ease::OutQuad)
+      .SetTarget(bar);
 }
 
 void Thief::UpdateRedArrow() {
@@ -152,10 +154,8 @@ void Thief::TakeDamage(int damage, engine::Transform* /*attacker*/) {
   AllyHealth* life = health.Get();
   if (life) life->SetCurrentHealth(life->CurrentHealth() - damage);
   UpdateHealthBar();
-  if (!life || life->CurrentHealth() <= 0)
-    Die();
-  else
-    OnHit();
+  if (!life || life->CurrentHealth() <= 0) Die();
+  else OnHit();
 }
 
 void Thief::OnHit() {

@@ -41,7 +41,8 @@ void ThiefAttackAction::OnUpdate(float dt) {
   engine::Vector3 toPlayer = player->position() - self.position();
   toPlayer.y = 0.0f;
   if (toPlayer.SqrMagnitude() > 0.0f)
-    self.SetRotation(engine::Quaternion::Slerp(self.rotation(), engine::Quaternion::LookRotation(toPlayer), kTurnRate * dt));
+    self.SetRotation(
+        engine::Quaternion::Slerp(self.rotation(), engine::Quaternion::LookRotation(toPlayer), kTurnRate * dt));
   engine::NavMeshAgent* agent = controller_.navAgent.Get();
   PlayerAnimator* animator = controller_.Animator.Get();
   if (isAttacking_) {
@@ -58,8 +59,8 @@ void ThiefAttackAction::OnUpdate(float dt) {
   if (animator) animator->Moving(true);
   if (controller_.IsAgentUsable()) agent->SetIsStopped(false);
   repositionTimer_ -= dt;
-  const bool arrived = agent && agent->enabled() && !agent->pathPending() &&
-                       agent->remainingDistance() <= agent->stoppingDistance();
+  const bool arrived =
+      agent && agent->enabled() && !agent->pathPending() && agent->remainingDistance() <= agent->stoppingDistance();
   if (repositionTimer_ <= 0.0f || arrived) {
     isAttacking_ = true;
     attackTimer_ = attackDuration;

@@ -38,7 +38,8 @@ void ThiefMoveAction::OnUpdate(float /*dt*/) {
   }
   if (PausePoint* here = controller_.PausePointHere()) {
     controller_.RememberPause(here);
-    if (ThiefPauseAction* pause = controller_.GetBehaviour()->GetPauseAction()) pause->pauseDuration = here->pauseDuration;
+    if (ThiefPauseAction* pause = controller_.GetBehaviour()->GetPauseAction())
+      pause->pauseDuration = here->pauseDuration;
     controller_.ChangeState(AiState::Pause);
     return;
   }

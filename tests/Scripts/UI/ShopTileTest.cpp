@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Data/PlayerPrefParamater.h"
 #include "tests/Scripts/UI/ShopKinds.h"
 
 namespace {
@@ -194,6 +195,106 @@ TEST_F(ShopBadInputTest, AnItemTheUnlockListCannotHoldCostsNothing) {
   EXPECT_TRUE(Reports().empty());
   EXPECT_EQ(log.Texts(engine::LogLevel::Warning),
             std::vector<std::string>{"ShopTile: Baby cannot be marked owned; nothing is spent"});
+}
+
+// Prices and wallets at the edges of an int: a purchase spends exactly the price or nothing, and cups stop at the top.
+TEST_F(ShopBadInputTest, PricesAtTheIntLimitsSpendExactlyThePriceOrNothing) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  struct Case {
+    const char* name;
+    BuyType currency;
+    int wallet;
+    int cupsHeld;
+    bool sold;
+    int walletAfter;
+    int cupsAfter;
+  };
+  const std::vector<Case> cases = {
+      {"AllTheGoldThereIs", BuyType::Dolla, kMax, kMax - 1, true, 0, kMax},
+      {"OneGoldShort", BuyType::Dolla, kMax - 1, 0, false, kMax - 1, 0},
+      {"AStoredDebtOfGold", BuyType::Dolla, kMin, 0, false, kMin, 0},
+      {"AllTheGemsThereAre", BuyType::Gem, kMax, kMax, true, 0, kMax},
+      {"AStoredDebtOfGems", BuyType::Gem, kMin, 0, false, kMin, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store.DeleteAll();
+    ShopTile* tile = Balo(Priced(c.currency, kMax, kMax));
+    Frame();
+    const bool gold = c.currency == BuyType::Dolla;
+    Fund(gold ? c.wallet : 0, gold ? 0 : c.wallet);
+    Profile().Cup = c.cupsHeld;
+    Profile().Balo.assign(Profile().Balo.size(), 0);
+    tile->OnlyWatchVideo();
+    EXPECT_EQ(tile->IsUnlocked, c.sold);
+    EXPECT_EQ(gold ? Profile().Gold : Profile().Gem, c.walletAfter);
+    EXPECT_EQ(Profile().Cup, c.cupsAfter);
+    if (c.sold) {
+      EXPECT_EQ(store.GetInt(gold ? "Gold" : "Gem", -1), c.walletAfter);
+    }
+    world().Destroy(tile->gameObject());
+    Frame();
+  }
+}
+
+// A list stored by a later version, with more items than this one knows: the extra places survive a purchase.
+TEST_F(ShopBadInputTest, AStoredUnlockListLongerThanTheItemsKeepsItsExtraPlacesThroughAPurchase) {
+  ShopTile* tile = Balo(Priced(BuyType::Dolla, 300, 3));
+  Frame();
+  Fund(1000, 0);
+  std::vector<int> stored(Profile().Balo.size() + 3, 0);
+  stored.back() = 1;
+  Profile().Balo = stored;
+  tile->OnlyWatchVideo();
+  ASSERT_TRUE(tile->IsUnlocked);
+  stored[static_cast<std::size_t>(BaloType::Baby)] = 1;
+  std::string expected;
+  for (const int owned : stored) expected += (expected.empty() ? "" : ",") + std::to_string(owned);
+  EXPECT_EQ(store.GetString(PlayerPrefParamater::BALO_SHOP), expected);
+  EXPECT_EQ(Profile().Gold, 700);
+}
+
+// A store whose every save lets a finger tap the tile again before the save ends.
+class TapWhileSaving : public engine::MemorySettingsStore {
+ public:
+  bool Flush() override {
+    if (ShopTile* shown = tile.Get(); shown && taps > 0) {
+      --taps;
+      shown->OnlyWatchVideo();
+    }
+    return MemorySettingsStore::Flush();
+  }
+  engine::Handle<ShopTile> tile;
+  int taps = 0;
+};
+
+TEST_F(ShopBadInputTest, ATapWhileThePurchaseIsSavingNeverChargesTwice) {
+  for (const BuyType currency : {BuyType::Dolla, BuyType::Gem}) {
+    SCOPED_TRACE(EnumName(currency));
+    TapWhileSaving saving;
+    engine::SettingsStore::SetCurrent(&saving);
+    ShopTile* tile = Balo(Priced(currency, 300, 3));
+    Frame();
+    Fund(1000, 1000);
+    Profile().Cup = 0;
+    Profile().Balo.assign(Profile().Balo.size(), 0);
+    saving.tile = tile;
+    saving.taps = 3;
+    const std::size_t reportsBefore = Reports().size();
+    tile->OnlyWatchVideo();
+    EXPECT_TRUE(tile->IsUnlocked);
+    EXPECT_EQ(Profile().Gold + Profile().Gem, 1700);
+    EXPECT_EQ(Profile().Cup, 3);
+    EXPECT_EQ(saving.GetInt(currency == BuyType::Dolla ? "Gold" : "Gem", -1), 700);
+    int purchases = 0;
+    const std::vector<std::string> reports = Reports();
+    for (std::size_t i = reportsBefore; i < reports.size(); ++i) purchases += reports[i].rfind("buy_", 0) == 0;
+    EXPECT_EQ(purchases, 1);
+    engine::SettingsStore::SetCurrent(&store);
+    world().Destroy(tile->gameObject());
+    Frame();
+  }
 }
 
 }  // namespace

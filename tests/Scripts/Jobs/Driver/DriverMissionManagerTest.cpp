@@ -5,6 +5,7 @@
 #include "Scripts/Event/OnPlayerEnteredTrigger.h"
 #include "Scripts/Event/SelectCarEvent.h"
 #include "Scripts/GameManger/GameController.h"
+#include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Jobs/Driver/DriverMissionManager.h"
 #include "Scripts/Player/Player.h"
@@ -31,10 +32,10 @@ class PayCounter {
   int paid = 0;
 };
 
-// The whole town with the taxi job picked: a ride runs, its car spawned beside the avatar.
-class DriverMissionManagerTest : public enginetest::EngineTest {
+// The whole town, the taxi job not picked yet.
+class TaxiTownTest : public enginetest::EngineTest {
  protected:
-  DriverMissionManagerTest() {
+  TaxiTownTest() {
     engine.System<engine::AdMediation>().SetSdkKey("taxi-test-key");
     engine::SettingsStore::SetCurrent(&store);
     SceneCatalog::RegisterAll(engine);
@@ -43,10 +44,13 @@ class DriverMissionManagerTest : public enginetest::EngineTest {
     Frames(10);  // the avatar set up
     taxi = GameController::Instance()->driverMissonManager.Get();
     player = GameController::Instance()->player.Get();
+  }
+  ~TaxiTownTest() override { engine::SettingsStore::SetCurrent(nullptr); }
+
+  void PickTheTaxiJob() {
     EventManager::Instance().Raise(JobEvent(JobType::Driver));
     Frame();
   }
-  ~DriverMissionManagerTest() override { engine::SettingsStore::SetCurrent(nullptr); }
 
   // The avatar gets into the ride's car through the HUD, as the car button does.
   void SitInTheRidesCar() {
@@ -54,6 +58,11 @@ class DriverMissionManagerTest : public enginetest::EngineTest {
     player->currentCar = car;
     player->playerCar->currentCar = car->carController;
     UIManager::Hud()->EnterCar();
+    Frame();
+  }
+  // As if driven there: the drop-off walk is then a short one.
+  void MoveTheCarToTheDestination() {
+    taxi->currentSpawnedCar->transform()->SetPosition(taxi->currentRoutePair.destinationPoint->transform()->position());
     Frame();
   }
   static void Reach(MissionTriggerType type) {
@@ -69,6 +78,12 @@ class DriverMissionManagerTest : public enginetest::EngineTest {
   DriverMissionManager* taxi = nullptr;
   Player* player = nullptr;
   PayCounter pay;
+};
+
+// The same town with the taxi job picked: a ride runs, its car spawned beside the avatar.
+class DriverMissionManagerTest : public TaxiTownTest {
+ protected:
+  DriverMissionManagerTest() { PickTheTaxiJob(); }
 };
 
 TEST_F(DriverMissionManagerTest, TheDestinationCountsOnlyOnceTheCustomerSitsInTheCar) {
@@ -160,6 +175,93 @@ TEST_F(DriverMissionManagerTest, ACarEquippedDuringTheRideBecomesTheRidesCarAndT
   EXPECT_FALSE(old->gameObject()->activeSelf()) << "the old car went back, the player out of it first";
   EXPECT_TRUE(player->gameObject()->activeSelf());
   EXPECT_EQ(taxi->CurrentTarget(), taxi->currentRoutePair.destinationPoint->transform());
+}
+
+// The player's own car, and maybe the fallback car too, gone from the pool.
+struct MissingCarCase {
+  const char* name;
+  bool fallbackMissing;
+  std::vector<std::string> warnings;
+};
+
+class TaxiMissingCarTest : public TaxiTownTest, public ::testing::WithParamInterface<MissingCarCase> {};
+
+TEST_P(TaxiMissingCarTest, TheRideTakesTheFallbackCarOrDoesNotStart) {
+  GameManager* game = GameManager::Instance();
+  PlayerProfile& profile = *game->PlayerProfile;
+  profile.Cars[static_cast<std::size_t>(Cars::Car3)] = 1;
+  profile.CarType = Cars::Car3;
+  ObjectPool& pool = *game->Pool;
+  pool.Cars[static_cast<std::size_t>(Cars::Car3)] = nullptr;
+  if (GetParam().fallbackMissing) pool.Cars[static_cast<std::size_t>(DriverMissionManager::kFallbackCar)] = nullptr;
+  log.Clear();
+  PickTheTaxiJob();
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning), GetParam().warnings);
+  EXPECT_EQ(taxi->isMissionActive, !GetParam().fallbackMissing);
+  Car* car = taxi->currentSpawnedCar.Get();
+  if (GetParam().fallbackMissing) {
+    EXPECT_EQ(car, nullptr);
+    EXPECT_FALSE(UIManager::Hud()->MissionHolder->activeSelf()) << "no ride, no mission box";
+  } else {
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->carType, DriverMissionManager::kFallbackCar);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pool, TaxiMissingCarTest,
+    ::testing::Values(MissingCarCase{"ThePlayersCarOnly",
+                                     false,
+                                     {"DriverMissionManager: no Car3 in the pool; the ride takes a Car1"}},
+                      MissingCarCase{"TheFallbackToo",
+                                     true,
+                                     {"DriverMissionManager: no Car3 in the pool; the ride takes a Car1",
+                                      "DriverMissionManager: no Car1 in the pool; no ride starts"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A customer placed off the mesh cannot walk to the car: it gets in at once, and the ride still pays.
+TEST_F(TaxiTownTest, ACustomerOffTheNavigationMeshRidesAtOnceAndTheRidePays) {
+  for (const RoutePair& route : taxi->driverController->RoutePairs)
+    route.pickupPoint->transform()->SetPosition(route.pickupPoint->transform()->position() +
+                                                engine::Vector3{0.0f, 50.0f, 0.0f});
+  log.Clear();
+  PickTheTaxiJob();
+  ASSERT_TRUE(taxi->isMissionActive);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error), std::vector<std::string>{"BotCustomer is not on NavMesh!"});
+  SitInTheRidesCar();
+  Reach(MissionTriggerType::Pickup);
+  Frames(2);
+  ASSERT_TRUE(CustomerInCar());
+  MoveTheCarToTheDestination();
+  Reach(MissionTriggerType::Destination);
+  for (int i = 0; i < 60 * 60 && pay.paid == 0; ++i) Frame();
+  EXPECT_EQ(pay.paid, 1);
+  EXPECT_FALSE(taxi->isMissionActive);
+}
+
+// A customer template without its animator, clothes or name label still rides; it is said once, not every ride.
+TEST_F(TaxiTownTest, ACustomerWithoutItsPartsRidesAndIsWarnedAboutOnce) {
+  BotCustomer& customer = *GameManager::Instance()->Pool->BotCustomer;
+  customer.Animator = nullptr;
+  customer.outfit = nullptr;
+  customer.botName = nullptr;
+  log.Clear();
+  PickTheTaxiJob();
+  SitInTheRidesCar();
+  Reach(MissionTriggerType::Pickup);
+  for (int i = 0; i < 60 * 60 && !CustomerInCar(); ++i) Frame();
+  ASSERT_TRUE(CustomerInCar());
+  MoveTheCarToTheDestination();
+  Reach(MissionTriggerType::Destination);
+  for (int i = 0; i < 60 * 60 && pay.paid == 0; ++i) Frame();
+  EXPECT_EQ(pay.paid, 1);
+  for (int i = 0; i < 60 * 61 && !taxi->isMissionActive; ++i) Frame();
+  ASSERT_TRUE(taxi->isMissionActive) << "the next ride, with the same pooled customer";
+  const std::string said = ": no animator, outfit, name label; it rides without them";
+  int times = 0;
+  for (const std::string& text : log.Texts(engine::LogLevel::Warning))
+    times += text.rfind("BotCustomer ", 0) == 0 && text.ends_with(said);
+  EXPECT_EQ(times, 1) << ::testing::PrintToString(log.Texts(engine::LogLevel::Warning));
 }
 
 }  // namespace
