@@ -320,7 +320,11 @@ void Ally::HandleStayAI(float dt, AiState stateBeforeHandlers) {
   } else if (now != AiState::Attack && now != AiState::Die && now != AiState::Flee) {
     ApproachPlayerOnThreshold(dt, *player);
   }
-  if (stateBeforeHandlers == AiState::Idle || stateBeforeHandlers == AiState::Move) HeadFor(stayPosition_);
+  // Not once it has set off this tick: a walk up to dance is aimed only as it starts.
+  const AiState after = behaviour_ ? behaviour_->GetCurrentState() : AiState::Idle;
+  if ((stateBeforeHandlers == AiState::Idle || stateBeforeHandlers == AiState::Move) &&
+      (after == AiState::Idle || after == AiState::Move))
+    HeadFor(stayPosition_);
 }
 
 void Ally::ApproachPlayerOnThreshold(float dt, const ::Player& player) {

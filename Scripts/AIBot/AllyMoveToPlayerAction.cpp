@@ -16,6 +16,8 @@ namespace {
 constexpr float kOnMeshDistance = 2.0f;
 // Seconds the ally stays after its chat line before it goes back to standing.
 constexpr float kChatSeconds = 2.0f;
+// Metres: an agent comes to rest at its stopping distance, give or take rounding; that counts as there.
+constexpr float kRestSlack = 0.01f;
 }  // namespace
 
 void AllyMoveToPlayerAction::OnEnter() {
@@ -52,8 +54,9 @@ void AllyMoveToPlayerAction::OnUpdate(float dt) {
   }
   if (hasReachedDestination_) return;
   engine::NavMeshAgent& agent = *controller.navAgent;
-  if (!agent.pathPending() &&
-      engine::Vector3::Distance(controller.transform()->position(), targetDestination_) <= stoppingDistance) {
+  engine::Vector3 left = targetDestination_ - controller.transform()->position();
+  left.y = 0.0f;
+  if (!agent.pathPending() && left.Magnitude() <= stoppingDistance + kRestSlack) {
     hasReachedDestination_ = true;
     controller.StartRoutine(ApproachAndChat(MachineAlive()));
     FaceToward(player->transform()->position());
