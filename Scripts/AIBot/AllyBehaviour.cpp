@@ -40,6 +40,8 @@ AllyBehaviour::AllyBehaviour(Ally& controller) : controller_(controller) {
 
 void AllyBehaviour::ChangeState(AiState state) {
   if (state != GetCurrentState() && engine::Trace::IsOn())
-    engine::Trace::Emit("ally", {{"name", controller_.gameObject()->Name()}, {"state", EnumName(state)}});
+    engine::Trace::Emit("ally", {{"name", controller_.gameObject()->Name()},
+                                 {"id", controller_.gameObject()->GetInstanceID()},
+                                 {"state", EnumName(state)}});
   SwitchState(state);
 }
