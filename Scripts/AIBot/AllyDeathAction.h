@@ -15,7 +15,6 @@ class AllyDeathAction : public AllyAction {
 
   void OnEnter() override;
   void Revive();
-  float RespawnDelay() const { return respawnDelay_; }
 
  private:
   engine::Routine DelayedStateChange(std::weak_ptr<ZorvGame::Core::Runtime::FSM::FSM> alive);

@@ -1,8 +1,6 @@
 #include "Scripts/AIBot/AllyFleeAction.h"
 
 #include "Scripts/AIBot/Ally.h"
-#include "Scripts/AIBot/AllyGun.h"
-#include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Player/Player.h"
 #include "engine/log/Log.h"
 #include "engine/nav/NavMesh.h"

@@ -17,7 +17,6 @@ class AllyFleeAction : public AllyAction {
   void OnEnter() override;
   void OnUpdate(float dt) override;
   void OnExit() override;
-  bool IsFleeing() const { return isFleeing_; }
 
  private:
   std::optional<engine::Vector3> FlightPoint(const engine::Transform& from) const;

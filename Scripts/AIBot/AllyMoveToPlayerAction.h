@@ -17,8 +17,6 @@ class AllyMoveToPlayerAction : public AllyAction {
   void OnEnter() override;
   void OnUpdate(float dt) override;
   void OnExit() override;
-  bool HasReachedDestination() const { return hasReachedDestination_; }
-  engine::Vector3 TargetDestination() const { return targetDestination_; }
 
  private:
   void CalculateTargetDestination();
