@@ -242,13 +242,18 @@ bool Ally::IsTownBusyWithAJob() {
   return jobs && jobs->currentJob == JobType::Dancer;
 }
 
+bool Ally::IsValidTarget(const engine::Transform* target) {
+  if (!target || !target->gameObject()->activeInHierarchy()) return false;
+  const Ally* ally = target->gameObject()->GetComponent<Ally>();
+  const ::Player* player = target->gameObject()->GetComponent<::Player>();
+  return !(ally && ally->IsDead()) && !(player && player->isDie);
+}
+
 void Ally::HandleShootingAI() {
   engine::Transform* target = target_.Get();
-  const IDamageable* damageable = target ? target->gameObject()->GetComponent<IDamageable>() : nullptr;
-  const ::Player* player = target ? target->gameObject()->GetComponent<::Player>() : nullptr;
-  const bool alive =
-      (damageable && dynamic_cast<const Ally*>(damageable) && !damageable->IsDead()) || (player && !player->isDie);
-  if (!alive) {
+  const bool fightable = target && IsValidTarget(target) &&
+                         (target->gameObject()->GetComponent<Ally>() || target->gameObject()->GetComponent<::Player>());
+  if (!fightable) {
     ChangeState(AiState::Find);
     return;
   }
@@ -315,7 +320,11 @@ void Ally::HandleStayAI(float dt, AiState stateBeforeHandlers) {
   } else if (now != AiState::Attack && now != AiState::Die && now != AiState::Flee) {
     ApproachPlayerOnThreshold(dt, *player);
   }
-  if (stateBeforeHandlers == AiState::Idle || stateBeforeHandlers == AiState::Move) HeadFor(stayPosition_);
+  // Not once it has set off this tick: a walk up to dance is aimed only as it starts.
+  const AiState after = behaviour_ ? behaviour_->GetCurrentState() : AiState::Idle;
+  if ((stateBeforeHandlers == AiState::Idle || stateBeforeHandlers == AiState::Move) &&
+      (after == AiState::Idle || after == AiState::Move))
+    HeadFor(stayPosition_);
 }
 
 void Ally::ApproachPlayerOnThreshold(float dt, const ::Player& player) {
@@ -330,12 +339,13 @@ void Ally::ApproachPlayerOnThreshold(float dt, const ::Player& player) {
         isHangingOut_)
       return;
     const AnimationType pose = player.playerAnimator ? player.playerAnimator->currentAnimation : AnimationType::Run;
+    // Listed before the switch: a walk that ends at once takes the ally off its list again.
     if (pose != AnimationType::Run && pose != AnimationType::HoldGun) {
-      ChangeState(AiState::MoveToPlayerDance);
       dancing.emplace_back(this);
+      ChangeState(AiState::MoveToPlayerDance);
     } else {
-      ChangeState(AiState::MoveToPlayer);
       approaching.emplace_back(this);
+      ChangeState(AiState::MoveToPlayer);
     }
     return;
   }

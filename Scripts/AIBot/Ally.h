@@ -74,6 +74,12 @@ class Ally : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour, pub
 
   // IDamageable.
   bool IsDead() const override { return isDie_; }
+  // Dead or back on its feet; only the dying and reviving state sets it.
+  void SetDead(bool dead) { isDie_ = dead; }
+  // A revived standing ally may bring companions again, within its lifetime limit.
+  void AllowCompanions() { hasSpawnedCompanions_ = false; }
+  // Worth fighting: there, in play (not in a car, not pooled), and not a dead ally or a dead player.
+  static bool IsValidTarget(const engine::Transform* target);
   void TakeDamage(int damage, engine::Transform* attacker) override;
   void Die() override;
   // Fights back (60 %) or runs (40 %); ignored while dead, when armed for the fight, or

@@ -5,13 +5,13 @@
 class Ally;
 
 // An ally's machine "ally": its nine states, added in the order Idle, Attack, Move,
-// Die, MoveToPlayer, MoveToPlayerDance, Flee, Find, HangOut. The machine has no state
-// until the first switch; what each state does is the work of its actions.
+// Die, MoveToPlayer, MoveToPlayerDance, Flee, Find, HangOut, each with its action. The
+// machine has no state until the first switch; each switch is written to the trace.
 class AllyBehaviour : public AIBehaviour {
  public:
   explicit AllyBehaviour(Ally& controller);
 
-  void ChangeState(AiState state) override { SwitchState(state); }
+  void ChangeState(AiState state) override;
   Ally& GetController() const { return controller_; }
 
  private:

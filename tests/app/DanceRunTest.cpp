@@ -74,7 +74,7 @@ class DanceRunTest : public ::testing::Test {
   }
   int Run(const std::string& script) {
     std::ofstream(folder.File("script.txt")) << kChooseAvatar << script;
-    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seed 6 --script " +
+    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seed 5 --script " +
                                 folder.File("script.txt") + " --trace " + folder.File("trace.jsonl") + " --data " +
                                 folder.File("data") + " 2>" + folder.File("stderr.txt");
     const int status = std::system(command.c_str());

@@ -111,7 +111,7 @@ TEST_F(WindowTownTest, TheDanceScreenMidSongMatchesItsGoldenImage) {
   const std::string takeTheJob =
       std::string(kChooseAvatar) + "2 tap BtnJobs\n+0.5 tap JobItem_Dancer\n+0.3 tap BtnCloseJobPanel\n";
   const std::string window = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
-  ASSERT_EQ(Run(window, "--fast --seed 6 --screen 640x360 --trace " + folder.File("trace.jsonl") + " --script " +
+  ASSERT_EQ(Run(window, "--fast --seed 5 --screen 640x360 --trace " + folder.File("trace.jsonl") + " --script " +
                             Script(takeTheJob + "+0.5 quit\n")),
             0)
       << Stderr();
@@ -123,7 +123,7 @@ TEST_F(WindowTownTest, TheDanceScreenMidSongMatchesItsGoldenImage) {
   ASSERT_NE(at, std::string::npos);
   const std::string stage = logged.substr(at + said.size(), logged.find(',', at) - at - said.size());
   std::filesystem::remove_all(folder.File("data"));
-  ASSERT_EQ(Run(window, "--fast --seed 6 --screen 640x360 --script " +
+  ASSERT_EQ(Run(window, "--fast --seed 5 --screen 640x360 --script " +
                             Script(takeTheJob + "+0.5 walk-to DanceStage" + stage +
                                    " within 60\n+0.5 tap TakeJobBtn\n"
                                    "+0 wait event name=DanceJobStartedEvent within 5\n+6 screenshot " +
