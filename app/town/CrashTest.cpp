@@ -1,0 +1,216 @@
+#include "app/town/CrashTest.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+
+#include "app/town/SoakCheck.h"
+#include "engine/store/SqliteSettingsStore.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+// A kill at "any moment" comes after this many trace records at most; a run of the script has some 170.
+constexpr int kAnyRecordWithin = 160;
+constexpr int kRichGold = 1000000;
+
+std::string Kind(const nlohmann::json& record) { return record.value("kind", ""); }
+
+// Whether the stored value is the one a store line wrote, as the trace writes it.
+bool Holds(const engine::SettingsValue& value, const nlohmann::json& line) {
+  const nlohmann::json& written = line["value"];
+  if (const int* i = std::get_if<int>(&value)) return written.is_number_integer() && written.get<int>() == *i;
+  if (const float* f = std::get_if<float>(&value))
+    return written.is_number() ? written.get<float>() == *f : !std::isfinite(*f);
+  const std::string& text = std::get<std::string>(value);
+  return written.is_string() &&
+         (line.contains("length") ? text.starts_with(written.get<std::string>()) : text == written.get<std::string>());
+}
+
+std::string StoredText(const engine::SettingsValue& value) {
+  return std::visit([](const auto& v) { return nlohmann::json(v).dump(); }, value);
+}
+
+// The rich player every group of runs starts from: an avatar chosen and gold to spend.
+void LayDownRichPlayer(const fs::path& data) {
+  fs::remove_all(data);
+  fs::create_directories(data);
+  engine::SqliteSettingsStore store((data / engine::SqliteSettingsStore::kFileName).string());
+  store.SetInt("Gold", kRichGold);
+  store.SetInt("Gem", 1000);
+  store.SetInt("HasSelectedAvatar", 1);
+  store.Flush();
+}
+
+struct Killed {
+  std::vector<nlohmann::json> trace;
+  bool killed = false;
+  bool exitedOk = false;
+};
+
+// Runs the game with its trace on a pipe and kills it once the record numbered
+// killAt, counted from where moment's save begins, has been read.
+Killed RunAndKill(const CrashTest::Options& options, const fs::path& data, const fs::path& script,
+                  CrashTest::Moment moment, int killAt) {
+  int ends[2];
+  Killed run;
+  if (::pipe(ends) != 0) return run;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(ends[1], STDOUT_FILENO);
+    ::close(ends[0]);
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devNull, STDERR_FILENO);
+    ::setenv("TOWN_TEST_HOOKS", "1", 1);
+    ::execl(options.town.c_str(), options.town.c_str(), "--headless", "--fast", "--seed", "1", "--data", data.c_str(),
+            "--script", script.c_str(), "--trace", "/dev/stdout", static_cast<char*>(nullptr));
+    std::_Exit(127);
+  }
+  ::close(ends[1]);
+  std::FILE* in = ::fdopen(ends[0], "r");
+  std::string line;
+  int counted = -1;  // records since the moment began; -1 before
+  if (moment == CrashTest::Moment::Anywhere) counted = 0;
+  bool armed = moment != CrashTest::Moment::Claim;  // the claim's pay follows the job's completion
+  for (int c; (c = std::fgetc(in)) != EOF;) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+    line.clear();
+    if (record.is_discarded()) continue;  // the kill cut the line short
+    armed = armed || (Kind(record) == "event" && record.value("name", "") == "JobCompletionEvent");
+    if (counted < 0 && armed && CrashTest::Begins(moment, record)) counted = 0;
+    run.trace.push_back(std::move(record));
+    if (!run.killed && counted >= 0 && counted++ == killAt) run.killed = ::kill(child, SIGKILL) == 0;
+  }
+  std::fclose(in);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  run.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  run.exitedOk = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+bool Spent(const std::vector<nlohmann::json>& trace) {
+  for (const nlohmann::json& record : trace)
+    if (CrashTest::Begins(CrashTest::Moment::Purchase, record) || CrashTest::Begins(CrashTest::Moment::Build, record))
+      return true;
+  return false;
+}
+}  // namespace
+
+const char* CrashTest::Name(Moment moment) {
+  switch (moment) {
+    case Moment::Purchase: return "purchase";
+    case Moment::Build: return "build";
+    case Moment::Claim: return "claim";
+    case Moment::Quit: return "quit";
+    case Moment::Anywhere: return "anywhere";
+  }
+  return "anywhere";
+}
+
+bool CrashTest::Begins(Moment moment, const nlohmann::json& record) {
+  const std::string kind = Kind(record);
+  const std::string name = record.value("name", "");
+  switch (moment) {
+    case Moment::Purchase: return kind == "analytics" && name.starts_with("buy_");
+    case Moment::Build: return kind == "event" && name == "BuildHomeEvent";
+    case Moment::Claim: return kind == "event" && name == "GoldEvent";
+    case Moment::Quit: return kind == "probe" && name == "Player";
+    case Moment::Anywhere: return true;
+  }
+  return false;
+}
+
+std::string CrashTest::Script() {
+  return "0 wait scene index=1 within 10\n"
+         "+1 tap BtnSkinShop\n"
+         "+0 wait screen name=SkinShopPanel shown=true within 5\n"
+         "+0.5 tap ShopShirt_BlueFlyShirt\n"
+         "+0.5 tap BtnCloseSkinShop\n"
+         "+0.5 walk-to HousePad_House1_Floor_1_Entrance_1 within 40\n"
+         "+1 complete-job Driver 150 120\n"
+         "+0.5 tap BtnClaim\n"
+         "+0 wait screen name=JobCompletePanel shown=false within 10\n"
+         "+1 probe Player\n"
+         "+0 quit\n";
+}
+
+std::vector<std::string> CrashTest::LostWrites(const std::vector<nlohmann::json>& trace,
+                                               const engine::SettingsValues& stored, bool& inFlight) {
+  std::map<std::string, const nlohmann::json*> last;
+  std::map<std::string, std::vector<const nlohmann::json*>> earlier;
+  for (const nlohmann::json& record : trace) {
+    if (Kind(record) != "store") continue;
+    const std::string key = record.value("key", "");
+    if (last.count(key)) earlier[key].push_back(last[key]);
+    last[key] = &record;
+  }
+  // A save's lines come in key order after its commit: keys after the trace's
+  // last line may belong to the save the kill cut short.
+  const bool endsInSave = !trace.empty() && Kind(trace.back()) == "store";
+  const std::string lastKey = endsInSave ? trace.back().value("key", "") : "";
+  inFlight = false;
+  std::vector<std::string> lost;
+  for (const auto& [key, line] : last) {
+    const auto held = stored.find(key);
+    if (held != stored.end() && Holds(held->second, *line)) continue;
+    const bool older = held != stored.end() && std::any_of(earlier[key].begin(), earlier[key].end(),
+                                                           [&](const auto* e) { return Holds(held->second, *e); });
+    const bool cutShort = held != stored.end() && !older && (!endsInSave || key > lastKey);
+    if (cutShort) {
+      inFlight = true;
+      continue;
+    }
+    lost.push_back("lost write: " + key + " = " + (*line)["value"].dump() +
+                   (held == stored.end() ? std::string(", not stored") : ", stored " + StoredText(held->second)));
+  }
+  return lost;
+}
+
+CrashTest::Result CrashTest::Run(const Options& options, std::ostream& progress) {
+  const fs::path folder(options.folder);
+  const fs::path data = folder / "data";
+  const fs::path script = folder / "crash.txt";
+  fs::create_directories(folder);
+  std::ofstream(script) << Script();
+  std::mt19937_64 random(options.seed);
+  Result result;
+  bool fresh = true;
+  for (int run = 0; result.kills < options.kills && run < options.kills * 3; ++run) {
+    if (fresh) LayDownRichPlayer(data);
+    const Moment moment = static_cast<Moment>(run % kMoments);
+    const int within = moment == Moment::Anywhere ? kAnyRecordWithin : 8;
+    const int killAt = std::uniform_int_distribution<int>(0, within)(random);
+    const Killed killed = RunAndKill(options, data, script, moment, killAt);
+    const std::string tag = "run " + std::to_string(run + 1) + " (" + Name(moment) + "): ";
+    if (killed.killed) {
+      ++result.kills;
+      ++result.byMoment[moment];
+    } else if (killed.exitedOk) {
+      ++result.finishedFirst;
+    } else {
+      result.problems.push_back(tag + "the game failed before the kill");
+    }
+    for (const std::string& problem : SoakCheck::StoreProblems(data.string())) result.problems.push_back(tag + problem);
+    engine::SqliteSettingsStore store((data / engine::SqliteSettingsStore::kFileName).string());
+    bool inFlight = false;
+    for (const std::string& lost : LostWrites(killed.trace, store.Values(), inFlight))
+      result.problems.push_back(tag + lost);
+    result.inFlight += inFlight;
+    fresh = Spent(killed.trace);
+    progress << tag << (killed.killed ? "killed" : "ended") << " after " << killed.trace.size() << " records\n";
+  }
+  return result;
+}
