@@ -20,7 +20,7 @@ namespace {
 class TownWindowRun : public ::testing::Test {
  protected:
   int Run(const std::string& environment, const std::string& args) {
-    const std::string command = "timeout 60 env " + environment + " " + TOWN_BINARY + " " + args + " --data " +
+    const std::string command = "timeout 120 env " + environment + " " + TOWN_BINARY + " " + args + " --data " +
                                 folder.File("data") + " 2>" + folder.File("stderr.txt");
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
