@@ -149,14 +149,30 @@ std::string CrashTest::Script() {
 
 std::vector<std::string> CrashTest::LostWrites(const std::vector<nlohmann::json>& trace,
                                                const engine::SettingsValues& stored, bool& inFlight) {
-  std::map<std::string, const nlohmann::json*> last;
+  // Each key's last line, and the save it came in: a save's lines follow one another in one frame.
+  std::map<std::string, std::pair<const nlohmann::json*, int>> last;
   std::map<std::string, std::vector<const nlohmann::json*>> earlier;
+  int save = 0;
+  const nlohmann::json* previous = nullptr;
   for (const nlohmann::json& record : trace) {
+    const bool sameSave = previous && Kind(*previous) == "store" && (*previous)["frame"] == record["frame"];
+    previous = &record;
     if (Kind(record) != "store") continue;
+    if (!sameSave) ++save;
     const std::string key = record.value("key", "");
-    if (last.count(key)) earlier[key].push_back(last[key]);
-    last[key] = &record;
+    if (last.count(key)) earlier[key].push_back(last[key].first);
+    last[key] = {&record, save};
   }
+  const auto holdsLast = [&](const std::string& key) {
+    const auto held = stored.find(key);
+    return held != stored.end() && Holds(held->second, *last[key].first);
+  };
+  // Whether another key whose last line came in that save still holds it: the save itself was kept.
+  const auto kept = [&](int which, const std::string& besides) {
+    return std::any_of(last.begin(), last.end(), [&](const auto& entry) {
+      return entry.first != besides && entry.second.second == which && holdsLast(entry.first);
+    });
+  };
   // A save's lines come in key order after its commit: keys after the trace's
   // last line may belong to the save the kill cut short.
   const bool endsInSave = !trace.empty() && Kind(trace.back()) == "store";
@@ -164,16 +180,18 @@ std::vector<std::string> CrashTest::LostWrites(const std::vector<nlohmann::json>
   inFlight = false;
   std::vector<std::string> lost;
   for (const auto& [key, line] : last) {
+    if (holdsLast(key)) continue;
     const auto held = stored.find(key);
-    if (held != stored.end() && Holds(held->second, *line)) continue;
-    const bool older = held != stored.end() && std::any_of(earlier[key].begin(), earlier[key].end(),
-                                                           [&](const auto* e) { return Holds(held->second, *e); });
+    // An earlier value is a loss, unless the rest of its save was kept and a later save set it back.
+    const bool older =
+        held != stored.end() && !kept(line.second, key) &&
+        std::any_of(earlier[key].begin(), earlier[key].end(), [&](const auto* e) { return Holds(held->second, *e); });
     const bool cutShort = held != stored.end() && !older && (!endsInSave || key > lastKey);
     if (cutShort) {
       inFlight = true;
       continue;
     }
-    lost.push_back("lost write: " + key + " = " + (*line)["value"].dump() +
+    lost.push_back("lost write: " + key + " = " + (*line.first)["value"].dump() +
                    (held == stored.end() ? std::string(", not stored") : ", stored " + StoredText(held->second)));
   }
   return lost;

@@ -11,8 +11,11 @@ namespace {
 
 using nlohmann::json;
 
-json Store(const std::string& key, json value) { return {{"kind", "store"}, {"key", key}, {"value", value}}; }
-json Probe() { return {{"kind", "probe"}, {"name", "Player"}}; }
+// A store line of the save in frame (each case's saves are a frame apart).
+json Store(const std::string& key, json value, int frame = 0) {
+  return {{"frame", frame}, {"kind", "store"}, {"key", key}, {"value", value}};
+}
+json Probe() { return {{"frame", 0}, {"kind", "probe"}, {"name", "Player"}}; }
 
 struct LostCase {
   const char* name;
@@ -30,6 +33,18 @@ std::vector<LostCase> LostCases() {
        twoSaves,
        {{"Gold", 100}, {"Name", std::string("Ann")}},
        {"lost write: Gold = 250, stored 100"},
+       false},
+      // Gold paid back to what it was before the build, by a save the kill cut off before its lines; the build's
+      // other key is still there, so its save was kept.
+      {"AnEarlierValueBesideTheRestOfItsKeptSaveIsALaterSaveCutShort",
+       {Store("Gold", 820, 1), Store("Gold", 670, 2), Store("Home", "1,0", 2), Probe()},
+       {{"Gold", 820}, {"Home", std::string("1,0")}},
+       {},
+       true},
+      {"AnEarlierValueWithTheRestOfItsSaveLostIsALoss",
+       {Store("Gold", 820, 1), Store("Home", "0,0", 1), Store("Gold", 670, 2), Store("Home", "1,0", 2), Probe()},
+       {{"Gold", 820}, {"Home", std::string("0,0")}},
+       {"lost write: Gold = 670, stored 820", "lost write: Home = \"1,0\", stored \"0,0\""},
        false},
       {"AMissingKeyIsALoss", twoSaves, {{"Gold", 250}}, {"lost write: Name = \"Ann\", not stored"}, false},
       {"AFloatIsComparedAsItWasWritten", {Store("GameMinutes", 12.5f)}, {{"GameMinutes", 12.5f}}, {}, false},
