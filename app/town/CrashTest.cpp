@@ -41,8 +41,9 @@ std::string StoredText(const engine::SettingsValue& value) {
 
 // The rich player every group of runs starts from: an avatar chosen and gold to spend.
 void LayDownRichPlayer(const fs::path& data) {
-  fs::remove_all(data);
-  fs::create_directories(data);
+  std::error_code ignored;  // what cannot be cleared shows as a problem of the store below
+  fs::remove_all(data, ignored);
+  fs::create_directories(data, ignored);
   engine::SqliteSettingsStore store((data / engine::SqliteSettingsStore::kFileName).string());
   store.SetInt("Gold", kRichGold);
   store.SetInt("Gem", 1000);
@@ -201,7 +202,8 @@ CrashTest::Result CrashTest::Run(const Options& options, std::ostream& progress)
   const fs::path folder(options.folder);
   const fs::path data = folder / "data";
   const fs::path script = folder / "crash.txt";
-  fs::create_directories(folder);
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
   std::ofstream(script) << Script();
   std::mt19937_64 random(options.seed);
   Result result;
