@@ -58,6 +58,13 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
         return std::nullopt;
       }
       options.seed = *seed;
+    } else if (arg == "--monkey") {
+      if (!TakeValue(args, i, value, error)) return std::nullopt;
+      options.monkeySeed = ScriptNumbers::ParseUnsigned(value);
+      if (!options.monkeySeed) {
+        error = "--monkey needs a whole number of zero or more, not '" + value + "'";
+        return std::nullopt;
+      }
     } else if (arg == "--data") {
       if (!TakeValue(args, i, options.dataDir, error)) return std::nullopt;
     } else if (arg == "--content") {
@@ -81,6 +88,10 @@ std::optional<RunOptions> RunOptions::Parse(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
+  if (options.monkeySeed && !options.scriptFile.empty()) {
+    error = "--monkey and --script cannot play the same run";
+    return std::nullopt;
+  }
   return options;
 }
 
@@ -92,10 +103,11 @@ std::string RunOptions::DefaultDataDir() {
 
 const char* RunOptions::Usage() {
   return "usage: town [--headless] [--fast] [--seconds N] [--seed N] [--data DIR] [--script FILE] [--trace FILE]\n"
-         "            [--screen WIDTHxHEIGHT] [--device NAME=VALUE]... [--content DIR]\n"
+         "            [--screen WIDTHxHEIGHT] [--device NAME=VALUE]... [--content DIR] [--monkey SEED]\n"
          "  device NAME: network (none, carrier, wifi), region, platform (android, iphone, desktop), package, "
          "density,\n"
          "               remote-config (success, failure, never), remote-config-delay (seconds)\n"
          "  --content DIR: the content to play with (default: the shipped content), checked before the save is "
-         "opened\n";
+         "opened\n"
+         "  --monkey SEED: a test tool; a seeded random player plays the run in place of a script\n";
 }

@@ -16,6 +16,8 @@ struct RunOptions {
   std::string contentDir;
   std::string scriptFile;
   std::string traceFile;
+  // A test tool: the seeded random player plays the run (seeding the game too, unless --seed says otherwise).
+  std::optional<std::uint64_t> monkeySeed;
   int screenWidth = 1920;
   int screenHeight = 1080;
   bool screenGiven = false;  // a window takes its own default size otherwise

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "app/town/CheckContentCommand.h"
+#include "app/town/MemoryWatch.h"
+#include "app/town/Monkey.h"
 #include "app/town/RunFiles.h"
 #include "app/town/Script.h"
 #include "app/town/ServiceRecordWriter.h"
@@ -129,7 +131,11 @@ int TownApp::Run() {
   engine::ManualClock manualClock;
   engine::RealClock realClock;
   const engine::Clock& clock = options_.fast ? static_cast<const engine::Clock&>(manualClock) : realClock;
-  engine::Random::Seed(options_.seed ? *options_.seed : std::random_device{}());
+  const std::optional<std::uint64_t> seed = options_.seed ? options_.seed : options_.monkeySeed;
+  engine::Random::Seed(seed ? *seed : std::random_device{}());
+  std::optional<Monkey> monkey;
+  if (options_.monkeySeed) monkey.emplace(*options_.monkeySeed);
+  MemoryWatch memory;
 
   engine::Engine engine(clock);
   engine.SetDataPath(options_.dataDir);
@@ -175,6 +181,10 @@ int TownApp::Run() {
       break;
     }
     context.pointers.Advance(engine, now);
+    if (monkey) {
+      monkey->Act(engine, now);
+      memory.Sample(now);
+    }
     if (engine.quitRequested()) break;
     if (!engine.paused()) {
       engine.Step();

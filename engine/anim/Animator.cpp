@@ -4,32 +4,38 @@ namespace engine {
 
 void Animator::SetFloat(const std::string& name, float value) {
   values_[name] = value;
-  sets_.push_back({name, Kind::Float, value});
+  Record({name, Kind::Float, value});
 }
 
 void Animator::SetBool(const std::string& name, bool value) {
   values_[name] = value;
-  sets_.push_back({name, Kind::Bool, value ? 1.0f : 0.0f});
+  Record({name, Kind::Bool, value ? 1.0f : 0.0f});
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
   values_[name] = value;
-  sets_.push_back({name, Kind::Int, static_cast<float>(value)});
+  Record({name, Kind::Int, static_cast<float>(value)});
 }
 
 void Animator::SetTrigger(const std::string& name) {
   triggers_[name] = true;
-  sets_.push_back({name, Kind::Trigger, 1.0f});
+  Record({name, Kind::Trigger, 1.0f});
 }
 
 void Animator::ResetTrigger(const std::string& name) {
   triggers_[name] = false;
-  sets_.push_back({name, Kind::ResetTrigger, 0.0f});
+  Record({name, Kind::ResetTrigger, 0.0f});
 }
 
 void Animator::Play(const std::string& state) {
   state_ = state;
-  sets_.push_back({state, Kind::Play, 0.0f});
+  Record({state, Kind::Play, 0.0f});
+}
+
+void Animator::Record(Set set) {
+  // Half the record goes at once, so a set costs the same however long the run.
+  if (sets_.size() >= 2 * kRecordKept) sets_.erase(sets_.begin(), sets_.begin() + kRecordKept);
+  sets_.push_back(std::move(set));
 }
 
 float Animator::GetFloat(const std::string& name) const { return Read<float>(name); }

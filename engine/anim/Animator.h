@@ -10,7 +10,8 @@
 namespace engine {
 
 // An animation controller's parameters by name, headless: it keeps their
-// values and a record of every set, in order.
+// values and a record of the latest sets, in order (at least kRecordKept of
+// them, so a game that sets a speed every frame does not grow it for ever).
 class Animator : public Behaviour {
   ENGINE_BEHAVIOUR(Animator, "Engine.Animator")
 
@@ -38,12 +39,15 @@ class Animator : public Behaviour {
   bool IsTriggerSet(const std::string& name) const;
   const std::string& state() const { return state_; }
 
+  static constexpr std::size_t kRecordKept = 4096;
+
   float speed = 1.0f;
   const std::vector<Set>& sets() const { return sets_; }
   void ClearRecord() { sets_.clear(); }
 
  private:
   using Value = std::variant<float, bool, int>;
+  void Record(Set set);
   template <typename T>
   T Read(const std::string& name) const {
     const auto it = values_.find(name);

@@ -32,3 +32,19 @@ TEST_F(AnimatorTest, ParametersKeepTheirValuesAndEverySetIsRecordedInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// A speed set every frame of a day's run: the record keeps the latest sets, not every one since the start.
+TEST_F(AnimatorTest, ASpeedSetEveryFrameKeepsTheRecordBoundedAndItsLatestSets) {
+  auto* animator = world().CreateObject("avatar")->AddComponent<engine::Animator>();
+  constexpr int kFrames = 60 * 60 * 24;
+  for (int frame = 0; frame < kFrames; ++frame) animator->SetFloat("Speed", static_cast<float>(frame));
+  EXPECT_GE(animator->sets().size(), engine::Animator::kRecordKept);
+  EXPECT_LT(animator->sets().size(), 2 * engine::Animator::kRecordKept);
+  EXPECT_EQ(animator->sets().back().value, static_cast<float>(kFrames - 1));
+  EXPECT_EQ(animator->sets().front().value, static_cast<float>(kFrames - static_cast<int>(animator->sets().size())))
+      << "the oldest kept is the one just before the rest, in order";
+}
+
+}  // namespace
