@@ -21,10 +21,12 @@
 #include "scenes/ContentAsset.h"
 #include "scenes/DanceScreenPrefab.h"
 #include "scenes/HousePanelPrefab.h"
+#include "scenes/IdleOfferPrefab.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/JobCompletePrefab.h"
 #include "scenes/LeaderboardPrefab.h"
 #include "scenes/NetworkErrorPrefab.h"
+#include "scenes/RatingPrefab.h"
 #include "scenes/SelectAvaPrefab.h"
 #include "scenes/SettingPrefab.h"
 #include "scenes/ShopPrefabs.h"
@@ -79,6 +81,9 @@ UIManager* HudPrefab::Add(engine::World& world) {
   SettingPrefab::Add(world, *hub, *canvas);
   SelectAvaPrefab::Add(world, *hub, *canvas, ContentAsset::Of(engine::Resources::Current()).sprites.get());
   LeaderboardPrefab::Add(world, *hub, *canvas);
+  const GameContent& tables = *ContentAsset::Of(engine::Resources::Current()).tables;
+  IdleOfferPrefab::Add(world, *hub, *canvas, tables.idleOfferRewards, tables.advertLadderRewards);
+  RatingPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 
