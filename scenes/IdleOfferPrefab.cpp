@@ -156,7 +156,7 @@ void IdleOfferPrefab::AddLadderPanel(engine::World& world, UIManager& hub, engin
   constexpr int kPerLine = 5;
   for (int i = 0; i < kLadderRowCount; ++i) {
     const RawRewardRemoveData* row = ladder.At(i);
-    const engine::Vector2 position{(static_cast<float>(i % kPerLine) - 2.0f) * 270.0f, i < kPerLine ? 190.0f : -110.0f};
+    const engine::Vector2 position{(static_cast<float>(i % kPerLine) - 2.0f) * 270.0f, i < kPerLine ? 160.0f : -130.0f};
     const RungParts parts =
         AddRung(world, window, "LadderRow", i + 1, position, IconColour(row ? row->RewardType : RewardType::Cash));
     auto* item = parts.box->gameObject()->AddComponent<RemoveRewardItem>();
