@@ -17,6 +17,8 @@
 #include "scenes/HousePrefabs.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
+#include "scenes/MapPrefab.h"
+#include "scenes/PolicePrefab.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
@@ -46,6 +48,8 @@ void TownScene::Build(engine::World& world) {
   WeatherPrefab::Add(world, layout);
   TaxiPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);
+  MapPrefab::Add(world, layout);
+  PolicePrefab::Add(world, layout);
 }
 
 // The avatar at the player's spawn, set up by the game controller once the town has started.

@@ -221,12 +221,19 @@ void ObjectPool::DestroyPet(PetType petType, ::Pet* pet) {
   ::Ally* prefab = Indexed(allyPrefabs, aiType, "ally");
   ::Ally* ally = prefab ? Take(prefab, position, Quaternion::Identity()) : nullptr;
   if (!ally) return nullptr;
+  ally->ResetForPool();
+  ally->prefabReference = prefab;
   ally->transform()->SetRotation(Quaternion::Identity());
   ally->SetAIType(aiType, nullptr);
   return ally;
 }
+// An ally's type may change while it is out (a walker with no free route stands), so it
+// goes back to the pool it was taken from, whatever the type says now.
 void ObjectPool::DestroyAlly(AIType aiType, ::Ally* ally) {
-  if (ally && IndexedForDestroy(allyPrefabs, aiType, "ally"))
+  if (!ally) return;
+  ally->ResetForPool();
+  if (::Ally* prefab = ally->prefabReference.Get()) Give(prefab, ally);
+  else if (IndexedForDestroy(allyPrefabs, aiType, "ally"))
     Give(At(allyPrefabs, EnumTraits<AIType>::ToNumber(aiType)), ally);
 }
 
