@@ -84,6 +84,8 @@ RewardInterItem* IdleInterPanel::Rung(int index) const {
 }
 
 void IdleInterPanel::Start() {
+  if (!policeController)
+    engine::Log::Warning("IdleInterPanel: no PoliceController; robbers are not held while it is open");
   isCoolDown_ = isCooldownComplete_ = isInitialDelayPassed_ = false;
   FillLadder();
   RefreshLadder();
@@ -169,7 +171,10 @@ void IdleInterPanel::ShowPanel() {
   Show();
   ShowClaimState(false);
   RefreshLadder();
-  if (IsVisible()) StartCountdownAndShowAd();
+  if (IsVisible()) {
+    PauseThieves(true);
+    StartCountdownAndShowAd();
+  }
   if (const InGamePanel* hud = UIManager::Hud(); hud && hud->isShooting) ReleaseShootStick();
 }
 
@@ -269,7 +274,12 @@ void IdleInterPanel::Close() {
   RestoreView();
   if (Player* player = ThePlayer()) player->PlayerCanMove();
   Hide();
+  PauseThieves(false);
   StartCoolDown();
+}
+
+void IdleInterPanel::PauseThieves(bool paused) {
+  if (PoliceController* police = policeController.Get()) police->NotifyThievesIdlePanelState(paused);
 }
 
 void IdleInterPanel::RestoreView() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Scripts/Jobs/Police/PoliceController.h"
 #include "core/ui/BaseUI.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Handle.h"
@@ -35,6 +36,7 @@ class IdleInterPanel : public ZorvGame::UI::BaseUI {
   engine::Handle<engine::GameObject> CountDownText;  // the countdown group
   engine::Handle<engine::GameObject> btnNoAd;        // opens the rewarded-video ladder; hidden during the countdown
   std::vector<engine::Handle<RewardInterItem>> rewardItems;  // the rungs, in order
+  engine::Handle<PoliceController> policeController;         // its robbers hold their attacks while the offer is open
 
   void Start() override;
   void Update() override;
@@ -71,6 +73,7 @@ class IdleInterPanel : public ZorvGame::UI::BaseUI {
   void RestoreHud();
   void RestoreView();
   static void ReleaseShootStick();
+  void PauseThieves(bool paused);
 
   engine::TweenPtr tweener_;         // the pending cooldown call
   engine::TweenPtr countdownTween_;  // the running countdown

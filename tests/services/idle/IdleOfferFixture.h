@@ -86,6 +86,7 @@ class IdleOfferTest : public adstest::AdsTest {
       rung->CheckImage = Mark("Check", *object->transform());
       offer->rewardItems.emplace_back(rung);
     }
+    offer->policeController = world().CreateObject("PoliceController")->AddComponent<PoliceController>();
     hub->idleInterPanel = offer;
   }
   void AddLadder() {
