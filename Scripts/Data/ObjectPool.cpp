@@ -167,7 +167,9 @@ void ObjectPool::DestroyChest(::Chest* chest) {
 ::Thief* ObjectPool::InstantiateThief(Vector3 position, Quaternion rotation) {
   ::Thief* prefab = PickRandom(thiefPrefabs, "thiefPrefabs");
   ::Thief* thief = prefab ? Take(prefab, position, rotation) : nullptr;
-  if (thief) thief->prefabReference = prefab;
+  if (!thief) return nullptr;
+  thief->prefabReference = prefab;
+  thief->gameObject()->SetName(prefab->gameObject()->Name());  // not its pool's source copy's name
   return thief;
 }
 void ObjectPool::DestroyThief(::Thief* thief) {

@@ -592,6 +592,43 @@ TEST_F(TownRunTest, APoliceMissionLeftToRunOutFailsAndItsRobbersGoBack) {
   EXPECT_EQ(returned, taken) << "every robber of the mission went back as it failed";
 }
 
+// The police job as a player plays it: taken on the board, the gun drawn, a walk to the police place the mission
+// names, every robber shot down with the shoot button held and the screen dragged onto each, the pay claimed.
+// The place is read from a first run that takes the job and stops, as a player reads the guide line.
+TEST_F(TownRunTest, APoliceMissionsRobbersShotDownPayTheOfficerOnClaim) {
+  const std::string takeTheJob = std::string(kChooseAvatar) +
+                                 "2 tap BtnJobs\n+0 wait screen name=JobPanel shown=true within 5\n"
+                                 "+0.5 tap JobItem_Police\n+0 wait event name=JobEvent type=Police within 5\n"
+                                 "+0.5 tap BtnCloseJobPanel\n+0 wait screen name=JobPanel shown=false within 5\n";
+  Write("look.txt", takeTheJob + "+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("look.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::string place;
+  const std::string said = "PoliceMissionManager: mission at ";
+  for (const auto& record : Trace())
+    if (const std::string text = record.value("text", ""); text.rfind(said, 0) == 0)
+      place = text.substr(said.size(), text.find(',') - said.size());
+  ASSERT_FALSE(place.empty());
+  fs::remove_all(Path("data"));
+  Write("police.txt", takeTheJob + "+0.5 tap BtnGun\n+0.5 walk-to Police" + place +
+                          "Target within 120\n"
+                          "+0 shoot-at Thief within 90\n"  // the completion screen opens as the last one falls
+                          "+2 tap BtnClaim\n+0 wait screen name=JobCompletePanel shown=false within 10\n+1 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("police.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  int salary = 0, experience = 0, completions = 0;
+  for (const auto& record : Trace())
+    if (record["kind"] == "event" && record["name"] == "JobCompletionEvent" && record["jobType"] == "Police") {
+      salary = record["salary"].get<int>();
+      experience = record["experience"].get<int>();
+      completions += 1;
+    }
+  ASSERT_EQ(completions, 1);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), salary) << "paid once, on Claim";
+  EXPECT_EQ(JobProgressText::Read(store.GetString("job_progress"))[JobType::Police].Experience, experience);
+}
+
 // The player's fingers in the shops, from a store seeded with 1,000 gold and 10 gems: a shirt and a backpack
 // bought for gold and worn at once, a hat the gems do not reach, then a dance from the dance shop.
 TEST_F(TownRunTest, TheShopsSellForGoldWearAtOnceAndNeverSpendWhatIsShort) {
