@@ -23,11 +23,13 @@
 #include "scenes/ContentAsset.h"
 #include "scenes/DanceScreenPrefab.h"
 #include "scenes/HousePanelPrefab.h"
+#include "scenes/IdleOfferPrefab.h"
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/JobCompletePrefab.h"
 #include "scenes/LeaderboardPrefab.h"
 #include "scenes/NetworkErrorPrefab.h"
 #include "scenes/ProfilePrefab.h"
+#include "scenes/RatingPrefab.h"
 #include "scenes/SelectAvaPrefab.h"
 #include "scenes/SettingPrefab.h"
 #include "scenes/ShopPrefabs.h"
@@ -86,6 +88,9 @@ UIManager* HudPrefab::Add(engine::World& world) {
   ContactsPrefab::Add(world, *hub, *canvas);
   CashierScreenPrefab::AddTakeJob(world, *hub, *canvas);
   CashierScreenPrefab::Add(world, *hub, *canvas);
+  const GameContent& tables = *ContentAsset::Of(engine::Resources::Current()).tables;
+  IdleOfferPrefab::Add(world, *hub, *canvas, tables.idleOfferRewards, tables.advertLadderRewards);
+  RatingPrefab::Add(world, *hub, *canvas);
   return hub;
 }
 

@@ -16,6 +16,8 @@
 #include "scenes/PoolPrefabs.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/rating/AppReviewManager.h"
+#include "services/rating/NotificationManager.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
 
 namespace {
@@ -105,6 +107,8 @@ void ManagerPrefabs::Register(engine::Resources& resources) {
   AddTemplate<SoundManager>(resources, BuildSoundManager);
   AddTemplate<GameController>(resources, BuildGameController);
   AddTemplate<ZorvGame::RemoteConfig::RemoteConfigManager>(resources, BuildRemoteConfigManager);
+  AddTemplate<AppReviewManager>(resources, BuildAppReviewManager);
+  AddTemplate<NotificationManager>(resources, BuildNotificationManager);
 }
 
 void ManagerPrefabs::AddStartManagers(engine::World& world) {
@@ -112,6 +116,8 @@ void ManagerPrefabs::AddStartManagers(engine::World& world) {
   AddToScene<ZorvGame::Core::Runtime::TickManager::TickManager>(world, BuildTickManager);
   AddToScene<Kelt::Ads::AdManager>(world, BuildAdManager);
   AddToScene<ZorvGame::RemoteConfig::RemoteConfigManager>(world, BuildRemoteConfigManager);
+  AddToScene<AppReviewManager>(world, BuildAppReviewManager);
+  AddToScene<NotificationManager>(world, BuildNotificationManager);
 }
 
 void ManagerPrefabs::AddTownManagers(engine::World& world) {
@@ -208,4 +214,10 @@ void ManagerPrefabs::BuildSoundManager(engine::GameObject& object) {
   sound->sound_source = background;
   sound->music_source = effects;
   sound->mixer = Mixer(resources);
+}
+
+void ManagerPrefabs::BuildAppReviewManager(engine::GameObject& object) { object.AddComponent<AppReviewManager>(); }
+
+void ManagerPrefabs::BuildNotificationManager(engine::GameObject& object) {
+  object.AddComponent<NotificationManager>();
 }

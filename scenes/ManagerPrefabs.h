@@ -25,4 +25,6 @@ class ManagerPrefabs {
   static void BuildGameManager(engine::GameObject& object);
   static void BuildSoundManager(engine::GameObject& object);
   static void BuildRemoteConfigManager(engine::GameObject& object);
+  static void BuildAppReviewManager(engine::GameObject& object);
+  static void BuildNotificationManager(engine::GameObject& object);
 };

@@ -3,6 +3,7 @@
 #include "Scripts/Data/Content/TownLayout.h"
 #include "Scripts/Data/Content/TownNavigation.h"
 #include "Scripts/GameManger/GameController.h"
+#include "Scripts/GameManger/UIManager.h"
 #include "engine/math/Quaternion.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/object/GameObject.h"
@@ -43,14 +44,14 @@ void TownScene::Build(engine::World& world) {
   HousePrefabs::Add(world, resources, ContentAsset::Of(resources).tables->houses, layout);
   ManagerPrefabs::AddTownManagers(world);
   PoolPrefabs::AddPoolManager(world);
-  HudPrefab::Add(world);
+  UIManager* hub = HudPrefab::Add(world);
   DancePrefab::Add(world, resources, layout);
   CameraRigPrefab::Add(world, layout);
   WeatherPrefab::Add(world, layout);
   TaxiPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);
   MapPrefab::Add(world, layout);
-  PolicePrefab::Add(world, layout);
+  hub->idleInterPanel->policeController = PolicePrefab::Add(world, layout);
   CashierPrefab::Add(world, layout);
 }
 

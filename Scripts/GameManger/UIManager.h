@@ -14,6 +14,7 @@
 #include "core/ui/UIManagerSingleton.h"
 #include "engine/object/Handle.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/routines/Routine.h"
 #include "engine/ui/Joystick.h"
 #include "jobs/completion/JobCompletePanel.h"
 #include "screens/contacts/AIInteractPanel.h"
@@ -21,8 +22,13 @@
 #include "screens/leaderboard/LeaderBoardPanel.h"
 #include "screens/network/NetworkErrorPanel.h"
 #include "screens/profile/ProfilePanel.h"
+#include "services/idle/IdleInterPanel.h"
+#include "services/idle/RemoveRewardPanel.h"
+#include "services/rating/RatingPanel.h"
 #include "town/clock/TimerPanel.h"
 #include "town/house/HousePanel.h"
+
+class JobCompletionEvent;
 
 // The town's screen hub: the one object that holds the HUD and every screen
 // over the town, and answers whether a popup or another screen is open. Not
@@ -54,6 +60,9 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<ProfilePanel> profilePanel;
   engine::Handle<::AIInteractPanel> AIInteractPanel;
   engine::Handle<::ConTactPanel> ConTactPanel;
+  engine::Handle<IdleInterPanel> idleInterPanel;
+  engine::Handle<RemoveRewardPanel> removeRewardPanel;
+  engine::Handle<RatingPanel> ratingPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
@@ -80,11 +89,18 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
     if (::SelectAvaPanel* choice = SelectAvaPanel.Get()) choice->SetInfo();
   }
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   // Asked every frame by the camera and the allies: reads flags only.
   bool IsAnyPopupOpen() const { return AnyVisible(popupScreens); }
   bool IsAnyOtherUIPanelActive() const { return AnyVisible(otherScreens); }
 
  private:
+  // Every job counts toward the rating prompt, which may open once the job's completion screen has closed.
+  void OnJobCompleted(const JobCompletionEvent& e);
+  engine::Routine ShowRatingAfterJobComplete();
+
   static bool AnyVisible(const Screens& screens) {
     for (const auto& screen : screens)
       if (const ZorvGame::UI::BaseUI* shown = screen.Get(); shown && shown->IsVisible()) return true;

@@ -106,7 +106,8 @@ const char* RunOptions::Usage() {
          "            [--screen WIDTHxHEIGHT] [--device NAME=VALUE]... [--content DIR] [--monkey SEED]\n"
          "  device NAME: network (none, carrier, wifi), region, platform (android, iphone, desktop), package, "
          "density,\n"
-         "               remote-config (success, failure, never), remote-config-delay (seconds)\n"
+         "               remote-config (success, failure, never), remote-config-delay (seconds),\n"
+         "               store-review (success, failure)\n"
          "  --content DIR: the content to play with (default: the shipped content), checked before the save is "
          "opened\n"
          "  --monkey SEED: a test tool; a seeded random player plays the run in place of a script\n";

@@ -5,8 +5,10 @@
 
 #include "Scripts/Data/EnumTraits.h"
 #include "Scripts/Event/JobCompletionEvent.h"
+#include "Scripts/GameManger/UIManager.h"
 #include "app/town/ScriptNumbers.h"
 #include "core/Runtime/EventManager/EventManager.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 using Args = std::vector<std::string>;
@@ -29,6 +31,24 @@ std::optional<ScriptAction> ParseCompleteJob(const Args& args, std::string& prob
     return ScriptStep::kDone;
   });
 }
+
+// 'end-idle-cooldown': the idle offer's running cooldown ends at once, as its minutes of standing would.
+std::optional<ScriptAction> ParseEndIdleCooldown(const Args& args, std::string& problem) {
+  if (!ScriptTestHooks::Enabled()) {
+    problem = std::string("'end-idle-cooldown' is a test hook; it runs only with ") + ScriptTestHooks::kSwitch + "=1";
+    return std::nullopt;
+  }
+  if (!args.empty()) {
+    problem = "expected 'end-idle-cooldown'";
+    return std::nullopt;
+  }
+  return ScriptAction([](ScriptContext&, std::string&) {
+    const UIManager* hub = UIManager::Instance();
+    if (const IdleInterPanel* offer = hub ? hub->idleInterPanel.Get() : nullptr)
+      engine::Tweens::KillTweensOf(offer, true);  // its only tween between offers is the cooldown's call
+    return ScriptStep::kDone;
+  });
+}
 }  // namespace
 
 bool ScriptTestHooks::Enabled() {
@@ -36,4 +56,7 @@ bool ScriptTestHooks::Enabled() {
   return value && std::string(value) == "1";
 }
 
-void ScriptTestHooks::AddTo(ScriptCommands& commands) { commands.Add("complete-job", ParseCompleteJob); }
+void ScriptTestHooks::AddTo(ScriptCommands& commands) {
+  commands.Add("complete-job", ParseCompleteJob);
+  commands.Add("end-idle-cooldown", ParseEndIdleCooldown);
+}

@@ -5,6 +5,7 @@
 #include "engine/input/Screen.h"
 #include "engine/loop/Engine.h"
 #include "engine/services/RemoteConfig.h"
+#include "engine/services/StoreReview.h"
 
 namespace engine {
 
@@ -64,9 +65,17 @@ bool Device::Assign(const std::string& assignment, std::string& problem, bool ap
     if (!apply) return true;
     if (!Engine::Exists()) return problem = name + " needs a running engine (it sets the service)", false;
     return RemoteConfig::Current().Set(setting, value, problem);
+  } else if (name == "store-review") {
+    if (value != "success" && value != "failure")
+      return problem = "store-review is success or failure, not '" + value + "'", false;
+    if (!apply) return true;
+    if (!Engine::Exists()) return problem = name + " needs a running engine (it sets the service)", false;
+    StoreReview& review = StoreReview::Current();
+    review.requestSucceeds = review.launchSucceeds = value == "success";
   } else {
     problem = "unknown device setting '" + name +
-              "' (network, region, platform, package, density, remote-config, remote-config-delay)";
+              "' (network, region, platform, package, density, remote-config, remote-config-delay, "
+              "store-review)";
     return false;
   }
   return true;

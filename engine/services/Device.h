@@ -23,7 +23,8 @@ class Device {
   float density() const;
   // Sets one property from "name=value" (network, region, platform, package,
   // density, and the remote configuration's answer "remote-config" and its
-  // "remote-config-delay" in seconds); false with a reason when it cannot.
+  // "remote-config-delay" in seconds, and whether the store's review flow
+  // answers, "store-review"); false with a reason when it cannot.
   bool Set(const std::string& assignment, std::string& problem);
   // Whether Set would take the assignment, without setting anything.
   static bool Check(const std::string& assignment, std::string& problem);

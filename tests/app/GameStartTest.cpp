@@ -222,6 +222,8 @@ TEST_F(GameStartTest, TheFirstManagersStartInTheirFixedOrder) {
                                           "ZorvGame.RemoteConfig.RemoteConfigManager",
                                           "ZorvGame.Core.Runtime.TickManager.TickManager",
                                           "Kelt.Ads.AdManager",
+                                          "AppReviewManager",
+                                          "NotificationManager",
                                           "GameManager",
                                           "SoundManager",
                                           "GameController"};

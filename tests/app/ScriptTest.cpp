@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"1 device colour=red\n",
                               "script line 1: unknown device setting 'colour' (network, "
                               "region, platform, package, density, remote-config, "
-                              "remote-config-delay): 1 device "
+                              "remote-config-delay, store-review): 1 device "
                               "colour=red"},
                       BadLine{"1 device a=b c=d\n", "script line 1: expected 'device NAME=VALUE': 1 device a=b c=d"},
                       BadLine{"1 probe\n", "script line 1: expected 'probe NAME': 1 probe"},

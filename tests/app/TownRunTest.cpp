@@ -628,6 +628,12 @@ TEST_F(TownRunTest, WalkingThroughTheTownSpawnsAndDespawnsTownsfolkAndTheirNumbe
                             "PoliceSchoolTarget", "PoliceBankTarget", "PoliceGloceryStoreTarget"})
     script += std::string("+0 walk-to ") + place + " within 120\n";
   Write("walk.txt", script);
+  fs::create_directories(Path("data"));
+  {  // a player who bought no adverts: the idle offer, which freezes the avatar until claimed, never opens
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("NoAds", 1);
+    ASSERT_TRUE(store.Flush());
+  }
   ASSERT_EQ(
       Run("--headless --fast --seconds 600 --seed 3 --script " + Path("walk.txt") + " --trace " + Path("trace.jsonl")),
       0)

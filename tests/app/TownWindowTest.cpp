@@ -334,4 +334,48 @@ TEST_F(WindowTownTest, TheCheckoutMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("checkout", shot));
 }
 
+// The idle offer once its countdown is over (its cooldown cut short by the test hook), then the ladder after two
+// claims.
+struct IdleShot {
+  const char* golden;
+  const char* steps;
+};
+
+class WindowIdleOfferTest : public TownWindowRun, public ::testing::WithParamInterface<IdleShot> {};
+
+TEST_P(WindowIdleOfferTest, TheIdleOfferScreensMatchTheirGoldenImages) {
+  const std::string shot = folder.File(std::string(GetParam().golden) + ".png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TOWN_TEST_HOOKS=1",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script(kChooseAvatar +
+                           std::string("+1 end-idle-cooldown\n+0 wait screen name=IdleInterPanel shown=true within 5\n"
+                                       "+3.5 ") +
+                           GetParam().steps + "+0.3 screenshot " + shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches(GetParam().golden, shot));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowIdleOffer, WindowIdleOfferTest,
+                         ::testing::Values(IdleShot{"idleoffer", "probe IdleClaim\n"},
+                                           IdleShot{"rewardladder",
+                                                    "tap IdleNoAd\n+0.5 tap LadderClaim\n+0.5 tap LadderClaim\n"}),
+                         [](const auto& info) { return std::string(info.param.golden); });
+
+// The prompt after the first job of the run, once its completion screen is claimed.
+TEST_F(WindowTownTest, TheRatingPromptMatchesItsGoldenImage) {
+  const std::string shot = folder.File("rating.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy TOWN_TEST_HOOKS=1",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script(kChooseAvatar +
+                           std::string("+1 complete-job Driver 150 120\n+0.5 tap BtnClaim\n"
+                                       "+0 wait screen name=RatingPanel shown=true within 5\n+0.5 screenshot ") +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("rating", shot));
+}
+
 }  // namespace

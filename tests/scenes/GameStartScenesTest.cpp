@@ -41,6 +41,8 @@
 #include "screens/network/NetworkErrorPanel.h"
 #include "screens/profile/ProfilePanel.h"
 #include "services/analytics/TrackingManager.h"
+#include "services/rating/AppReviewManager.h"
+#include "services/rating/NotificationManager.h"
 #include "services/remoteconfig/RemoteConfigManager.h"
 #include "support/EngineFixture.h"
 #include "support/TownStart.h"
@@ -517,6 +519,35 @@ TEST_F(GameStartScenesTest, TheProfileAndTheContactScreensAreWiredAndOpenFromThe
   EXPECT_TRUE(profile->IsVisible());
   hub->InGamePanel->OnConTactPanel();
   EXPECT_TRUE(contacts->IsVisible());
+}
+
+// The idle offer waits shut with its rungs, the ladder and the rating prompt are wired and among the hub's
+// screens, and the review and push managers run for the whole game.
+TEST_F(GameStartScenesTest, TheIdleOfferTheLadderAndTheRatingPromptAreWiredShutToTheHub) {
+  ReachTheTown();
+  const UIManager* hub = UIManager::Instance();
+  ASSERT_NE(hub, nullptr);
+  const IdleInterPanel* offer = hub->idleInterPanel.Get();
+  const RemoveRewardPanel* ladder = hub->removeRewardPanel.Get();
+  const RatingPanel* rating = hub->ratingPanel.Get();
+  ASSERT_TRUE(offer && ladder && rating);
+  EXPECT_TRUE(offer->txCoolDown && offer->btnClaim && offer->btnUclaim && offer->AlredyClaim && offer->CountDownText &&
+              offer->btnNoAd && offer->policeController);
+  ASSERT_EQ(offer->rewardItems.size(), 6u);
+  EXPECT_EQ(offer->rewardItems[0]->priceText->text, "100") << "filled from the shipped table";
+  EXPECT_EQ(ladder->rewardItems.size(), 10u);
+  EXPECT_EQ(ladder->txAdCount->text, "10");
+  EXPECT_EQ(rating->stars.size(), 5u);
+  EXPECT_FALSE(offer->IsVisible() || ladder->IsVisible() || rating->IsVisible());
+  EXPECT_TRUE(offer->isCoolDown()) << "the first cooldown runs from the start";
+  const auto among = [](const UIManager::Screens& screens, const ZorvGame::UI::BaseUI* screen) {
+    return std::find(screens.begin(), screens.end(), screen) != screens.end();
+  };
+  EXPECT_TRUE(among(hub->popupScreens, offer) && among(hub->popupScreens, ladder) && among(hub->popupScreens, rating));
+  EXPECT_FALSE(among(hub->otherScreens, offer)) << "the offer does not wait for itself";
+  EXPECT_TRUE(among(hub->otherScreens, ladder) && among(hub->otherScreens, rating));
+  EXPECT_NE(AppReviewManager::Instance(), nullptr);
+  EXPECT_NE(NotificationManager::Instance(), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 

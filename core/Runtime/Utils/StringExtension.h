@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace ZorvGame::Core::Runtime::Extensions {
@@ -10,6 +11,9 @@ class StringExtension {
   // (UTF-8); a text that is not valid UTF-8 is not blank.
   static bool IsNullOrWhitespace(const char* text);
   static bool IsNullOrWhitespace(std::string_view text);
+  // The text as one component of a web address: every byte but the unreserved
+  // letters, digits and "-._~" written as %XX (upper-case hex).
+  static std::string PercentEncode(std::string_view text);
 };
 
 }  // namespace ZorvGame::Core::Runtime::Extensions

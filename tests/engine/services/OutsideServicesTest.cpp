@@ -142,6 +142,11 @@ TEST_F(OutsideServicesTest, DeviceSettingsComeFromNameValueOptions) {
   EXPECT_EQ(engine::RemoteConfig::Current().answer, engine::RemoteConfig::Answer::Never);
   EXPECT_TRUE(device.Set("remote-config-delay=2.5", problem));
   EXPECT_EQ(engine::RemoteConfig::Current().delaySeconds, 2.5);
+  EXPECT_TRUE(device.Set("store-review=failure", problem));
+  EXPECT_FALSE(engine::StoreReview::Current().requestSucceeds);
+  EXPECT_FALSE(engine::StoreReview::Current().launchSucceeds);
+  EXPECT_TRUE(device.Set("store-review=success", problem));
+  EXPECT_TRUE(engine::StoreReview::Current().launchSucceeds);
   const std::pair<const char*, const char*> bad[] = {
       {"remote-config=later", "the remote configuration's answer is success, failure or never, not 'later'"},
       {"remote-config-delay=-1", "the remote configuration's delay is seconds, 0 or more, not '-1'"},
@@ -150,7 +155,8 @@ TEST_F(OutsideServicesTest, DeviceSettingsComeFromNameValueOptions) {
       {"density=-1", "density is a number above 0, not '-1'"},
       {"colour=red",
        "unknown device setting 'colour' (network, region, platform, package, density, remote-config, "
-       "remote-config-delay)"},
+       "remote-config-delay, store-review)"},
+      {"store-review=later", "store-review is success or failure, not 'later'"},
   };
   for (const auto& [text, why] : bad) {
     EXPECT_FALSE(device.Set(text, problem)) << text;
