@@ -9,14 +9,15 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
-#include "scenes/AllyPrefabs.h"
-#include "scenes/GunPrefabs.h"
-#include "scenes/PolicePrefab.h"
 #include "engine/ui/Text.h"
+#include "scenes/AllyPrefabs.h"
 #include "scenes/CarPrefabs.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/DanceScreenPrefab.h"
+#include "scenes/GunPrefabs.h"
 #include "scenes/OutfitPrefabs.h"
+#include "scenes/PetPrefabs.h"
+#include "scenes/PolicePrefab.h"
 #include "scenes/Shapes.h"
 
 namespace {
@@ -94,8 +95,7 @@ void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) 
   pool.botDancer = Spectator(resources);
   AllyPrefabs::Register(resources, pool);
   PolicePrefab::AddThiefTemplate(resources, pool);
-  PrefabPerValue<PetType>(resources, "Pet_", pool.pets);
-  for (std::size_t i = 0; i < pool.pets.size(); ++i) pool.pets[i]->petType = EnumTraits<PetType>::Entries()[i].value;
+  PetPrefabs::Register(resources, ContentAsset::Of(resources).tables->town, pool);
 }
 
 void PoolPrefabs::AddEffectsAndNotes(engine::Resources& resources, ObjectPool& pool) {
