@@ -285,7 +285,7 @@ TEST_F(WindowTownTest, TheAvatarWithItsPetMatchesItsGoldenImage) {
   const std::string shot = folder.File("pet.png");
   ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
                 "--fast --seed 1 --screen 640x360 --script " +
-                    Script("1 joystick 0 1\n+0.3 joystick 0 0\n+3 screenshot " + shot + "\n+0.5 quit\n")),
+                    Script("1 joystick 0 1\n+0.3 joystick 0 0\n+5 screenshot " + shot + "\n+0.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
