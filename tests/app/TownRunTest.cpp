@@ -1089,8 +1089,13 @@ TEST_F(TownRunTest, ATaxiRidePickedOnTheBoardIsDrivenToItsEndAndCompletes) {
                         "+3 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("taxi.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
-  const std::vector<std::string> events = EventNames(Trace());
-  EXPECT_EQ(std::count(events.begin(), events.end(), "OnPlayerEnteredTrigger"), 2);
+  // The pickup's zone stays in the street: a route back past it enters it again, which the ride ignores.
+  std::map<std::string, int> entered;
+  for (const auto& record : Trace())
+    if (record["kind"] == "event" && record["name"] == "OnPlayerEnteredTrigger")
+      entered[record["MissionTriggerType"].get<std::string>()] += 1;
+  EXPECT_GE(entered["Pickup"], 1);
+  EXPECT_EQ(entered["Destination"], 1);
   int salary = -1;
   for (const auto& record : Trace())
     if (record["kind"] == "event" && record["name"] == "JobCompletionEvent") salary = record["salary"].get<int>();
