@@ -7,13 +7,13 @@
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "core/Runtime/TickableManager/TickManager.h"
-#include "engine/audio/AudioOutput.h"
 #include "engine/audio/ClipSynth.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
 #include "jobs/board/JobManager.h"
 #include "scenes/ContentAsset.h"
 #include "scenes/PoolPrefabs.h"
+#include "scenes/SynthClips.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/TrackingManager.h"
 #include "services/rating/AppReviewManager.h"
@@ -22,19 +22,7 @@
 
 namespace {
 
-// Makes a clip's samples for its length.
-using Synth = std::function<std::vector<float>(float seconds)>;
-
-// The sounds are named clips with the lengths they were authored with; with
-// sound on, their samples are made with them, once, at start.
-engine::AudioClip* Clip(engine::Resources& resources, const std::string& name, float seconds, const Synth& synth) {
-  if (auto* clip = resources.Load<engine::AudioClip>(name)) return clip;
-  auto clip = std::make_unique<engine::AudioClip>(name, seconds);
-  if (engine::AudioOutput::Current()) clip->SetSamples(synth(seconds));
-  engine::AudioClip* kept = clip.get();
-  resources.AddAsset(name, std::move(clip));
-  return kept;
-}
+using Synth = SynthClips::Synth;
 
 engine::AudioMixer* Mixer(engine::Resources& resources) {
   if (auto* mixer = resources.Load<engine::AudioMixer>("AudioMixer")) return mixer;
@@ -190,7 +178,7 @@ void ManagerPrefabs::BuildGameManager(engine::GameObject& object) {
 void ManagerPrefabs::BuildSoundManager(engine::GameObject& object) {
   engine::Resources& resources = engine::Resources::Current();
   const RawTrackMusicDataData& charts = ContentAsset::Of(resources).tables->charts;
-  engine::AudioClip* menu = Clip(resources, "BGMenu", 96.0f, TuneOf(0));
+  engine::AudioClip* menu = SynthClips::Get(resources, "BGMenu", 96.0f, TuneOf(0));
   auto* background = object.AddComponent<engine::AudioSource>();
   background->SetClip(menu);
   background->loop = true;
@@ -200,17 +188,18 @@ void ManagerPrefabs::BuildSoundManager(engine::GameObject& object) {
   effects->outputGroup = "MusicVolume";
   auto* sound = object.AddComponent<SoundManager>();
   sound->BGMenu = menu;
-  sound->BGGamePlay = {Clip(resources, "BGTownDay", 128.0f, TuneOf(1)),
-                       Clip(resources, "BGTownNight", 112.0f, TuneOf(2))};
-  sound->DanceMusicClips = {Clip(resources, "DanceGroove", 74.0f, GrooveOf(0)),
-                            Clip(resources, "DanceBounce", 81.0f, GrooveOf(1))};
-  sound->danceClips[MusicTrack::BreakIt] = Clip(resources, "BreakIt", 96.0f, BeatsOf(charts, MusicTrack::BreakIt));
+  sound->BGGamePlay = {SynthClips::Get(resources, "BGTownDay", 128.0f, TuneOf(1)),
+                       SynthClips::Get(resources, "BGTownNight", 112.0f, TuneOf(2))};
+  sound->DanceMusicClips = {SynthClips::Get(resources, "DanceGroove", 74.0f, GrooveOf(0)),
+                            SynthClips::Get(resources, "DanceBounce", 81.0f, GrooveOf(1))};
+  sound->danceClips[MusicTrack::BreakIt] =
+      SynthClips::Get(resources, "BreakIt", 96.0f, BeatsOf(charts, MusicTrack::BreakIt));
   const std::pair<MusicSoundType, float> effectLengths[] = {
       {MusicSoundType::click, 0.1f}, {MusicSoundType::success, 1.4f}, {MusicSoundType::fail, 1.1f},
       {MusicSoundType::clean, 0.8f}, {MusicSoundType::chest, 1.6f},   {MusicSoundType::money, 0.9f},
       {MusicSoundType::Jump, 0.3f}};
   for (const auto& [type, seconds] : effectLengths)
-    sound->musicClips[type] = Clip(resources, "Sfx_" + EnumName(type), seconds, EffectOf(type));
+    sound->musicClips[type] = SynthClips::Get(resources, "Sfx_" + EnumName(type), seconds, EffectOf(type));
   sound->sound_source = background;
   sound->music_source = effects;
   sound->mixer = Mixer(resources);

@@ -17,6 +17,7 @@
 #include "scenes/DanceScreenPrefab.h"
 #include "scenes/GunPrefabs.h"
 #include "scenes/OutfitPrefabs.h"
+#include "scenes/PetPrefabs.h"
 #include "scenes/PolicePrefab.h"
 #include "scenes/Shapes.h"
 
@@ -90,8 +91,7 @@ void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) 
   pool.botDancer = Townsperson<BotDancer>(resources, "BotDancer");
   AllyPrefabs::Register(resources, pool);
   PolicePrefab::AddThiefTemplate(resources, pool);
-  PrefabPerValue<PetType>(resources, "Pet_", pool.pets);
-  for (std::size_t i = 0; i < pool.pets.size(); ++i) pool.pets[i]->petType = EnumTraits<PetType>::Entries()[i].value;
+  PetPrefabs::Register(resources, ContentAsset::Of(resources).tables->town, pool);
 }
 
 void PoolPrefabs::AddEffectsAndNotes(engine::Resources& resources, ObjectPool& pool) {

@@ -6,7 +6,6 @@
 #include "Scripts/CamController/CameraController.h"
 #include "Scripts/Car/Car.h"
 #include "Scripts/Data/ObjectPool.h"
-#include "Scripts/Data/PetScaleData.h"
 #include "Scripts/Data/PlayerProfile.h"
 #include "Scripts/Data/SpriteCollection.h"
 #include "Scripts/Event/DanceJobEndedEvent.h"
@@ -92,9 +91,8 @@ void Player::InitializePet() {
 
 void Player::AddPet(Pet* pet) {
   if (!pet) return;
-  GameManager* game = GameManager::Instance();
   if (static_cast<int>(activePets.size()) >= kMaxPets) RemovePet(activePets.front().Get());
-  if (game && game->PetScaleData) pet->transform()->SetLocalScale(game->PetScaleData->GetScale(pet->petType));
+  pet->transform()->SetLocalScale(Pet::TableScale(pet->petType));
   activePets.emplace_back(pet);
 }
 
@@ -189,6 +187,15 @@ void Player::UpdateGuideLine() {
   const JobType job = jobs->currentJob;
   line->SetTarget(job == JobType::Driver ? nullptr : jobs->GetCurrentMissionTargetForJob(job));
   line->UpdateLineTarget();
+}
+
+void Player::UpdatePets() {
+  const int count = static_cast<int>(activePets.size());
+  for (int i = 0; i < count; ++i) {
+    Pet* pet = activePets[static_cast<std::size_t>(i)].Get();
+    if (!pet || !pet->GetBehavior()) continue;
+    pet->UpdatePetState(isMoving, this, CalculateFormationOffset(i, count), posRandomForPetMove);
+  }
 }
 
 void Player::ShowCarButton(bool shown) {

@@ -92,7 +92,10 @@ class Player : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   void OnDisable() override;
   void OnTriggerEnter(engine::Collider& other) override;
   void OnTriggerExit(engine::Collider& other) override;
-  void Update() override { UpdateGuideLine(); }
+  void Update() override {
+    UpdateGuideLine();
+    UpdatePets();
+  }
 
  private:
   void OnJobSelected(const JobEvent& e);
@@ -102,5 +105,7 @@ class Player : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   void StopHorizontally();
   // Leads the guide line to the current job's target; the taxi job's car carries its own.
   void UpdateGuideLine();
+  // Each pet follows the walking avatar or wanders round the standing one.
+  void UpdatePets();
   void ShowCarButton(bool shown);
 };

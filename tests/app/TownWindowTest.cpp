@@ -378,4 +378,24 @@ TEST_F(WindowTownTest, TheRatingPromptMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("rating", shot));
 }
 
+// A returning player's dragon beside the avatar, wandering round it after a short walk.
+TEST_F(WindowTownTest, TheAvatarWithItsPetMatchesItsGoldenImage) {
+  SeedReturningPlayer(0);
+  {
+    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+    store.SetString("pet_s", "0,1,0,0,0,0");
+    store.SetInt("pet_type", 1);
+    store.SetInt("id_p", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  const std::string shot = folder.File("pet.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("1 joystick 0 1\n+0.3 joystick 0 0\n+5 screenshot " + shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("pet", shot));
+}
+
 }  // namespace

@@ -54,7 +54,7 @@ void PetShopItem::OnEquip() {
   GameManager* game = GameManager::Instance();
   if (Pet* pet = ActivePet(*player)) {
     pet->transform()->SetPosition(spot);
-    if (game && game->PetScaleData) pet->transform()->SetLocalScale(game->PetScaleData->GetScale(petType));
+    pet->transform()->SetLocalScale(Pet::TableScale(petType));
     Raise(&SelectPetEvent::PetType, petType);
     return;
   }

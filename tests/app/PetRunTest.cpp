@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/store/SqliteSettingsStore.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Point = std::vector<double>;
+
+// A pet bought in the inventory by a returning player with gold, then the avatar
+// walked north with the stick and left standing, the avatar and the pet probed
+// once a second.
+class PetRunTest : public ::testing::Test {
+ protected:
+  static constexpr int kWalkSeconds = 3;
+  static constexpr int kStandSeconds = 16;
+
+  PetRunTest() {
+    std::filesystem::create_directories(folder.File("data"));
+    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+    store.SetInt("Gold", 5000);
+    store.SetInt("HasSelectedAvatar", 1);
+    EXPECT_TRUE(store.Flush());
+  }
+
+  int Run() {
+    std::string script =
+        "0 wait scene index=1 within 10\n+1 tap BtnInventory\n"
+        "+0 wait screen name=InventoryShopPanel shown=true within 5\n+0.5 tap TabPet\n+0.3 tap ShopPet_FlamingCrogi\n"
+        "+0.5 tap BtnCloseInventory\n+0.5 joystick 0 1\n+0 probe Player\n+0 probe Pet_FlamingCrogi\n";
+    for (int second = 1; second <= kWalkSeconds + kStandSeconds; ++second) {
+      script += "+1 probe Player\n+0 probe Pet_FlamingCrogi\n";
+      if (second == kWalkSeconds) script += "+0 joystick 0 0\n";
+    }
+    script += "+0 quit\n";
+    std::ofstream(folder.File("script.txt")) << script;
+    const std::string command = "timeout 90 " + std::string(TOWN_BINARY) + " --headless --fast --seed 1 --script " +
+                                folder.File("script.txt") + " --trace " + folder.File("trace.jsonl") + " --data " +
+                                folder.File("data") + " 2>" + folder.File("stderr.txt");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Stderr() const {
+    std::ifstream in(folder.File("stderr.txt"));
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::vector<nlohmann::json> Trace() const {
+    std::vector<nlohmann::json> records;
+    std::ifstream in(folder.File("trace.jsonl"));
+    for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
+    return records;
+  }
+  static double Flat(const Point& a, const Point& b) { return std::hypot(a[0] - b[0], a[2] - b[2]); }
+
+  enginetest::TempFolder folder;
+};
+
+TEST_F(PetRunTest, ABoughtPetFollowsTheWalkingAvatarAndWandersRoundItWhenItStops) {
+  ASSERT_EQ(Run(), 0) << Stderr();
+  std::vector<Point> avatar, pet;
+  std::vector<std::string> reports;
+  for (const auto& record : Trace()) {
+    if (record["kind"] == "probe" && record["name"] == "Player") avatar.push_back(record["position"]);
+    if (record["kind"] == "probe" && record["name"] == "Pet_FlamingCrogi") {
+      EXPECT_TRUE(record["active"].get<bool>());
+      pet.push_back(record["position"]);
+    }
+    if (record["kind"] == "analytics" && record.contains("name") &&
+        record["name"].get<std::string>().find("pet") != std::string::npos)
+      reports.push_back(record["name"]);
+  }
+  EXPECT_EQ(reports, (std::vector<std::string>{"equip_pet", "buy_pet_dolla"}));
+  ASSERT_EQ(avatar.size(), static_cast<std::size_t>(kWalkSeconds + kStandSeconds + 1));
+  ASSERT_EQ(pet.size(), avatar.size());
+
+  // On the walk it runs north after the avatar, 1.5 m/s to the avatar's 5.5, so it falls behind.
+  for (int second = 1; second <= kWalkSeconds; ++second) {
+    SCOPED_TRACE("walking, second " + std::to_string(second));
+    EXPECT_GT(pet[second][2] - pet[second - 1][2], 0.8);
+    EXPECT_LT(pet[second][2], avatar[second][2]);
+  }
+  // Standing, the avatar stays put; the pet catches up, then goes on from point to point round it.
+  const Point& stood = avatar.back();
+  EXPECT_LT(Flat(avatar[kWalkSeconds + 1], stood), 0.05);
+  int near = 0, moves = 0;
+  for (std::size_t second = kWalkSeconds + 10; second < pet.size(); ++second) {
+    if (Flat(pet[second], stood) < 3.5) ++near;
+    if (Flat(pet[second], pet[second - 1]) > 0.3) ++moves;
+  }
+  EXPECT_EQ(near, kStandSeconds - 9) << "within reach of its wander points";
+  EXPECT_GE(moves, 2) << "it wanders";
+
+  engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), 2000);
+  EXPECT_EQ(store.GetInt("pet_type"), 2);
+  EXPECT_EQ(store.GetInt("id_p"), 2);
+}
+
+}  // namespace
