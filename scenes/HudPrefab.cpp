@@ -24,6 +24,7 @@
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/JobCompletePrefab.h"
 #include "scenes/LeaderboardPrefab.h"
+#include "scenes/MiniEventPrefabs.h"
 #include "scenes/NetworkErrorPrefab.h"
 #include "scenes/SelectAvaPrefab.h"
 #include "scenes/SettingPrefab.h"
@@ -79,6 +80,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   SettingPrefab::Add(world, *hub, *canvas);
   SelectAvaPrefab::Add(world, *hub, *canvas, ContentAsset::Of(engine::Resources::Current()).sprites.get());
   LeaderboardPrefab::Add(world, *hub, *canvas);
+  MiniEventPrefabs::AddPanel(world, *hub, *canvas);
   return hub;
 }
 

@@ -20,6 +20,7 @@
 #include "screens/network/NetworkErrorPanel.h"
 #include "town/clock/TimerPanel.h"
 #include "town/house/HousePanel.h"
+#include "town/minievents/TreasureChestPanel.h"
 
 // The town's screen hub: the one object that holds the HUD and every screen
 // over the town, and answers whether a popup or another screen is open. Not
@@ -48,6 +49,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<::SelectAvaPanel> SelectAvaPanel;
   engine::Handle<::SettingPanel> SettingPanel;
   engine::Handle<LeaderBoardPanel> leaderBoardPanel;
+  engine::Handle<::TreasureChestPanel> treasureChestPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating
