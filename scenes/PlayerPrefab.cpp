@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scripts/Data/Content/TownLayout.h"
+#include "Scripts/Player/GunForPlayer.h"
 #include "Scripts/Player/Player.h"
 #include "Scripts/Player/PlayerAnimator.h"
 #include "Scripts/Player/PlayerCar.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/GuideLinePrefab.h"
+#include "scenes/GunPrefabs.h"
 #include "scenes/OutfitPrefabs.h"
 #include "scenes/Shapes.h"
 #include "scenes/UiWidgets.h"
@@ -103,6 +105,11 @@ void PlayerPrefab::AddBody(engine::Resources& resources, engine::GameObject& ava
   player.PlayerHealth = avatar.AddComponent<PlayerHealth>();
   player.PlayerHealth->Player = &player;
   player.PlayerGun = avatar.AddComponent<PlayerGun>();
+  player.PlayerGun->player = &player;
+  GunForPlayer* gun = GunPrefabs::ArmAvatar(resources, avatar);
+  gun->_playerController = &player;
+  gun->playerGun = player.PlayerGun;
+  player.PlayerGun->gun = gun;
   player.playerCar = avatar.AddComponent<PlayerCar>();
 }
 

@@ -9,6 +9,9 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/object/World.h"
 #include "engine/scene/Resources.h"
+#include "scenes/AllyPrefabs.h"
+#include "scenes/GunPrefabs.h"
+#include "scenes/PolicePrefab.h"
 #include "engine/ui/Text.h"
 #include "scenes/CarPrefabs.h"
 #include "scenes/ContentAsset.h"
@@ -74,6 +77,7 @@ BotCustomer* Customer(engine::Resources& resources) {
 
 void PoolPrefabs::Register(engine::Resources& resources) {
   auto pool = std::make_unique<ObjectPool>();
+  GunPrefabs::AddProjectile(resources, *pool);  // before the townsfolk, whose guns fire it
   AddCharacters(resources, *pool);
   AddEffectsAndNotes(resources, *pool);
   AddMiniEvents(resources, *pool);
@@ -90,8 +94,8 @@ void PoolPrefabs::AddCharacters(engine::Resources& resources, ObjectPool& pool) 
   pool.botPrefab = Prefab<BotCashier>(resources, "BotCashier");
   pool.BotCustomer = Customer(resources);
   pool.botDancer = Spectator(resources);
-  PrefabPerValue<AIType>(resources, "Ally_", pool.allyPrefabs);
-  pool.thiefPrefabs = {Prefab<Thief>(resources, "Thief")};
+  AllyPrefabs::Register(resources, pool);
+  PolicePrefab::AddThiefTemplate(resources, pool);
   PrefabPerValue<PetType>(resources, "Pet_", pool.pets);
   for (std::size_t i = 0; i < pool.pets.size(); ++i) pool.pets[i]->petType = EnumTraits<PetType>::Entries()[i].value;
 }
@@ -116,7 +120,6 @@ void PoolPrefabs::AddPickUps(engine::Resources& resources, ObjectPool& pool) {
 }
 
 void PoolPrefabs::AddVehiclesAndGear(engine::Resources& resources, ObjectPool& pool) {
-  pool.projectilePrefabs = {Prefab<ProjectTile>(resources, "Projectile")};
   OutfitPrefabs::AddNpcAccessories(resources, pool);
   const TownLayout& layout = ContentAsset::Of(resources).tables->town;
   for (const auto& entry : EnumTraits<Cars>::Entries())

@@ -18,7 +18,9 @@
 #include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
 #include "scenes/MapPickupPrefabs.h"
+#include "scenes/MapPrefab.h"
 #include "scenes/MiniEventPrefabs.h"
+#include "scenes/PolicePrefab.h"
 #include "scenes/PlayerPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
@@ -50,6 +52,8 @@ void TownScene::Build(engine::World& world) {
   MapPickupPrefabs::Add(world, layout);
   TaxiPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);
+  MapPrefab::Add(world, layout);
+  PolicePrefab::Add(world, layout);
 }
 
 // The avatar at the player's spawn, set up by the game controller once the town has started.

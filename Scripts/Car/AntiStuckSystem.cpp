@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Scripts/Car/CarController.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 
 void AntiStuckSystem::Awake() {
   if (engine::WheelCollider* wheel = wheelCollider.Get()) originalRadius_ = wheel->radius();
@@ -14,10 +16,19 @@ void AntiStuckSystem::Awake() {
 
 void AntiStuckSystem::Update() {
   engine::WheelCollider* wheel = wheelCollider.Get();
-  if (!wheel) return;
+  if (!wheel || !Rolling()) return;
   const float target = originalRadius_ + Penetration();
   const float ease = std::clamp(engine::Time::deltaTime() * 10.0f, 0.0f, 1.0f);
   wheel->SetRadius(wheel->radius() + (target - wheel->radius()) * ease);
+}
+
+// A parked car meets no kerb: the fan of rays, a hundred a wheel, is spent only on a car someone drives or
+// one that still moves.
+bool AntiStuckSystem::Rolling() const {
+  const CarController* controller = GetComponentInParent<CarController>();
+  if (controller && controller->HasButtons()) return true;
+  const engine::Rigidbody* body = GetComponentInParent<engine::Rigidbody>();
+  return !body || body->velocity().SqrMagnitude() > kRestingSpeed * kRestingSpeed;
 }
 
 float AntiStuckSystem::Penetration() const {

@@ -30,6 +30,9 @@ class AntiStuckSystem : public engine::Behaviour {
   float Penetration() const;
 
  private:
+  static constexpr float kRestingSpeed = 0.05f;  // metres a second
+
+  bool Rolling() const;
   float DepthAlong(engine::Vector3 origin, engine::Vector3 direction, float radius) const;
 
   float originalRadius_ = 0.0f;

@@ -167,7 +167,9 @@ void ObjectPool::DestroyChest(::Chest* chest) {
 ::Thief* ObjectPool::InstantiateThief(Vector3 position, Quaternion rotation) {
   ::Thief* prefab = PickRandom(thiefPrefabs, "thiefPrefabs");
   ::Thief* thief = prefab ? Take(prefab, position, rotation) : nullptr;
-  if (thief) thief->prefabReference = prefab;
+  if (!thief) return nullptr;
+  thief->prefabReference = prefab;
+  thief->gameObject()->SetName(prefab->gameObject()->Name());  // not its pool's source copy's name
   return thief;
 }
 void ObjectPool::DestroyThief(::Thief* thief) {
@@ -221,12 +223,19 @@ void ObjectPool::DestroyPet(PetType petType, ::Pet* pet) {
   ::Ally* prefab = Indexed(allyPrefabs, aiType, "ally");
   ::Ally* ally = prefab ? Take(prefab, position, Quaternion::Identity()) : nullptr;
   if (!ally) return nullptr;
+  ally->ResetForPool();
+  ally->prefabReference = prefab;
   ally->transform()->SetRotation(Quaternion::Identity());
   ally->SetAIType(aiType, nullptr);
   return ally;
 }
+// An ally's type may change while it is out (a walker with no free route stands), so it
+// goes back to the pool it was taken from, whatever the type says now.
 void ObjectPool::DestroyAlly(AIType aiType, ::Ally* ally) {
-  if (ally && IndexedForDestroy(allyPrefabs, aiType, "ally"))
+  if (!ally) return;
+  ally->ResetForPool();
+  if (::Ally* prefab = ally->prefabReference.Get()) Give(prefab, ally);
+  else if (IndexedForDestroy(allyPrefabs, aiType, "ally"))
     Give(At(allyPrefabs, EnumTraits<AIType>::ToNumber(aiType)), ally);
 }
 

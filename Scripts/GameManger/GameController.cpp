@@ -9,6 +9,11 @@ using ZorvGame::Core::Runtime::Utils::WaitUtils;
 
 void GameController::Init() {}
 
+::Player* GameController::Avatar() {
+  const GameController* game = Instance();
+  return game ? game->player.Get() : nullptr;
+}
+
 void GameController::Start() { StartRoutine(SetUpPlayer()); }
 
 // The avatar's set-up reads what the other managers make when they start.

@@ -32,6 +32,8 @@ class GameController : public ZorvGame::Core::Runtime::Singleton::Singleton<Game
   engine::Handle<DriverMissionManager> driverMissonManager;  // the taxi job, set by the scene
 
   void Init() override;
+  // The town's avatar; null outside the town or before it is built.
+  static ::Player* Avatar();
 
   void SetSelectedAlly(Ally* ally) { selectedAlly = ally; }
   Ally* GetSelectedAlly() const { return selectedAlly.Get(); }

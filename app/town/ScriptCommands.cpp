@@ -6,6 +6,7 @@
 #include "app/town/ScriptDrive.h"
 #include "app/town/ScriptNumbers.h"
 #include "app/town/ScriptObjects.h"
+#include "app/town/ScriptShoot.h"
 #include "app/town/ScriptTestHooks.h"
 #include "app/town/ScriptWalk.h"
 #include "engine/log/Log.h"
@@ -172,10 +173,11 @@ std::optional<ScriptAction> ParseWait(const Args& args, std::string& problem) {
   return WaitFor(std::move(*match), within);
 }
 
-// Walks (or drives) from the frame it starts until the avatar arrives, at most within seconds.
+// Walks, drives or shoots from the frame it starts until the mover is done, at most within seconds; unmet says
+// what a timeout did not do.
 template <typename Mover>
-ScriptCommands::Parser ParseMoveTo(const std::string& word) {
-  return [word](const Args& args, std::string& problem) -> std::optional<ScriptAction> {
+ScriptCommands::Parser ParseMoveTo(const std::string& word, const std::string& unmet = "did not reach") {
+  return [word, unmet](const Args& args, std::string& problem) -> std::optional<ScriptAction> {
     Args words = args;
     double within = 0.0;
     if (!TakeWithin(words, within, problem)) return std::nullopt;
@@ -183,11 +185,11 @@ ScriptCommands::Parser ParseMoveTo(const std::string& word) {
       problem = "expected '" + word + " NAME [within S]'";
       return std::nullopt;
     }
-    return ScriptAction([mover = Mover(words[0]), name = words[0], within, deadline = std::optional<double>()](
+    return ScriptAction([mover = Mover(words[0]), name = words[0], within, unmet, deadline = std::optional<double>()](
                             ScriptContext& c, std::string& problem) mutable {
       if (!deadline) deadline = c.now + within;
       if (c.now <= *deadline) return mover.Step(c.engine, c.pointers, problem);
-      problem = "did not reach '" + name + "' within " + SecondsText(within);
+      problem = unmet + " '" + name + "' within " + SecondsText(within);
       return mover.LetGo(c.engine, c.pointers, ScriptStep::kFailed);
     });
   };
@@ -254,6 +256,7 @@ ScriptCommands ScriptCommands::Defaults() {
   commands.Add("wait", ParseWait);
   commands.Add("walk-to", ParseMoveTo<ScriptWalk>("walk-to"));
   commands.Add("drive-to", ParseMoveTo<ScriptDrive>("drive-to"));
+  commands.Add("shoot-at", ParseMoveTo<ScriptShoot>("shoot-at", "did not shoot down every"));
   commands.Add("type", ParseType);
   commands.Add("device", ParseDevice);
   commands.Add("probe", OnObject("probe", [](ScriptContext& c, const std::string& name, std::string& p) {

@@ -82,6 +82,18 @@ void ScriptPointers::Drag(engine::Engine& engine, engine::Vector2 from, engine::
   drags_.push_back({id, from, to, now, seconds, engine.time().frameCount});
 }
 
+int ScriptPointers::PutFinger(engine::Engine& engine, engine::Vector2 point) {
+  const int id = NextId();
+  engine.input().TouchDown(id, point);
+  return id;
+}
+
+void ScriptPointers::MoveFinger(engine::Engine& engine, int finger, engine::Vector2 point) {
+  engine.input().TouchMove(finger, point);
+}
+
+void ScriptPointers::LiftFinger(engine::Engine& engine, int finger) { engine.input().TouchUp(finger); }
+
 void ScriptPointers::Advance(engine::Engine& engine, double now) {
   engine::Input& input = engine.input();
   std::erase_if(drags_, [&](const DragMove& drag) {

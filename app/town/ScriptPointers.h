@@ -29,6 +29,11 @@ class ScriptPointers {
   // Holds the first shown joystick at direction until changed; (0, 0) lets go.
   bool HoldJoystick(engine::Engine& engine, engine::Vector2 direction, std::string& problem);
 
+  // A finger of the caller's own, down at a screen point, moved and lifted as it says.
+  int PutFinger(engine::Engine& engine, engine::Vector2 point);
+  void MoveFinger(engine::Engine& engine, int finger, engine::Vector2 point);
+  void LiftFinger(engine::Engine& engine, int finger);
+
   // Moves the drags on; the run calls it every frame before the frame runs.
   void Advance(engine::Engine& engine, double now);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -18,23 +19,50 @@
 namespace {
 
 // The dance job played by scripts against the built game: the board, the walk
-// to the stage the first mission picks with this seed (Arcade), the take-job
-// button, then a script written by chart-script from the song's chart; a
-// passed show's pay claimed on the completion screen.
+// to the stage the first mission picks, the take-job button, then a script
+// written by chart-script from the song's chart; a passed show's pay claimed
+// on the completion screen. The townsfolk draw from the same seeded generator,
+// so which stage the seed gives is read from a first run, as a player reads
+// the guide line, and the second run walks there (this seed's is near).
 class DanceRunTest : public ::testing::Test {
  protected:
   // A new player picks an avatar first.
   static constexpr const char* kChooseAvatar =
       "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
-  static constexpr const char* kToTheStage =
+  static constexpr const char* kTakeTheJob =
       "2 tap BtnJobs\n"
       "+0 wait screen name=JobPanel shown=true within 5\n"
       "+0.5 tap JobItem_Dancer\n"
       "+0 wait event name=JobEvent type=Dancer within 5\n"
       "+0.3 tap BtnCloseJobPanel\n"
-      "+0 wait screen name=JobPanel shown=false within 5\n"
-      "+0.5 walk-to DanceStageArcade within 60\n"
-      "+0.5 tap TakeJobBtn\n";
+      "+0 wait screen name=JobPanel shown=false within 5\n";
+
+  // The stage the seed's first mission waits at, from a run that takes the job and stops.
+  std::string MissionStage() {
+    EXPECT_EQ(Run(std::string(kTakeTheJob) + "+0.5 quit\n"), 0) << Stderr();
+    const std::string said = "DancerMissionManager: mission at ";
+    std::ifstream in(folder.File("trace.jsonl"));
+    for (std::string line; std::getline(in, line);) {
+      const std::string text = nlohmann::json::parse(line).value("text", "");
+      if (text.rfind(said, 0) == 0) return text.substr(said.size(), text.find(',') - said.size());
+    }
+    ADD_FAILURE() << "no dance mission started";
+    return "";
+  }
+  // From a new player's start to the show, in a fresh data folder.
+  std::string ToTheStage(const std::string& stage) {
+    std::filesystem::remove_all(folder.File("data"));
+    return std::string(kTakeTheJob) + "+0.5 walk-to DanceStage" + stage + " within 60\n+0.5 tap TakeJobBtn\n";
+  }
+  // The mission table's pay for a stage, as the completion event writes it.
+  static std::string Pay(const std::string& stage) {
+    std::ifstream in(std::string(TOWN_SOURCE_DIR) + "/content/dancer_missions.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    for (const auto& row : table["rawDancerMissonDatas"])
+      if (row["DanceStage"] == stage)
+        return "Dancer " + std::to_string(row["Salary"].get<int>()) + " " + std::to_string(row["JobExp"].get<int>());
+    return "no row for " + stage;
+  }
 
   // The lines chart-script writes for the shipped song, with its options.
   std::string ChartScript(const std::string& options) {
@@ -46,7 +74,7 @@ class DanceRunTest : public ::testing::Test {
   }
   int Run(const std::string& script) {
     std::ofstream(folder.File("script.txt")) << kChooseAvatar << script;
-    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seed 1 --script " +
+    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seed 6 --script " +
                                 folder.File("script.txt") + " --trace " + folder.File("trace.jsonl") + " --data " +
                                 folder.File("data") + " 2>" + folder.File("stderr.txt");
     const int status = std::system(command.c_str());
@@ -89,30 +117,32 @@ class DanceRunTest : public ::testing::Test {
 };
 
 TEST_F(DanceRunTest, PlayingTheChartPassesTheShowAndClaimingStoresTheDancersPay) {
-  const std::string script = std::string(kToTheStage) + ChartScript("") +
+  const std::string stage = MissionStage();
+  const std::string script = ToTheStage(stage) + ChartScript("") +
                              "+0 wait event name=DanceJobEndedEvent within 60\n"  // the completion screen is open
                              "+0.5 tap BtnClaim\n"
                              "+0 wait screen name=JobCompletePanel shown=false within 10\n"
                              "+3 quit\n";
   ASSERT_EQ(Run(script), 0) << Stderr();
+  const std::vector<std::string> paid = Events("JobCompletionEvent");
+  ASSERT_EQ(paid, (std::vector<std::string>{Pay(stage)}));  // the stage's row
   {
     engine::SqliteSettingsStore store(folder.File("data/settings.db"));
-    EXPECT_EQ(store.GetInt("Gold"), 110);
+    EXPECT_EQ("Dancer " + std::to_string(store.GetInt("Gold")), paid[0].substr(0, paid[0].rfind(' ')));
     const JobProgressData dancer = JobProgressText::Read(store.GetString("job_progress"))[JobType::Dancer];
-    EXPECT_EQ(dancer.Level, 1);
-    EXPECT_EQ(dancer.Experience, 30);
+    EXPECT_EQ(dancer.Level, 1);  // every row's experience is short of level 2
+    EXPECT_EQ(paid[0].substr(paid[0].rfind(' ') + 1), std::to_string(dancer.Experience));
   }
   const std::vector<std::string> hits = Events("DanceHitEvent");
   EXPECT_EQ(Count(hits, "Perfect"), 170);  // every tap and every hold once
   EXPECT_EQ(Count(hits, "Miss"), 0);
-  EXPECT_EQ(Events("JobCompletionEvent"), (std::vector<std::string>{"Dancer 110 30"}));  // the Arcade row
   EXPECT_EQ(Events("DanceJobStartedEvent").size(), 1u);
   EXPECT_EQ(Logged("Dance music stopped."), 1);  // it played from the show's start to its end
 }
 
 TEST_F(DanceRunTest, MissingEveryNotePaysNothing) {
   const std::string script =
-      std::string(kToTheStage) + ChartScript("--miss") + "+0 wait event name=DanceJobEndedEvent within 60\n+1 quit\n";
+      ToTheStage(MissionStage()) + ChartScript("--miss") + "+0 wait event name=DanceJobEndedEvent within 60\n+1 quit\n";
   ASSERT_EQ(Run(script), 0) << Stderr();
   const std::vector<std::string> hits = Events("DanceHitEvent");
   EXPECT_GT(Count(hits, "Miss"), 150);
@@ -127,7 +157,7 @@ TEST_F(DanceRunTest, ATravelTimeThatRunsOutPaysNothingAndANewMissionComesLater) 
       "+0.5 tap JobItem_Dancer\n"
       "+0 wait event name=JobEvent type=Dancer within 5\n"
       "+0.3 tap BtnCloseJobPanel\n"
-      "+0 wait event name=DanceJobEndedEvent within 125\n"
+      "+0 wait event name=DanceJobEndedEvent within 170\n"  // the longest mission's time
       "+0 wait pool template=Destination action=take within 65\n"
       "+0.5 quit\n";
   ASSERT_EQ(Run(script), 0) << Stderr();

@@ -154,10 +154,9 @@ TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
                                      "screen Bottom hidden",
                                      "event JobEvent Police",
                                      "probe Border_Police on",
-                                     "probe GuideLine off",  // no police mission leads it anywhere yet
+                                     "probe GuideLine on",  // the police mission leads it to its place
                                      "probe MissionHolder on",
                                      "event JobEvent None",
-                                     "warning JobManager: no manager for Police; its mission is not cancelled",
                                      "warning Unhandled JobType: None",
                                      "probe Border_Police off",
                                      "screen JobPanel hidden",
@@ -537,6 +536,97 @@ TEST_F(TownAvatarRunTest, TheStoredOutfitIsWorn) {
                                                 {"Balo_BunnyBackpack", false}}));
   engine::SqliteSettingsStore store(Path("data/settings.db"));
   EXPECT_EQ(store.GetInt("hair_type"), 2);
+}
+
+// Walks the town's corners for ten game minutes: townsfolk appear round the player and go back to their pools
+// behind it, and no more are out at any time than the spawner's ten and their companions.
+TEST_F(TownRunTest, WalkingThroughTheTownSpawnsAndDespawnsTownsfolkAndTheirNumberStaysBounded) {
+  std::string script = std::string(kChooseAvatar) + "+1 probe Player\n";
+  for (const char* place : {"PoliceGloceryStoreTarget", "PoliceAirportTarget", "PoliceSunbathingAreaTarget",
+                            "PoliceSchoolTarget", "PoliceBankTarget", "PoliceGloceryStoreTarget"})
+    script += std::string("+0 walk-to ") + place + " within 120\n";
+  Write("walk.txt", script);
+  ASSERT_EQ(
+      Run("--headless --fast --seconds 600 --seed 3 --script " + Path("walk.txt") + " --trace " + Path("trace.jsonl")),
+      0)
+      << Stderr();
+  int taken = 0, returned = 0, out = 0, most = 0;
+  for (const auto& record : Trace()) {
+    if (record["kind"] != "pool" || record["template"].get<std::string>().rfind("Ally_", 0) != 0) continue;
+    const bool take = record["action"] == "take";
+    (take ? taken : returned) += 1;
+    out += take ? 1 : -1;
+    most = std::max(most, out);
+  }
+  EXPECT_GE(taken, 20);
+  EXPECT_GE(returned, 15) << "those left behind went back";
+  EXPECT_LE(most, 30) << "ten from the spawn points, and at most two companions for each that stands";
+  EXPECT_EQ(Stderr().find("Ally"), std::string::npos) << Stderr();
+}
+
+// The police job taken on the board: robbers appear at a police place and the mission box counts down;
+// left alone, the clock runs out, the robbers go back to their pool and nothing is paid.
+TEST_F(TownRunTest, APoliceMissionLeftToRunOutFailsAndItsRobbersGoBack) {
+  Write("script.txt", std::string(kChooseAvatar) +
+                          "2 tap BtnJobs\n+0 wait screen name=JobPanel shown=true within 5\n"
+                          "+0.5 tap JobItem_Police\n+0 wait event name=JobEvent type=Police within 5\n"
+                          "+0.5 tap BtnCloseJobPanel\n");
+  ASSERT_EQ(Run("--headless --fast --seconds 240 --seed 1 --script " + Path("script.txt") + " --trace " +
+                Path("trace.jsonl")),
+            0)
+      << Stderr();
+  int taken = 0, returned = 0;  // up to the failure, which comes just after the robbers are returned
+  bool started = false, failed = false, paid = false;
+  for (const auto& record : Trace()) {
+    const std::string text = record.value("text", "");
+    if (text == "PoliceMissionManager: time is up; the mission failed") failed = true;
+    if (failed) continue;
+    if (record["kind"] == "pool" && record["template"] == "Thief") (record["action"] == "take" ? taken : returned) += 1;
+    started = started || text.rfind("PoliceMissionManager: mission at", 0) == 0;
+    paid = paid || (record["kind"] == "event" && record.value("name", "") == "JobCompletionEvent");
+  }
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(failed);
+  EXPECT_FALSE(paid);
+  EXPECT_GE(taken, 2);
+  EXPECT_EQ(returned, taken) << "every robber of the mission went back as it failed";
+}
+
+// The police job as a player plays it: taken on the board, the gun drawn, a walk to the police place the mission
+// names, every robber shot down with the shoot button held and the screen dragged onto each, the pay claimed.
+// The place is read from a first run that takes the job and stops, as a player reads the guide line.
+TEST_F(TownRunTest, APoliceMissionsRobbersShotDownPayTheOfficerOnClaim) {
+  const std::string takeTheJob = std::string(kChooseAvatar) +
+                                 "2 tap BtnJobs\n+0 wait screen name=JobPanel shown=true within 5\n"
+                                 "+0.5 tap JobItem_Police\n+0 wait event name=JobEvent type=Police within 5\n"
+                                 "+0.5 tap BtnCloseJobPanel\n+0 wait screen name=JobPanel shown=false within 5\n";
+  Write("look.txt", takeTheJob + "+0.5 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("look.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  std::string place;
+  const std::string said = "PoliceMissionManager: mission at ";
+  for (const auto& record : Trace())
+    if (const std::string text = record.value("text", ""); text.rfind(said, 0) == 0)
+      place = text.substr(said.size(), text.find(',') - said.size());
+  ASSERT_FALSE(place.empty());
+  fs::remove_all(Path("data"));
+  Write("police.txt", takeTheJob + "+0.5 tap BtnGun\n+0.5 walk-to Police" + place +
+                          "Target within 120\n"
+                          "+0 shoot-at Thief within 90\n"  // the completion screen opens as the last one falls
+                          "+2 tap BtnClaim\n+0 wait screen name=JobCompletePanel shown=false within 10\n+1 quit\n");
+  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("police.txt") + " --trace " + Path("trace.jsonl")), 0)
+      << Stderr();
+  int salary = 0, experience = 0, completions = 0;
+  for (const auto& record : Trace())
+    if (record["kind"] == "event" && record["name"] == "JobCompletionEvent" && record["jobType"] == "Police") {
+      salary = record["salary"].get<int>();
+      experience = record["experience"].get<int>();
+      completions += 1;
+    }
+  ASSERT_EQ(completions, 1);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("Gold"), salary) << "paid once, on Claim";
+  EXPECT_EQ(JobProgressText::Read(store.GetString("job_progress"))[JobType::Police].Experience, experience);
 }
 
 // The player's fingers in the shops, from a store seeded with 1,000 gold and 10 gems: a shirt and a backpack
@@ -1036,8 +1126,13 @@ TEST_F(TownRunTest, ATaxiRidePickedOnTheBoardIsDrivenToItsEndAndCompletes) {
                         "+3 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("taxi.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
-  const std::vector<std::string> events = EventNames(Trace());
-  EXPECT_EQ(std::count(events.begin(), events.end(), "OnPlayerEnteredTrigger"), 2);
+  // The pickup's zone stays in the street: a route back past it enters it again, which the ride ignores.
+  std::map<std::string, int> entered;
+  for (const auto& record : Trace())
+    if (record["kind"] == "event" && record["name"] == "OnPlayerEnteredTrigger")
+      entered[record["MissionTriggerType"].get<std::string>()] += 1;
+  EXPECT_GE(entered["Pickup"], 1);
+  EXPECT_EQ(entered["Destination"], 1);
   int salary = -1;
   for (const auto& record : Trace())
     if (record["kind"] == "event" && record["name"] == "JobCompletionEvent") salary = record["salary"].get<int>();

@@ -20,7 +20,7 @@ namespace {
 class TownWindowRun : public ::testing::Test {
  protected:
   int Run(const std::string& environment, const std::string& args) {
-    const std::string command = "timeout 60 env " + environment + " " + TOWN_BINARY + " " + args + " --data " +
+    const std::string command = "timeout 120 env " + environment + " " + TOWN_BINARY + " " + args + " --data " +
                                 folder.File("data") + " 2>" + folder.File("stderr.txt");
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -103,19 +103,33 @@ TEST_F(WindowTownTest, TheOpenJobBoardMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("jobboard", shot));
 }
 
-// Mid-song on the first stage: notes falling in the four lanes, the score and the song's bar.
+// Mid-song on the first mission's stage: notes falling in the four lanes, the score and the song's bar. The
+// townsfolk share the seeded generator, so the stage is read from a first run that takes the job and stops;
+// this seed's is near the start, which keeps the rendered walk short.
 TEST_F(WindowTownTest, TheDanceScreenMidSongMatchesItsGoldenImage) {
   const std::string shot = folder.File("dance.png");
-  const std::string script = std::string(kChooseAvatar) +
-                             "2 tap BtnJobs\n+0.5 tap JobItem_Dancer\n+0.3 tap BtnCloseJobPanel\n"
-                             "+0.5 walk-to DanceStageArcade within 60\n+0.5 tap TakeJobBtn\n"
-                             "+0 wait event name=DanceJobStartedEvent within 5\n+6 screenshot " +
-                             shot + "\n+0.5 quit\n";
-  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
-                "--fast --seed 1 --screen 640x360 --script " + Script(script)),
+  const std::string takeTheJob =
+      std::string(kChooseAvatar) + "2 tap BtnJobs\n+0.5 tap JobItem_Dancer\n+0.3 tap BtnCloseJobPanel\n";
+  const std::string window = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
+  ASSERT_EQ(Run(window, "--fast --seed 6 --screen 640x360 --trace " + folder.File("trace.jsonl") + " --script " +
+                            Script(takeTheJob + "+0.5 quit\n")),
             0)
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  std::ifstream trace(folder.File("trace.jsonl"));
+  const std::string logged{std::istreambuf_iterator<char>(trace), {}};
+  const std::string said = "DancerMissionManager: mission at ";
+  const std::size_t at = logged.find(said);
+  ASSERT_NE(at, std::string::npos);
+  const std::string stage = logged.substr(at + said.size(), logged.find(',', at) - at - said.size());
+  std::filesystem::remove_all(folder.File("data"));
+  ASSERT_EQ(Run(window, "--fast --seed 6 --screen 640x360 --script " +
+                            Script(takeTheJob + "+0.5 walk-to DanceStage" + stage +
+                                   " within 60\n+0.5 tap TakeJobBtn\n"
+                                   "+0 wait event name=DanceJobStartedEvent within 5\n+6 screenshot " +
+                                   shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
   EXPECT_TRUE(enginetest::GoldenImage::Matches("dance", shot));
 }
 

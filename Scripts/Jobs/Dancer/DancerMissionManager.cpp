@@ -111,6 +111,7 @@ void DancerMissionManager::StartNewMission() {
   missionTimer = missionDuration = row->missionDuration;
   if (InGamePanel* hud = Hud()) hud->StartDancerMission(*row, *song, JobType::Dancer);
   SetMissionTarget(row->DanceStage);
+  engine::Log::InfoF("DancerMissionManager: mission at {0}, {1} s", EnumName(row->DanceStage), row->missionDuration);
   if (engine::Transform* target = currentMissionTarget.Get(); target && pool)
     pickupEffect = pool->InstantiateDestination(target->position(), engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
   SpawnBotDancers();

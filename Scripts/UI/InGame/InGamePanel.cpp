@@ -16,14 +16,17 @@
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "Scripts/GameManger/UIManager.h"
+#include "Scripts/Player/GunForPlayer.h"
 #include "Scripts/Jobs/Dancer/DancerMissionData.h"
 #include "Scripts/Jobs/Dancer/DancerMissionManager.h"
 #include "Scripts/Player/Player.h"
+#include "Scripts/Player/PlayerGun.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "core/Runtime/Utils/NumberConverter.h"
 #include "core/Runtime/Utils/TextFormat.h"
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
+#include "engine/loop/Time.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/store/SettingsStore.h"
@@ -320,6 +323,7 @@ void InGamePanel::OnChangeToGun() {
   SetShown(CrossHair, true);
   SetShown(ShootBtn, true);
   RaiseAnimation(AnimationType::HoldGun);
+  ShowGunModel(true);
   SetShown(BtnStopDance, false);
   UpdateGunImage();
 }
@@ -330,7 +334,63 @@ void InGamePanel::ExitGunState() {
   isShooting = false;
   FollowPlayer();
   RaiseAnimation(AnimationType::Run);
+  ShowGunModel(false);
   FollowPlayer();
+  const Player* player = ThePlayer();
+  if (PlayerGun* gun = player ? player->PlayerGun.Get() : nullptr) gun->ChangeStateGun(PlayerState::None);
+  const CameraController* camera = CameraController::Instance();
+  if (engine::Joystick* stick = camera ? camera->shootJoystick.Get() : nullptr) stick->Release();
+}
+
+void InGamePanel::ShowGunModel(bool shown) {
+  const Player* player = ThePlayer();
+  const PlayerGun* holder = player ? player->PlayerGun.Get() : nullptr;
+  const GunForPlayer* gun = holder ? holder->gun.Get() : nullptr;
+  const PlayerProfile* profile = Profile();
+  if (!gun || !profile) return;
+  const int id = profile->IDGun();
+  if (id < 0 || id >= static_cast<int>(gun->Guns.size())) return;
+  if (engine::GameObject* model = gun->Guns[static_cast<std::size_t>(id)].Get()) model->SetActive(shown);
+}
+
+void InGamePanel::FaceCameraForward() {
+  Player* player = ThePlayer();
+  const engine::Camera* view = engine::Camera::main();
+  if (!player || !view) return;
+  engine::Vector3 forward = view->transform()->forward();
+  forward.y = 0.0f;
+  if (forward.SqrMagnitude() >= 1e-10f) player->transform()->SetRotation(engine::Quaternion::LookRotation(forward));
+}
+
+bool InGamePanel::IsCompletionShown() {
+  const UIManager* hub = UIManager::Instance();
+  const ::JobCompletePanel* screen = hub ? hub->JobCompletePanel.Get() : nullptr;
+  return screen && screen->IsVisible();
+}
+
+void InGamePanel::Update() {
+  if (IsCompletionShown()) isShooting = false;
+  if (!isShooting) {
+    wasReloading_ = false;
+    return;
+  }
+  const Player* player = ThePlayer();
+  PlayerGun* holder = player ? player->PlayerGun.Get() : nullptr;
+  GunForPlayer* gun = holder ? holder->gun.Get() : nullptr;
+  if (!gun) return;
+  const bool reloading = gun->IsReloading();
+  if (!reloading && wasReloading_) shootTimer_ = 0.0f;  // the first shot after a reload goes at once
+  wasReloading_ = reloading;
+  if (reloading || gun->CurrentAmmo() <= 0) {
+    if (!reloading) gun->StartReload();
+    return;
+  }
+  FaceCameraForward();
+  shootTimer_ -= engine::Time::deltaTime();
+  if (shootTimer_ > 0.0f) return;
+  holder->OnShot(true);
+  gun->Shot();
+  shootTimer_ = shootInterval;
 }
 
 // The camera goes back to following the player, facing the way it looks now.
@@ -345,12 +405,23 @@ void InGamePanel::FollowPlayer() {
 // A dead or frozen player does not start shooting.
 void InGamePanel::OnShot(bool isShot) {
   const Player* player = ThePlayer();
-  if (player && (player->isDie || player->isCannotMove)) {
+  if (IsCompletionShown() || (player && (player->isDie || player->isCannotMove))) {
     isShooting = false;
     return;
   }
   isShooting = isShot;
   SetShown(GunTut, false);
+  PlayerGun* holder = player ? player->PlayerGun.Get() : nullptr;
+  GunForPlayer* gun = holder ? holder->gun.Get() : nullptr;
+  if (!gun) return;
+  if (!isShot) {
+    holder->OnShot(false);
+  } else if (gun->CurrentAmmo() > 0) {
+    FaceCameraForward();
+    if (CameraController* camera = CameraController::Instance()) camera->SetShootFocusPosition();
+  } else if (!gun->IsReloading()) {
+    gun->StartReload();
+  }
 }
 
 void InGamePanel::OpenShopAnimation() { OpenShop(*this, &UIManager::AnimationShopPanel, "AnimationShopPanel"); }

@@ -58,6 +58,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   engine::Handle<engine::Image> gunImage;
   engine::Handle<engine::Image> avatarImage;
   bool isShooting = false;  // the shoot button is held
+  // Seconds between the shots fired while the shoot button is held.
+  float shootInterval = 0.1f;
   engine::Handle<::CupPanel> cupPanel;
   engine::Handle<engine::Text> tName;  // shows a typed name, so rich text stays off
   engine::Handle<engine::Image> iconFlag;
@@ -108,6 +110,8 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OnChangeToGun();
   void ExitGunState();
   void OnShot(bool isShot);
+  // Fires while the shoot button is held, once each shootInterval, and reloads an empty gun.
+  void Update() override;
   // The shop buttons: each hides the HUD's controls and opens its shop.
   void OpenShopAnimation();
   void OnSkinShopPanel();
@@ -137,6 +141,15 @@ class InGamePanel : public ZorvGame::UI::BaseUI {
   void OnGem(const GemEvent& e);
   void OnSelectGun(const SelectGunEvent& e);
 
+  // Shows or hides the model of the equipped gun on the avatar.
+  static void ShowGunModel(bool shown);
+  // Turns the avatar the way the camera looks, kept level.
+  static void FaceCameraForward();
+  // While the job completion screen shows, nothing is fired.
+  static bool IsCompletionShown();
+
+  float shootTimer_ = 0.0f;
+  bool wasReloading_ = false;
   CountingLabel goldCounter_;
   CountingLabel gemCounter_;
   std::shared_ptr<const IMissionData> currentMissionData_;

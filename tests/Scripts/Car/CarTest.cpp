@@ -149,6 +149,8 @@ TEST_F(CarFixture, ACarOnItsRoofIsSetBackOnItsWheels) {
 TEST_F(CarFixture, AWheelAgainstAKerbGrowsByTheKerbsReachAndShrinksBackOnceClear) {
   AntiStuckSystem& wheel = *car->gameObject()->GetComponentsInChildren<AntiStuckSystem>()[0];
   car->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);  // held still against the kerb
+  auto* pedal = world().CreateObject("Pad")->AddComponent<engine::HoldButton>();
+  car->carController->SetButtons(pedal, pedal, pedal, pedal, pedal);  // with a driver at the wheel
   const float first = wheel.originalRadius();
   const Vector3 centre = wheel.wheelModel->position();
   // A kerb reaching 0.1 m into the front of the wheel.
@@ -158,6 +160,16 @@ TEST_F(CarFixture, AWheelAgainstAKerbGrowsByTheKerbsReachAndShrinksBackOnceClear
   engine::Destroy(kerb);
   Frames(120);
   EXPECT_NEAR(wheel.wheelCollider->radius(), first, 0.01f);
+}
+
+// A parked car casts no rays: its wheels keep their size by a kerb until it moves or is driven.
+TEST_F(CarFixture, AParkedWheelByAKerbKeepsItsRadius) {
+  AntiStuckSystem& wheel = *car->gameObject()->GetComponentsInChildren<AntiStuckSystem>()[0];
+  car->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  const float first = wheel.originalRadius();
+  Solid("Kerb", kBuilding, wheel.wheelModel->position() + Vector3{0, 0, first - 0.1f + 0.5f}, {3.0f, 0.05f, 1.0f});
+  Frames(120);
+  EXPECT_FLOAT_EQ(wheel.wheelCollider->radius(), first);
 }
 
 }  // namespace
