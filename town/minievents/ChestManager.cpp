@@ -27,6 +27,7 @@ void ChestManager::TrySpawn() {
   Chest* chest =
       pool->InstantiateChest(point->position() + engine::Vector3::Up() * offetChestY, engine::Quaternion::Identity());
   if (!chest) return;  // the pool said why
+  chest->gameObject()->SetName("Chest");  // not its pool's source copy's name
   chest->SetUp(*this, *point);
   engine::Tweens::Move(*chest->transform(), point->position(), kDropTime)->SetEase(engine::Ease::OutBounce);
   CountSpawned();

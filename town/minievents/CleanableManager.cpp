@@ -14,6 +14,7 @@ constexpr float kLitterScale = 25.0f;
 constexpr float kSnowScale = 0.8f;
 constexpr float kWaterScale = 5.0f;
 constexpr float kLitterPitch = -90.0f;
+constexpr const char* kTemplateNames[] = {"Trash", "Snow", "Water"};  // by kind
 }  // namespace
 
 ObjectPool* CleanableManager::Pool() {
@@ -78,7 +79,9 @@ Cleanable* CleanableManager::Take(ObjectPool& pool, engine::Vector3 at) const {
       scale = kWaterScale;
       break;
   }
-  if (pickup) pickup->transform()->SetLocalScale(engine::Vector3::One() * scale);
+  if (!pickup) return nullptr;
+  pickup->transform()->SetLocalScale(engine::Vector3::One() * scale);
+  pickup->gameObject()->SetName(kTemplateNames[static_cast<int>(kind)]);  // not its pool's source copy's name
   return pickup;
 }
 
