@@ -27,6 +27,7 @@
 #include "scenes/JobBoardPrefab.h"
 #include "scenes/JobCompletePrefab.h"
 #include "scenes/LeaderboardPrefab.h"
+#include "scenes/MiniEventPrefabs.h"
 #include "scenes/NetworkErrorPrefab.h"
 #include "scenes/ProfilePrefab.h"
 #include "scenes/RatingPrefab.h"
@@ -91,6 +92,7 @@ UIManager* HudPrefab::Add(engine::World& world) {
   const GameContent& tables = *ContentAsset::Of(engine::Resources::Current()).tables;
   IdleOfferPrefab::Add(world, *hub, *canvas, tables.idleOfferRewards, tables.advertLadderRewards);
   RatingPrefab::Add(world, *hub, *canvas);
+  MiniEventPrefabs::AddPanel(world, *hub, *canvas);
   return hub;
 }
 

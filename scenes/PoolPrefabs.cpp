@@ -16,6 +16,8 @@
 #include "scenes/ContentAsset.h"
 #include "scenes/DanceScreenPrefab.h"
 #include "scenes/GunPrefabs.h"
+#include "scenes/MapPickupPrefabs.h"
+#include "scenes/MiniEventPrefabs.h"
 #include "scenes/OutfitPrefabs.h"
 #include "scenes/PetPrefabs.h"
 #include "scenes/PolicePrefab.h"
@@ -106,17 +108,11 @@ void PoolPrefabs::AddEffectsAndNotes(engine::Resources& resources, ObjectPool& p
 }
 
 void PoolPrefabs::AddMiniEvents(engine::Resources& resources, ObjectPool& pool) {
-  pool.trashs = {Prefab<Trash>(resources, "Trash")};
-  pool.chests = {Prefab<Chest>(resources, "Chest")};
-  pool.waterPrefab = Prefab<Water>(resources, "Water");
-  pool.snowPrefab = Prefab<Snow>(resources, "Snow");
+  MiniEventPrefabs::AddTemplates(resources, pool, ContentAsset::Of(resources).tables->town);
 }
 
 void PoolPrefabs::AddPickUps(engine::Resources& resources, ObjectPool& pool) {
-  PrefabPerValue<GunType>(resources, "GunReward_", pool.gunRewardControllers);
-  PrefabPerValue<BaloType>(resources, "BaloReward_", pool.baloRewardControllers);
-  PrefabPerValue<FaceType>(resources, "FaceReward_", pool.FaceRewardControllers);
-  PrefabPerValue<PetType>(resources, "PetReward_", pool.petRewardControllers);
+  MapPickupPrefabs::AddTemplates(resources, pool, ContentAsset::Of(resources).tables->town);
 }
 
 void PoolPrefabs::AddVehiclesAndGear(engine::Resources& resources, ObjectPool& pool) {

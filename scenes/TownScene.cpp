@@ -19,9 +19,11 @@
 #include "scenes/HousePrefabs.h"
 #include "scenes/HudPrefab.h"
 #include "scenes/ManagerPrefabs.h"
+#include "scenes/MapPickupPrefabs.h"
 #include "scenes/MapPrefab.h"
-#include "scenes/PlayerPrefab.h"
+#include "scenes/MiniEventPrefabs.h"
 #include "scenes/PolicePrefab.h"
+#include "scenes/PlayerPrefab.h"
 #include "scenes/PoolPrefabs.h"
 #include "scenes/SceneCatalog.h"
 #include "scenes/Shapes.h"
@@ -48,6 +50,8 @@ void TownScene::Build(engine::World& world) {
   DancePrefab::Add(world, resources, layout);
   CameraRigPrefab::Add(world, layout);
   WeatherPrefab::Add(world, layout);
+  MiniEventPrefabs::Add(world, layout);
+  MapPickupPrefabs::Add(world, layout);
   TaxiPrefab::Add(world, layout);
   AddPlayer(world, resources, layout);
   MapPrefab::Add(world, layout);

@@ -27,6 +27,7 @@
 #include "services/rating/RatingPanel.h"
 #include "town/clock/TimerPanel.h"
 #include "town/house/HousePanel.h"
+#include "town/minievents/TreasureChestPanel.h"
 
 class JobCompletionEvent;
 
@@ -63,6 +64,7 @@ class UIManager : public ZorvGame::UI::UIManagerSingleton<UIManager> {
   engine::Handle<IdleInterPanel> idleInterPanel;
   engine::Handle<RemoveRewardPanel> removeRewardPanel;
   engine::Handle<RatingPanel> ratingPanel;
+  engine::Handle<::TreasureChestPanel> treasureChestPanel;
 
   // Each screen's builder adds it to the lists it belongs in: the popups are
   // the shops, contacts, job list, advert offers, leaderboard and rating

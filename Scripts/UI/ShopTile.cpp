@@ -143,7 +143,7 @@ void ShopTile::Purchase(::BuyType currency) {
   if (!TakeOwnership()) return;
   if (gold) profile->ChangeGold(-price);
   else profile->ChangeGem(-price);
-  profile->SetCup(row->Cup);
+  if (PaysCups()) profile->SetCup(row->Cup);
   profile->Save();
   IsUnlocked = true;
   SetInfoVideoIcon();
@@ -198,7 +198,7 @@ void ShopTile::Unlock(bool paidByAdverts) {
   }
   PlayerProfile* profile = Profile();
   if (ReadOwned() || !profile || !TakeOwnership()) return;
-  if (paidByAdverts) profile->SetCup(row->Cup);
+  if (paidByAdverts && PaysCups()) profile->SetCup(row->Cup);
   profile->Save();
   IsUnlocked = true;
   if (row->BuyType == ::BuyType::Video && row->DoubleVid) {

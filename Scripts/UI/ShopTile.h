@@ -96,6 +96,8 @@ class ShopTile : public shopItem {
   // Whether the display lights the highlight of the worn item.
   virtual bool DisplaySetsGlow() const { return true; }
   virtual engine::Sprite* Icon(const SpriteCollection& /*sprites*/) const { return nullptr; }
+  // Whether owning the item adds the row's cups (the map sells some kinds without them).
+  virtual bool PaysCups() const { return true; }
   // After an advert step was stored, before the advert is asked for.
   virtual void OnAdvertCounted(int /*count*/, const Row& /*row*/) {}
 

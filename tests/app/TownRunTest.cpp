@@ -1391,3 +1391,38 @@ TEST_F(TownRunTest, BefriendingATappedAllyStoresAContactWithItsPortrait) {
 }
 
 }  // namespace
+
+// A player who has chosen an avatar, in a town whose first litter pile comes 30 s after the start.
+class TownPickupRunTest : public TownRunTest {
+ protected:
+  void Seed(int gold, int gems) {
+    fs::create_directories(Path("data"));
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    store.SetInt("Gold", gold);
+    store.SetInt("Gem", gems);
+    store.SetInt("HasSelectedAvatar", 1);
+    ASSERT_TRUE(store.Flush());
+  }
+  void Play(const std::string& steps) {
+    Write("pickup.txt", "0 wait scene index=1 within 10\n" + steps + "+0.5 quit\n");
+    ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("pickup.txt") + " --trace " + Path("trace.jsonl")), 0)
+        << Stderr();
+  }
+  // Gold plus gems, as stored.
+  int Wealth() const {
+    engine::SqliteSettingsStore store(Path("data/settings.db"));
+    return store.GetInt("Gold") + store.GetInt("Gem");
+  }
+};
+
+TEST_F(TownPickupRunTest, ALitterPileTappedPaysItsRewardAndCountsInTheStatistics) {
+  Seed(0, 0);
+  Play(
+      "+0 wait pool template=Trash action=take within 40\n"
+      "+0.5 walk-to Trash within 60\n"
+      "+0.5 tap-object Trash\n"
+      "+0 wait pool template=Trash action=return within 3\n");
+  EXPECT_GT(Wealth(), 0);
+  engine::SqliteSettingsStore store(Path("data/settings.db"));
+  EXPECT_EQ(store.GetInt("GarbageRemove"), 1);
+}

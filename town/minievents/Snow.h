@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include "town/minievents/Cleanable.h"
 
 // A snow pile of the mini events.
-class Snow : public engine::Behaviour {
+class Snow : public Cleanable {
   ENGINE_BEHAVIOUR(Snow, "Snow")
 };

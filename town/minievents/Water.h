@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
+#include "town/minievents/Cleanable.h"
 
 // A water puddle of the mini events.
-class Water : public engine::Behaviour {
+class Water : public Cleanable {
   ENGINE_BEHAVIOUR(Water, "Water")
 };
