@@ -17,8 +17,13 @@ engine::GameObject* FindInTree(engine::Transform& root, const std::string& name)
   return nullptr;
 }
 
-// An active object first, as World::Find has it; else an inactive one.
+// An active object first, as World::Find has it; else an inactive one. "OWNER/NAME" is the first object named
+// NAME under the object named OWNER, for parts that many objects have (the guns in every townsperson's hand).
 engine::GameObject* FindAny(const engine::World& world, const std::string& name) {
+  if (const std::size_t slash = name.find('/'); slash != std::string::npos) {
+    engine::GameObject* owner = FindAny(world, name.substr(0, slash));
+    return owner ? FindInTree(*owner->transform(), name.substr(slash + 1)) : nullptr;
+  }
   if (engine::GameObject* active = world.Find(name)) return active;
   for (engine::GameObject* root : world.Roots())
     if (engine::GameObject* found = FindInTree(*root->transform(), name)) return found;

@@ -12,11 +12,11 @@ namespace {
 std::string Kind(const nlohmann::json& record) { return record.value("kind", ""); }
 }  // namespace
 
-std::vector<std::string> SoakCheck::TraceProblems(const std::vector<nlohmann::json>& trace) {
+std::vector<std::string> SoakCheck::TraceProblems(const std::vector<nlohmann::json>& trace, Length length) {
   std::vector<std::string> problems;
   CheckErrors(trace, problems);
   CheckMemory(trace, problems);
-  CheckPools(trace, problems);
+  CheckPools(trace, length, problems);
   return problems;
 }
 
@@ -41,7 +41,8 @@ void SoakCheck::CheckMemory(const std::vector<nlohmann::json>& trace, std::vecto
                        " kB");
 }
 
-void SoakCheck::CheckPools(const std::vector<nlohmann::json>& trace, std::vector<std::string>& problems) {
+void SoakCheck::CheckPools(const std::vector<nlohmann::json>& trace, Length length,
+                           std::vector<std::string>& problems) {
   double end = 0.0;
   for (const nlohmann::json& record : trace) end = std::max(end, record.value("time", 0.0));
   const double lastHour = end - MemoryWatch::kSecondsPerGameHour;
@@ -49,20 +50,26 @@ void SoakCheck::CheckPools(const std::vector<nlohmann::json>& trace, std::vector
     int now = 0;
     int before = 0;  // the most out at once before the last hour
     int last = 0;    // in the last hour
+    bool returned = false;
   };
   std::map<std::string, Out> pools;
   for (const nlohmann::json& record : trace) {
     if (Kind(record) != "pool") continue;
     Out& out = pools[record.value("template", "")];
-    out.now += record.value("action", "") == "take" ? 1 : -1;
+    const bool take = record.value("action", "") == "take";
+    out.now += take ? 1 : -1;
+    out.returned = out.returned || !take;
     int& peak = record.value("time", 0.0) < lastHour ? out.before : out.last;
     peak = std::max(peak, out.now);
   }
   for (const auto& [name, out] : pools) {
+    // A kind never given back is destroyed when done (projectiles are not reused): what it holds is memory,
+    // which the memory rule watches, not clones out of the pool.
+    if (!out.returned) continue;
     if (std::max(out.before, out.last) > kPoolBound)
       problems.push_back("pool " + name + ": " + std::to_string(std::max(out.before, out.last)) +
                          " out at once, over " + std::to_string(kPoolBound));
-    else if (out.before > 0 && out.last > out.before + out.before / 10 + 1)
+    else if (length == Length::kFull && out.before > 0 && out.last > out.before + out.before / 10 + 1)
       problems.push_back("pool " + name + ": " + std::to_string(out.last) + " out at once in the last hour against " +
                          std::to_string(out.before) + " before it");
   }

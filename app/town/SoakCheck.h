@@ -16,7 +16,12 @@ class SoakCheck {
   static constexpr double kMemoryGrowth = 0.10;
   static constexpr int kPoolBound = 200;
 
-  static std::vector<std::string> TraceProblems(const std::vector<nlohmann::json>& trace);
+  // A soak of a few hours holds every rule but the pools' growth into the last hour: townsfolk who fall in the
+  // town's fights are replaced while they lie, so hours that short swing with the fighting.
+  enum class Length { kShort, kFull };
+
+  static std::vector<std::string> TraceProblems(const std::vector<nlohmann::json>& trace,
+                                                Length length = Length::kFull);
   // Opening the store runs its integrity check; a damaged file is moved aside, which is the problem.
   static std::vector<std::string> StoreProblems(const std::string& dataDir);
   // The trace file's records; a line that is no JSON is a problem.
@@ -25,5 +30,5 @@ class SoakCheck {
  private:
   static void CheckErrors(const std::vector<nlohmann::json>& trace, std::vector<std::string>& problems);
   static void CheckMemory(const std::vector<nlohmann::json>& trace, std::vector<std::string>& problems);
-  static void CheckPools(const std::vector<nlohmann::json>& trace, std::vector<std::string>& problems);
+  static void CheckPools(const std::vector<nlohmann::json>& trace, Length length, std::vector<std::string>& problems);
 };

@@ -88,7 +88,7 @@ TEST_F(MonkeyRunTest, ItIsATestToolThatNoScriptShares) {
 // The suite's short soak: three game hours of the monkey, held to the soak's rules (tools/soak runs the long one).
 TEST_F(MonkeyRunTest, AShortSoakHoldsEveryRule) {
   ASSERT_EQ(Run("--seconds 185 --monkey 11", "soak"), 0) << Stderr();
-  std::vector<std::string> problems = SoakCheck::TraceProblems(Trace("soak"));
+  std::vector<std::string> problems = SoakCheck::TraceProblems(Trace("soak"), SoakCheck::Length::kShort);
   for (std::string& problem : SoakCheck::StoreProblems(folder_.File("soak"))) problems.push_back(problem);
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }

@@ -85,15 +85,18 @@ TEST_F(PetRunTest, ABoughtPetFollowsTheWalkingAvatarAndWandersRoundItWhenItStops
   ASSERT_EQ(avatar.size(), static_cast<std::size_t>(kWalkSeconds + kStandSeconds + 1));
   ASSERT_EQ(pet.size(), avatar.size());
 
-  // On the walk it runs north after the avatar, 1.5 m/s to the avatar's 5.5, so it falls behind.
+  // On the walk it runs north after the avatar, 1.5 m/s to the avatar's 5.5, so it falls behind; a townsperson
+  // in its way may hold it up for a moment.
   for (int second = 1; second <= kWalkSeconds; ++second) {
     SCOPED_TRACE("walking, second " + std::to_string(second));
-    EXPECT_GT(pet[second][2] - pet[second - 1][2], 0.8);
+    EXPECT_GT(pet[second][2], pet[second - 1][2]);
     EXPECT_LT(pet[second][2], avatar[second][2]);
   }
-  // Standing, the avatar stays put; the pet catches up, then goes on from point to point round it.
+  EXPECT_GT(pet[kWalkSeconds][2] - pet[0][2], 0.8 * kWalkSeconds);
+  // Standing, the avatar stays put (a townsperson walking up may nudge it); the pet catches up, then goes on
+  // from point to point round it.
   const Point& stood = avatar.back();
-  EXPECT_LT(Flat(avatar[kWalkSeconds + 1], stood), 0.05);
+  EXPECT_LT(Flat(avatar[kWalkSeconds + 1], stood), 0.5);
   int near = 0, moves = 0;
   for (std::size_t second = kWalkSeconds + 10; second < pet.size(); ++second) {
     if (Flat(pet[second], stood) < 3.5) ++near;

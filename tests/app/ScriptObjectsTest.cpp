@@ -130,6 +130,20 @@ TEST_F(ScriptOnWorld, AProbeOfALineWritesItsPoints) {
   EXPECT_EQ(trace[0]["line"].dump(), "[[1.0,0.0,2.0],[4.0,0.5,-3.0]]");
 }
 
+// Many objects have a part of the same name; the owner's name picks whose.
+TEST_F(ScriptOnWorld, AProbeOfOwnerSlashNameFindsThePartUnderThatOwner) {
+  for (const char* owner : {"Stranger", "Player"}) {
+    engine::GameObject* body = world().CreateObject(owner);
+    body->transform()->SetPosition({owner[0] == 'P' ? 5.0f : -5.0f, 0, 0});
+    world().CreateObject("Hand", body->transform())->SetActive(owner[0] != 'P');
+  }
+  EXPECT_EQ(Run("0 probe Player/Hand\n"), "");
+  ASSERT_EQ(trace.size(), 1u);
+  EXPECT_EQ(trace[0]["active"], false);
+  EXPECT_EQ(trace[0]["position"][0], 5.0);
+  EXPECT_EQ(Run("0 probe Nobody/Hand\n"), "script line 1: no object named 'Nobody/Hand': 0 probe Nobody/Hand");
+}
+
 // A camera at z -10 looking along +Z at a box with a collider.
 class TapObjectScene : public ScriptOnWorld {
  protected:

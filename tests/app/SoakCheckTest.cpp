@@ -60,8 +60,12 @@ std::vector<TraceCase> TraceCases() {
                    climbing,
                    {"pool Ally: 24 out at once in the last hour against 20 before it"}});
   auto flooded = FlatHours();
+  TakeAndReturn(flooded, 5, 1);
   for (int i = 0; i <= SoakCheck::kPoolBound; ++i) flooded.push_back(Pool(10, "take"));
   cases.push_back({"APoolPastItsBoundIsAProblem", flooded, {"pool Ally: 201 out at once, over 200"}});
+  auto destroyed = FlatHours();  // projectiles: taken, and destroyed when done
+  for (int i = 0; i <= SoakCheck::kPoolBound; ++i) destroyed.push_back(Pool(150, "take"));
+  cases.push_back({"AKindNeverGivenBackIsLeftToTheMemoryRule", destroyed, {}});
   return cases;
 }
 
@@ -69,6 +73,17 @@ TEST(SoakCheckTest, EachBrokenRuleOfTheTraceIsOneProblem) {
   for (const TraceCase& c : TraceCases()) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(SoakCheck::TraceProblems(c.trace), c.problems);
+  }
+}
+
+// A short soak is held to every rule but the pools' growth into its last hour; their bound still holds.
+TEST(SoakCheckTest, AShortSoakLeavesOutOnlyThePoolsGrowth) {
+  for (const TraceCase& c : TraceCases()) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> expected;
+    for (const std::string& problem : c.problems)
+      if (problem.find("in the last hour against") == std::string::npos) expected.push_back(problem);
+    EXPECT_EQ(SoakCheck::TraceProblems(c.trace, SoakCheck::Length::kShort), expected);
   }
 }
 

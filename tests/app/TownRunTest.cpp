@@ -730,14 +730,14 @@ TEST_F(TownRunTest, AGunBoughtInTheInventoryIsTheOneInTheAvatarsHands) {
         "0 wait scene index=1 within 10\n+1 tap BtnGun\n+0.5 tap BtnInventory\n"
         "+0 wait screen name=InventoryShopPanel shown=true within 5\n+0.5 tap TabGun\n+0.3 tap ShopGun_Gun2\n"
         "+0.5 tap BtnCloseInventory\n+0 wait screen name=InventoryShopPanel shown=false within 5\n"
-        "+0.5 probe Gun_Gun2\n+0 probe Gun_Gun1\n+0.5 quit\n");
+        "+0.5 probe Player/Gun_Gun2\n+0 probe Player/Gun_Gun1\n+0.5 quit\n");
   ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("gun.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   std::map<std::string, bool> held;
   for (const auto& record : Trace())
     if (record["kind"] == "probe") held[record["name"]] = record["active"].get<bool>();
-  EXPECT_TRUE(held["Gun_Gun2"]);
-  EXPECT_FALSE(held["Gun_Gun1"]);
+  EXPECT_TRUE(held["Player/Gun_Gun2"]);
+  EXPECT_FALSE(held["Player/Gun_Gun1"]);
   engine::SqliteSettingsStore store(Path("data/settings.db"));
   EXPECT_EQ(store.GetInt("Gold"), 500);
   EXPECT_EQ(store.GetInt("id_g"), 1);  // Gun2's value
@@ -1269,20 +1269,22 @@ TEST_F(TownRunTest, AScriptWalksToAParkedCarDrivesItAndGetsOut) {
   EXPECT_EQ(probes[3]["active"], false);
 }
 
+// Seed 2's first ride starts at the pickup north of the start.
 TEST_F(TownRunTest, ATaxiRidePickedOnTheBoardIsDrivenToItsEndAndCompletes) {
   Write("taxi.txt", std::string(kTakeTheTaxiJob) +
                         "+0.5 joystick -1 0\n"
                         "+0.4 joystick 0 0\n"
                         "+0.5 tap CarBtn\n"
                         "+0.5 drive-to EffectPickUp within 90\n"
-                        "+5 drive-to EffectDestination within 150\n"
+                        "+0 wait pool template=EffectDestination action=take within 30\n"  // the customer is in
+                        "+0.5 drive-to EffectDestination within 150\n"
                         "+0 wait event name=JobCompletionEvent jobType=Driver within 30\n"
                         "+1 tap BtnClaim\n"
                         "+0 wait screen name=JobCompletePanel shown=false within 5\n"
                         "+0.5 probe CarControls\n"
                         "+0 probe JoyStick\n"
                         "+3 quit\n");
-  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("taxi.txt") + " --trace " + Path("trace.jsonl")), 0)
+  ASSERT_EQ(Run("--headless --fast --seed 2 --script " + Path("taxi.txt") + " --trace " + Path("trace.jsonl")), 0)
       << Stderr();
   // The pickup's zone stays in the street: a route back past it enters it again, which the ride ignores.
   std::map<std::string, int> entered;

@@ -181,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLayoutCase{"ALayerIndexOutOfRange",
                          [](Json& town) { town["layers"][9]["index"] = 1e30; },
                          {"town.json: layers[9].index must be a whole number from 0 to 31",
+                          // once for each pair that names it
+                          "town.json: ignoredLayerPairs names the layer \"Pet\", which the layers do not have",
                           "town.json: ignoredLayerPairs names the layer \"Pet\", which the layers do not have"}},
         BrokenLayoutCase{"ALayerPairOfOneLayer",
                          [](Json& town) { town["ignoredLayerPairs"][0].erase(1); },
