@@ -13,11 +13,11 @@
 // WholeTownStartUp: a start up to the town scene's first frame with a full
 // profile (everything owned, built and levelled) against one with a new
 // profile, in turns.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <map>
 #include <optional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -257,6 +257,14 @@ void WholeTownGameSpeed(benchmark::State& state) {
   state.counters["game_seconds_per_real_second"] = 1e9 / state.counters["ours_ns"];
 }
 
+// A stored list of owned flags: "0" or "1", comma separated.
+bool IsOwnedList(const std::string& text) {
+  if (text.empty()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (i % 2 == 0 ? (text[i] != '0' && text[i] != '1') : text[i] != ',') return false;
+  return text.size() % 2 == 1;
+}
+
 // A long-played profile: the keys a first start saves, every owned-list made all owned, plenty of money.
 engine::SettingsValues FullProfile() {
   engine::MemorySettingsStore first;
@@ -270,10 +278,9 @@ engine::SettingsValues FullProfile() {
   }
   engine::SettingsStore::SetCurrent(nullptr);
   engine::SettingsValues values = first.Values();
-  const std::regex ownedList("[01](,[01])*");
   for (auto& [key, value] : values)
-    if (auto* text = std::get_if<std::string>(&value); text && std::regex_match(*text, ownedList))
-      *text = std::regex_replace(*text, std::regex("0"), "1");
+    if (auto* text = std::get_if<std::string>(&value); text && IsOwnedList(*text))
+      std::replace(text->begin(), text->end(), '0', '1');
   values["Gold"] = 9999999;
   values["Gem"] = 99999;
   return values;
