@@ -34,8 +34,10 @@ void AllyMoveToPlayerDanceAction::OnEnter() {
 engine::Routine AllyMoveToPlayerDanceAction::ApproachAndDance(std::weak_ptr<ZorvGame::Core::Runtime::FSM::FSM> alive,
                                                               AnimationType animType) {
   if (controller.IsDead() || !controller.IsAgentUsable()) co_return;
-  co_await engine::WaitUntil([alive, this] {
-    if (alive.expired()) return true;
+  // Through a plain pointer: g++ 12 destroys a lambda's captures twice inside co_await.
+  const std::weak_ptr<ZorvGame::Core::Runtime::FSM::FSM>* machine = &alive;
+  co_await engine::WaitUntil([machine, this] {
+    if (machine->expired()) return true;
     const engine::NavMeshAgent* agent = controller.navAgent.Get();
     return !agent || !agent->enabled() || (!agent->pathPending() && agent->remainingDistance() < kArrivedDistance);
   });

@@ -15,7 +15,7 @@ std::string Kind(const nlohmann::json& record) { return record.value("kind", "")
 std::vector<std::string> SoakCheck::TraceProblems(const std::vector<nlohmann::json>& trace, Length length) {
   std::vector<std::string> problems;
   CheckErrors(trace, problems);
-  CheckMemory(trace, problems);
+  if (length == Length::kFull) CheckMemory(trace, problems);
   CheckPools(trace, length, problems);
   return problems;
 }

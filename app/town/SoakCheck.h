@@ -16,8 +16,9 @@ class SoakCheck {
   static constexpr double kMemoryGrowth = 0.10;
   static constexpr int kPoolBound = 200;
 
-  // A soak of a few hours holds every rule but the pools' growth into the last hour: townsfolk who fall in the
-  // town's fights are replaced while they lie, so hours that short swing with the fighting.
+  // A soak of a few hours holds every rule but the two trends, which are the long soak's: the pools' growth into
+  // the last hour (townsfolk who fall in the town's fights are replaced while they lie, so hours that short swing
+  // with the fighting) and memory's (under the sanitizers freed memory is held back for a while).
   enum class Length { kShort, kFull };
 
   static std::vector<std::string> TraceProblems(const std::vector<nlohmann::json>& trace,

@@ -35,7 +35,9 @@ engine::Routine AppReviewManager::InitReview(bool force) {
       [answer](bool ok, engine::StoreReview::Info info, const std::string& /*error*/) {
         *answer = {true, ok, info};
       });
-  co_await engine::WaitUntil([answer] { return answer->done; });
+  // The wait reads the answer through a plain pointer: g++ 12 destroys a lambda's captures twice inside co_await.
+  const Answer* seen = answer.get();
+  co_await engine::WaitUntil([seen] { return seen->done; });
   if (answer->ok) {
     _playReviewInfo = answer->info;
     engine::Log::Info("init review complete");
@@ -58,7 +60,9 @@ engine::Routine AppReviewManager::LaunchReview() {
                                                     answer->done = true;
                                                     answer->ok = ok;
                                                   });
-  co_await engine::WaitUntil([answer] { return answer->done; });
+  // The wait reads the answer through a plain pointer: g++ 12 destroys a lambda's captures twice inside co_await.
+  const Answer* seen = answer.get();
+  co_await engine::WaitUntil([seen] { return seen->done; });
   _playReviewInfo.reset();
   if (!answer->ok) DirectlyOpen();
 }

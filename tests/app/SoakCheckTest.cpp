@@ -76,13 +76,15 @@ TEST(SoakCheckTest, EachBrokenRuleOfTheTraceIsOneProblem) {
   }
 }
 
-// A short soak is held to every rule but the pools' growth into its last hour; their bound still holds.
-TEST(SoakCheckTest, AShortSoakLeavesOutOnlyThePoolsGrowth) {
+// A short soak is held to every rule but the two trends, the pools' growth into its last hour and memory's;
+// the pools' bound and the error lines still hold.
+TEST(SoakCheckTest, AShortSoakLeavesOutOnlyTheTrends) {
   for (const TraceCase& c : TraceCases()) {
     SCOPED_TRACE(c.name);
     std::vector<std::string> expected;
     for (const std::string& problem : c.problems)
-      if (problem.find("in the last hour against") == std::string::npos) expected.push_back(problem);
+      if (problem.find("in the last hour against") == std::string::npos && problem.rfind("memory:", 0) != 0)
+        expected.push_back(problem);
     EXPECT_EQ(SoakCheck::TraceProblems(c.trace, SoakCheck::Length::kShort), expected);
   }
 }
