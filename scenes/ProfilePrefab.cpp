@@ -163,7 +163,7 @@ void ProfilePrefab::AddFlagPage(engine::World& world, ProfilePanel& panel, engin
         {{0.0f, 1.0f}, {6.0f + kFlagPitch.x * column, -6.0f - kFlagPitch.y * row}, kFlagCell}, kRowColour, "");
     engine::Transform& cell = *button->transform();
     auto* item = button->gameObject()->AddComponent<FlagItem>();
-    item->_type = entry.value;
+    item->type = entry.value;
     item->selecting = Frame(world, "FlagFrame_" + name, cell, kFlagCell);
     item->icon =
         Picture(world, "FlagIcon_" + name, cell, {{0.5f, 0.5f}, {}, {kFlagCell.x - 12.0f, kFlagCell.y - 12.0f}});

@@ -1,33 +1,19 @@
 #pragma once
 
 #include "Scripts/Data/Enums/FlagType.h"
-#include "engine/object/Behaviour.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Handle.h"
-#include "engine/ui/Image.h"
+#include "Scripts/Data/ProfileMe.h"
+#include "Scripts/Event/SelectFlag.h"
+#include "screens/profile/ChoiceCell.h"
 
-class SelectFlag;
+// The flag grid's choice: a flag cell shows the country's flag, no name.
+struct FlagChoice {
+  using Value = FlagType;
+  using Select = SelectFlag;
+  static constexpr const char* kName = "FlagItem";
+  static constexpr Value kFirst = FlagType::Andorra;
+  static constexpr Value ProfileMe::*kChosen = &ProfileMe::flagTypeUsing;
+  static void SetIcon(const GameManager& game, Value flag, engine::Image& image);
+};
 
 // One flag cell of the profile screen: its flag, and a frame while it is the chosen one.
-class FlagItem : public engine::Behaviour {
-  ENGINE_BEHAVIOUR(FlagItem, "FlagItem")
-
- public:
-  engine::Handle<engine::GameObject> selecting;  // the frame
-  engine::Handle<engine::Image> icon;
-  FlagType _type = FlagType::Andorra;  // set by the scene
-
-  void SetInfor();
-  // Every cell moves its frame first, then the choice is written to the statistics.
-  void OnClick();
-
- protected:
-  void OnEnable() override;
-  void OnDestroy() override;
-
- private:
-  void OnSelect(const SelectFlag& e);
-  void ShowSelected(bool shown) const;
-
-  bool listening_ = false;
-};
+using FlagItem = ChoiceCell<FlagChoice>;

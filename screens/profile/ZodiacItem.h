@@ -1,35 +1,19 @@
 #pragma once
 
 #include "Scripts/Data/Enums/ZodiacType.h"
-#include "engine/object/Behaviour.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Handle.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
+#include "Scripts/Data/ProfileMe.h"
+#include "Scripts/Event/SelectZodiac.h"
+#include "screens/profile/ChoiceCell.h"
 
-class SelectZodiac;
+// The zodiac grid's choice: a sign's cell shows its icon and its name.
+struct ZodiacChoice {
+  using Value = ZodiacType;
+  using Select = SelectZodiac;
+  static constexpr const char* kName = "ZodiacItem";
+  static constexpr Value kFirst = ZodiacType::Aries;
+  static constexpr Value ProfileMe::*kChosen = &ProfileMe::zodiacTypeUsing;
+  static void SetIcon(const GameManager& game, Value sign, engine::Image& image);
+};
 
 // One zodiac cell of the profile screen: the sign's icon and name, and a frame while it is the chosen one.
-class ZodiacItem : public engine::Behaviour {
-  ENGINE_BEHAVIOUR(ZodiacItem, "ZodiacItem")
-
- public:
-  engine::Handle<engine::Image> icon;
-  engine::Handle<engine::GameObject> selecting;  // the frame
-  engine::Handle<engine::Text> tName;
-  ZodiacType type = ZodiacType::Aries;  // set by the scene
-
-  void SetInfor();
-  // Every cell moves its frame first, then the choice is written to the statistics.
-  void OnClick();
-
- protected:
-  void OnEnable() override;
-  void OnDestroy() override;
-
- private:
-  void OnSelect(const SelectZodiac& e);
-  void ShowSelected(bool shown) const;
-
-  bool listening_ = false;
-};
+using ZodiacItem = ChoiceCell<ZodiacChoice>;

@@ -1,24 +1,23 @@
 #pragma once
 
+#include "Scripts/Data/PlayerPrefParamater.h"
+#include "Scripts/Event/SelectBaloEvent.h"
 #include "Scripts/UI/SkinShop/BaloShopItem.h"
-#include "town/pickups/MapPickup.h"
+#include "town/pickups/WearableRewardController.h"
 
-class SelectBaloEvent;
+// The backpack pick-up's kind.
+struct BaloReward {
+  using Tile = BaloShopItem;
+  using Select = SelectBaloEvent;
+  static constexpr const char* kName = "BaloRewardController";
+  static constexpr auto kValue = &BaloShopItem::baloType;
+  static constexpr auto kSelected = &SelectBaloEvent::BaloType;
+  static constexpr auto kUnlockKey = &PlayerPrefParamater::UnlockBalo;
+  static constexpr ShopTile::Texts kTexts{"balo", "reward_balo_", "RawBaloData for BaloType {0} not found.",
+                                          "Not enough gold to purchase this balo.",
+                                          "Not enough gems to purchase this balo."};
+};
 
 // A backpack pick-up on the map. It counts as owned when its map key or the
 // profile says so, and hides whenever its backpack is worn or taken off.
-class BaloRewardController : public MapPickup<BaloShopItem> {
-  ENGINE_BEHAVIOUR(BaloRewardController, "BaloRewardController")
-
- public:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnSelected(const SelectBaloEvent& e);
-
- protected:
-  const Texts& texts() const override;
-  bool ReadOwned() override;
-  void StoreOwned() override;
-  bool PaysCups() const override { return false; }
-  bool HiddenAtStart() override { return IsWorn(); }
-};
+using BaloRewardController = WearableRewardController<BaloReward>;

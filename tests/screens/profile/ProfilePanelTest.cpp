@@ -38,7 +38,7 @@ class ProfilePanelTest : public hudtest::HudFixture {
   std::vector<std::string> ShownFlagFrames() {
     std::vector<std::string> shown;
     for (const auto& cell : screen->flagItems)
-      if (cell->selecting->activeSelf()) shown.push_back(EnumName(cell->_type));
+      if (cell->selecting->activeSelf()) shown.push_back(EnumName(cell->type));
     return shown;
   }
 
