@@ -603,16 +603,16 @@ TEST_F(TownRunTest, APoliceMissionLeftToRunOutFailsAndItsRobbersGoBack) {
             0)
       << Stderr();
   int taken = 0, returned = 0;  // up to the failure, which comes just after the robbers are returned
-  bool started = false, failed = false, paid = false;
-  for (const auto& record : Trace()) {
+  bool failed = false, paid = false;
+  const std::vector<nlohmann::json> trace = Trace();
+  for (const auto& record : trace) {
     const std::string text = record.value("text", "");
     if (text == "PoliceMissionManager: time is up; the mission failed") failed = true;
     if (failed) continue;
     if (record["kind"] == "pool" && record["template"] == "Thief") (record["action"] == "take" ? taken : returned) += 1;
-    started = started || text.rfind("PoliceMissionManager: mission at", 0) == 0;
     paid = paid || (record["kind"] == "event" && record.value("name", "") == "JobCompletionEvent");
   }
-  EXPECT_TRUE(started);
+  EXPECT_FALSE(MissionPlace(trace, "PoliceMissionManager").empty()) << "a mission started";
   EXPECT_TRUE(failed);
   EXPECT_FALSE(paid);
   EXPECT_GE(taken, 2);
