@@ -2,6 +2,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
 
 #include "engine/physics/BulletConvert.h"
@@ -57,6 +60,49 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   std::vector<RaycastHit> hits;       // every hit, when not closestOnly
   std::optional<RaycastHit> closest;  // when closestOnly; a ray cast then allocates nothing
 };
+
+// The broadphase's objects in a box.
+struct ObjectGatherer : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<btCollisionObject*> found;
+};
+
+// Whether the world's ray test reaches the object: its broadphase (a dynamic tree, made by PhysicsWorld)
+// tests the ray against each leaf's box, as here with the same numbers, so grazing rays go the same way.
+bool BroadphaseReaches(const btCollisionObject& object, btVector3 from, btVector3 to) {
+  const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+  if (!proxy || !proxy->leaf) return false;
+  btVector3 direction = to - from;
+  direction.normalize();
+  btVector3 inverse;
+  unsigned int signs[3];
+  for (int axis = 0; axis < 3; ++axis) {
+    inverse[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
+    signs[axis] = inverse[axis] < btScalar(0);
+  }
+  const btVector3 bounds[2] = {proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs()};
+  btScalar entry = 1;
+  return btRayAabb2(from, inverse, signs, bounds, entry, 0, direction.dot(to - from));
+}
+
+// What Bullet's world ray test does, on a list of objects in place of its whole broadphase.
+void RayTestAmong(const std::vector<btCollisionObject*>& objects, btVector3 from, btVector3 to,
+                  btCollisionWorld::RayResultCallback& callback) {
+  btTransform fromPose;
+  fromPose.setIdentity();
+  fromPose.setOrigin(from);
+  btTransform toPose;
+  toPose.setIdentity();
+  toPose.setOrigin(to);
+  for (btCollisionObject* object : objects) {
+    if (!BroadphaseReaches(*object, from, to) || !callback.needsCollision(object->getBroadphaseHandle())) continue;
+    btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(), object->getWorldTransform(),
+                                    callback);
+  }
+}
 
 struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
   ClosestSweep(const PhysicsWorld& world, LayerMask mask, QueryTriggerInteraction triggers, Vector3 origin,
@@ -115,17 +161,25 @@ std::optional<RaycastHit> PhysicsQueries::Raycast(Vector3 origin, Vector3 direct
   return collector.closest;
 }
 
-std::vector<RaycastHit> PhysicsQueries::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                 LayerMask mask, QueryTriggerInteraction triggers) const {
+std::vector<RaycastHit> PhysicsQueries::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                                                   QueryTriggerInteraction triggers,
+                                                   const std::vector<btCollisionObject*>* among) const {
   const Vector3 unit = direction.Normalized();
   if (unit == Vector3::Zero() || !(maxDistance > 0.0f)) return {};
   const btVector3 from = ToBullet(origin);
   const btVector3 to = ToBullet(origin + unit * FiniteDistance(maxDistance));
   RayCollector collector(world_, mask, triggers, false, from, to);
-  world_.bullet().rayTest(from, to, collector);
+  if (among) RayTestAmong(*among, from, to, collector);
+  else world_.bullet().rayTest(from, to, collector);
   std::stable_sort(collector.hits.begin(), collector.hits.end(),
                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return collector.hits;
+}
+
+std::vector<btCollisionObject*> PhysicsQueries::ObjectsTouching(const Bounds& box) const {
+  ObjectGatherer gatherer;
+  world_.bullet().getBroadphase()->aabbTest(ToBullet(box.Min()), ToBullet(box.Max()), gatherer);
+  return gatherer.found;
 }
 
 std::optional<RaycastHit> PhysicsQueries::SphereCast(Vector3 origin, float radius, Vector3 direction,
