@@ -70,27 +70,38 @@ struct ObjectGatherer : btBroadphaseAabbCallback {
   std::vector<btCollisionObject*> found;
 };
 
-// Whether the world's ray test reaches the object: its broadphase (a dynamic tree, made by PhysicsWorld)
-// tests the ray against each leaf's box, as here with the same numbers, so grazing rays go the same way.
-bool BroadphaseReaches(const btCollisionObject& object, btVector3 from, btVector3 to) {
-  const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
-  if (!proxy || !proxy->leaf) return false;
-  btVector3 direction = to - from;
-  direction.normalize();
-  btVector3 inverse;
-  unsigned int signs[3];
-  for (int axis = 0; axis < 3; ++axis) {
-    inverse[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
-    signs[axis] = inverse[axis] < btScalar(0);
+// A ray as the world's broadphase (a dynamic tree, made by PhysicsWorld) tests it against each leaf's box, with
+// the same numbers, so a grazing ray reaches the same objects.
+class BroadphaseRay {
+ public:
+  BroadphaseRay(btVector3 from, btVector3 to) : from_(from) {
+    btVector3 direction = to - from;
+    direction.normalize();
+    for (int axis = 0; axis < 3; ++axis) {
+      inverse_[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
+      signs_[axis] = inverse_[axis] < btScalar(0);
+    }
+    length_ = direction.dot(to - from);
   }
-  const btVector3 bounds[2] = {proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs()};
-  btScalar entry = 1;
-  return btRayAabb2(from, inverse, signs, bounds, entry, 0, direction.dot(to - from));
-}
+  bool Reaches(const btCollisionObject& object) const {
+    const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+    if (!proxy || !proxy->leaf) return false;
+    const btVector3 bounds[2] = {proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs()};
+    btScalar entry = 1;
+    return btRayAabb2(from_, inverse_, signs_, bounds, entry, 0, length_);
+  }
+
+ private:
+  btVector3 from_;
+  btVector3 inverse_;
+  unsigned int signs_[3];
+  btScalar length_;
+};
 
 // What Bullet's world ray test does, on a list of objects in place of its whole broadphase.
 void RayTestAmong(const std::vector<btCollisionObject*>& objects, btVector3 from, btVector3 to,
                   btCollisionWorld::RayResultCallback& callback) {
+  const BroadphaseRay ray(from, to);
   btTransform fromPose;
   fromPose.setIdentity();
   fromPose.setOrigin(from);
@@ -98,7 +109,7 @@ void RayTestAmong(const std::vector<btCollisionObject*>& objects, btVector3 from
   toPose.setIdentity();
   toPose.setOrigin(to);
   for (btCollisionObject* object : objects) {
-    if (!BroadphaseReaches(*object, from, to) || !callback.needsCollision(object->getBroadphaseHandle())) continue;
+    if (!ray.Reaches(*object) || !callback.needsCollision(object->getBroadphaseHandle())) continue;
     btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(), object->getWorldTransform(),
                                     callback);
   }
