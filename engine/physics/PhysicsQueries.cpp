@@ -6,6 +6,7 @@
 #include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -182,9 +183,11 @@ std::vector<RaycastHit> PhysicsQueries::RaycastAll(Vector3 origin, Vector3 direc
   RayCollector collector(world_, mask, triggers, false, from, to);
   if (among) RayTestAmong(*among, from, to, collector);
   else world_.bullet().rayTest(from, to, collector);
-  std::stable_sort(collector.hits.begin(), collector.hits.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  return collector.hits;
+  // Sorting takes a buffer from the heap, which a single hit does not need.
+  if (collector.hits.size() > 1)
+    std::stable_sort(collector.hits.begin(), collector.hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return std::move(collector.hits);
 }
 
 std::vector<btCollisionObject*> PhysicsQueries::ObjectsTouching(const Bounds& box) const {
