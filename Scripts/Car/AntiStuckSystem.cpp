@@ -37,6 +37,7 @@ float AntiStuckSystem::Penetration() const {
   const engine::Transform& own = *transform();
   const engine::Vector3 right = own.right();
   const engine::Vector3 up = own.up();
+  const engine::Vector3 forward = own.forward();
   const engine::Quaternion steer = engine::Quaternion::AngleAxis(wheel->steerAngle(), up);
   const engine::Transform* model = wheelModel.Get();
   const engine::Vector3 centre = model ? model->position() : own.position();
@@ -49,7 +50,7 @@ float AntiStuckSystem::Penetration() const {
   float deepest = 0.0f;
   for (int i = 0; i < raysNumber; ++i) {
     const float angle = raysMaxAngle * static_cast<float>(i) / static_cast<float>(raysNumber);
-    const engine::Vector3 direction = steer * (engine::Quaternion::AngleAxis(angle, right) * own.forward());
+    const engine::Vector3 direction = steer * (engine::Quaternion::AngleAxis(angle, right) * forward);
     for (const float side : {0.0f, -0.5f, 0.5f})
       deepest = std::max(deepest, DepthAlong(region, centre + right * (wheelWidth * side), direction, radius));
   }
