@@ -1445,10 +1445,11 @@ TEST_F(TownPickupRunTest, AChestWalkedIntoOpensItsScreenAndPaysWhatItShows) {
     SCOPED_TRACE(taken.button);
     fs::remove_all(Path("data"));
     Seed(0, 0);
-    Play("+0 wait pool template=Chest action=take within 40\n+0.5 walk-to Chest within 60\n"
-         "+0.5 probe ChestCashText\n+0 probe ChestGemsText\n+0.2 tap " +
-             std::string(taken.button) + "\n+0 wait pool template=Chest action=return within 3\n",
-         taken.environment);
+    Play(
+        "+0 wait pool template=Chest action=take within 40\n+0.5 walk-to Chest within 60\n"
+        "+0.5 probe ChestCashText\n+0 probe ChestGemsText\n+0.2 tap " +
+            std::string(taken.button) + "\n+0 wait pool template=Chest action=return within 3\n",
+        taken.environment);
     std::vector<std::string> screen;  // the chest screen once the chest is down
     std::map<std::string, int> amounts;
     std::vector<std::string> placements;
