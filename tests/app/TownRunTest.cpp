@@ -1242,8 +1242,8 @@ TEST_F(TownRunTest, ATaxiRideLeftToRunOutPaysNothingAndTheNextComesLater) {
 
 namespace {
 
-// Stands a moment for the townsfolk to come out, then taps the first one the camera shows.
-constexpr const char* kTapAnAlly = "+4 tap-object Ally_Moving_SceneSource\n";
+// Stands a moment for the townsfolk to come out, then taps the first walker the camera shows.
+constexpr const char* kTapAnAlly = "+4 tap-object Ally_Moving_*\n";
 
 // The settings store the run left behind.
 std::string StoredText(const std::string& file, const std::string& key) {
