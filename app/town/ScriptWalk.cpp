@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Scripts/Player/Player.h"
 #include "engine/loop/Engine.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavSystem.h"
@@ -75,12 +76,28 @@ bool ScriptWalk::Hold(engine::Engine& engine, ScriptPointers& pointers, engine::
   return true;
 }
 
+const engine::GameObject* ScriptWalk::Target(engine::Engine& engine) {
+  if (target_ != kGuideLineName) return Named(engine, targetObject_, target_, true);
+  if (const engine::GameObject* held = targetObject_.Get(); held && !held->IsPendingDestroy()) return held;
+  const engine::GameObject* avatar = Named(engine, avatar_, kAvatarName);
+  const Player* player = avatar ? avatar->GetComponent<Player>() : nullptr;
+  const ScrollingArrow* line = player ? player->scrollArrow.Get() : nullptr;
+  const engine::Transform* end = line && line->gameObject()->activeInHierarchy() ? line->target.Get() : nullptr;
+  targetObject_ = end ? end->gameObject() : nullptr;
+  return targetObject_.Get();
+}
+
 ScriptStep ScriptWalk::Plan(engine::Engine& engine, Vector3& heading, std::string& problem) {
   const engine::GameObject* avatar = Named(engine, avatar_, kAvatarName);
   // A target that hides on the way (a build pad the avatar steps onto) is walked to where it stood.
-  const engine::GameObject* target = Named(engine, targetObject_, target_, true);
-  if (!avatar || !target) {
-    problem = "no active object named '" + (avatar ? target_ : std::string(kAvatarName)) + "'";
+  const engine::GameObject* target = Target(engine);
+  if (!avatar) {
+    problem = "no active object named '" + std::string(kAvatarName) + "'";
+    return ScriptStep::kFailed;
+  }
+  if (!target) {
+    problem = target_ == kGuideLineName ? "the avatar's guide line leads nowhere"
+                                        : "no active object named '" + target_ + "'";
     return ScriptStep::kFailed;
   }
   engine::NavSystem* navigation = engine::NavSystem::Find();

@@ -18,11 +18,15 @@ class Engine;
 // movement stick turns it so that, seen through the main camera, it points at
 // the next corner of the navigation path from the avatar to the object (the
 // path is planned again every frame, so a push aside or a turn of the camera
-// is taken up at once), and lets go on arrival.
+// is taken up at once), and lets go on arrival. The name GuideLine walks to
+// where the avatar's guide line ends, as a player follows it to a mission
+// whose place changes from run to run.
 class ScriptWalk {
  public:
   // The scene object the stick walks.
   static constexpr const char* kAvatarName = "Player";
+  // The target name that stands for the end of the avatar's guide line.
+  static constexpr const char* kGuideLineName = "GuideLine";
   // Arrived: the avatar stands this near the navigable point nearest the
   // target, across the ground, and within kArrivalHeight of its height.
   static constexpr float kArrivalRadius = 0.6f;
@@ -56,6 +60,9 @@ class ScriptWalk {
   // keptWhenHidden, while it is not destroyed).
   static const engine::GameObject* Named(engine::Engine& engine, engine::Handle<engine::GameObject>& found,
                                          const std::string& name, bool keptWhenHidden = false);
+  // The object walked to: the one named, or the guide line's end as it was
+  // when the walk began (kept, like a named one, if it hides on the way).
+  const engine::GameObject* Target(engine::Engine& engine);
   // Turns the stick to stick unless it points within a degree of that already,
   // as a thumb holds still on a straight.
   bool Hold(engine::Engine& engine, ScriptPointers& pointers, engine::Vector2 stick, std::string& problem);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "Scripts/Player/Player.h"
 #include "app/town/Script.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "jobs/board/ScrollingArrow.h"
 #include "support/ManualEngineTest.h"
 
 namespace {
@@ -262,6 +264,36 @@ TEST_F(ScriptWalkTest, ATargetPutAwayMidWalkIsWalkedToWhereItStood) {
   EXPECT_EQ(Run("0 walk-to Bench within 20\n", 20.0), "");
   EXPECT_FALSE(swap->from->activeInHierarchy());
   EXPECT_LE(FromBench(), ScriptWalk::kArrivalRadius);
+}
+
+// The avatar's guide line, shown and led to target, as a job's manager leads it.
+ScrollingArrow* LeadGuideLine(engine::GameObject& avatar, engine::GameObject& target) {
+  engine::GameObject* line = avatar.world().CreateObject(ScriptWalk::kGuideLineName, avatar.transform());
+  auto* arrow = line->AddComponent<ScrollingArrow>();
+  avatar.AddComponent<Player>()->scrollArrow = arrow;
+  arrow->SetTarget(target.transform());
+  return arrow;
+}
+
+// A mission's place changes from run to run; the script follows the line wherever it leads, to where it led when
+// the walk began, as to a build pad that hides.
+TEST_F(ScriptWalkTest, AWalkToTheGuideLineEndsWhereTheLineLeads) {
+  engine::GameObject* bench = world().Find("Bench");
+  LeadGuideLine(*walker->gameObject(), *bench);
+  auto* swap = Marker(world(), "Swap", {})->AddComponent<Swap>();
+  swap->from = bench;
+  swap->to = Marker(world(), "Passer-by", {});
+  EXPECT_EQ(Run("0 walk-to GuideLine within 20\n", 20.0), "");
+  EXPECT_FALSE(bench->activeInHierarchy());
+  EXPECT_LE(FromBench(), ScriptWalk::kArrivalRadius);
+}
+
+TEST_F(ScriptWalkTest, AGuideLineThatLeadsNowhereFailsAtOnceNamingTheLine) {
+  ScrollingArrow* line = LeadGuideLine(*walker->gameObject(), *world().Find("Bench"));
+  line->SetTarget(nullptr);  // no job, or a job that leads nowhere
+  EXPECT_EQ(Run("0 walk-to GuideLine\n", 5.0),
+            "script line 1: the avatar's guide line leads nowhere: 0 walk-to GuideLine");
+  EXPECT_EQ(ranFor, 0.0);
 }
 
 TEST_F(ScriptWalkTest, GivesUpPastItsLimitNamingTheLineAndLetsGo) {
