@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,12 +57,28 @@ std::vector<std::string> Opened(const std::vector<std::string>& screens) {
   return story;
 }
 
+// The parts of a story, one after another.
+std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> story;
+  for (const std::vector<std::string>& part : parts) story.insert(story.end(), part.begin(), part.end());
+  return story;
+}
+
 const std::vector<PlayThrough> kPlayThroughs = {
     {"every-screen",
      {},
-     Opened({"SelectAvaPanel", "SettingPanel", "LeaderBoardPanel", "JobPanel", "SkinShopPanel", "InventoryShopPanel",
-             "AnimationShopPanel", "HousePanel"}),
-     {{"HasSelectedAvatar", 1}, {"LeaderboardCount", 31}},
+     Joined({Opened({"SelectAvaPanel", "AIInteractPanel", "SettingPanel", "LeaderBoardPanel", "JobPanel",
+                     "SkinShopPanel", "InventoryShopPanel", "AnimationShopPanel", "HousePanel", "ProfilePanel",
+                     "ConTactPanel", "NetworkError"}),
+             {"probe name=CarControls active=true", "probe name=CarControls active=false"},
+             Opened({"JobPanel", "TakeJobCashier"}),
+             {"screen name=CashierPanel shown=true", "screen name=JobCompletePanel shown=true",
+              "screen name=CashierPanel shown=false", "screen name=JobCompletePanel shown=false"},
+             Opened({"RatingPanel", "JobPanel", "JobDancePanel"}),
+             {"screen name=IdleInterPanel shown=true", "screen name=RemoveRewardPanel shown=true",
+              "screen name=RemoveRewardPanel shown=false", "screen name=IdleInterPanel shown=false"},
+             Opened({"TreasureChestPanel"})}),
+     {{"HasSelectedAvatar", 1}, {"LeaderboardCount", 31}, {"ChestOpened", 1}},
      {}},
     {"shopping",
      kRichPlayer,
