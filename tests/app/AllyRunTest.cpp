@@ -1,58 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-
 #include <nlohmann/json.hpp>
+
+#include "support/TownRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // Runs the built game in a scratch folder of its own: a new player takes the offered avatar and
 // stands still where the town starts, with townsfolk round it.
-class AllyRunTest : public ::testing::Test {
+class AllyRunTest : public enginetest::TownRun {
  protected:
-  AllyRunTest() : dir_(fs::temp_directory_path() / ("ally-run-" + std::to_string(::getpid()) + "-" + Name())) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~AllyRunTest() override { fs::remove_all(dir_); }
-
-  static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
   int Run(const std::string& script, int seconds, int seed) {
-    std::ofstream(dir_ / "script.txt") << "0 wait screen name=SelectAvaPanel shown=true within 10\n"
-                                          "+0.1 tap BtnConfirmAvatar\n"
-                                       << script;
-    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seconds " +
-                                std::to_string(seconds) + " --seed " + std::to_string(seed) + " --script " +
-                                (dir_ / "script.txt").string() + " --trace " + (dir_ / "trace.jsonl").string() +
-                                " --data " + (dir_ / "data").string() + " 2>" + (dir_ / "stderr.txt").string();
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return Play(enginetest::kChooseAvatar + script, seed, "--seconds " + std::to_string(seconds));
   }
-  std::string Stderr() const {
-    std::ifstream in(dir_ / "stderr.txt");
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::vector<nlohmann::json> Trace() const {
-    std::vector<nlohmann::json> records;
-    std::ifstream in(dir_ / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
-    return records;
-  }
-
- private:
-  fs::path dir_;
 };
 
 // A standing ally walks up to the player who stands still, says its line in its bubble beside it, and goes

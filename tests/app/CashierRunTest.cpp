@@ -1,11 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -15,7 +9,7 @@
 
 #include "Scripts/Data/JobProgressText.h"
 #include "engine/store/SqliteSettingsStore.h"
-#include "support/TempFolder.h"
+#include "support/TownRun.h"
 
 namespace {
 
@@ -24,11 +18,9 @@ namespace {
 // run reads each basket off the screen with probes and types a wrong total; a
 // second run with the same seed plays the same shift typing each basket's total
 // worked out from what the first run read, at the same moments.
-class CashierRunTest : public ::testing::Test {
+class CashierRunTest : public enginetest::TownRun {
  protected:
   static constexpr int kBaskets = 8;  // enough for the largest served target of the mission rows
-  static constexpr const char* kChooseAvatar =
-      "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
   static constexpr const char* kToTheTill =
       "2 tap BtnJobs\n"
       "+0 wait screen name=JobPanel shown=true within 5\n"
@@ -58,35 +50,7 @@ class CashierRunTest : public ::testing::Test {
     return lines.str();
   }
 
-  int Run(const std::string& script) {
-    std::ofstream(folder.File("script.txt")) << kChooseAvatar << kToTheTill << script;
-    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seed 3 --script " +
-                                folder.File("script.txt") + " --trace " + folder.File("trace.jsonl") + " --data " +
-                                folder.File("data") + " 2>" + folder.File("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Stderr() const {
-    std::ifstream in(folder.File("stderr.txt"));
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::vector<nlohmann::json> Trace(const std::string& kind) const {
-    std::vector<nlohmann::json> found;
-    std::ifstream in(folder.File("trace.jsonl"));
-    for (std::string line; std::getline(in, line);) {
-      nlohmann::json record = nlohmann::json::parse(line);
-      if (record["kind"] == kind) found.push_back(std::move(record));
-    }
-    return found;
-  }
-  std::vector<std::string> Completions() const {
-    std::vector<std::string> found;
-    for (const nlohmann::json& event : Trace("event"))
-      if (event["name"] == "JobCompletionEvent")
-        found.push_back(event["jobType"].get<std::string>() + " " + std::to_string(event["salary"].get<int>()) + " " +
-                        std::to_string(event["experience"].get<int>()));
-    return found;
-  }
+  int Run(const std::string& script) { return Play(enginetest::kChooseAvatar + std::string(kToTheTill) + script, 3); }
   // Each basket as the probes read it: the served target after the slash, and quantity times unit price summed
   // over the lines shown.
   std::vector<Basket> Baskets() const {
@@ -113,8 +77,6 @@ class CashierRunTest : public ::testing::Test {
     close();
     return baskets;
   }
-
-  enginetest::TempFolder folder;
 };
 
 TEST_F(CashierRunTest, AShiftOfRightTotalsIsPaidOnClaimAndAShiftOfWrongOnesPaysNothing) {
@@ -123,9 +85,9 @@ TEST_F(CashierRunTest, AShiftOfRightTotalsIsPaidOnClaimAndAShiftOfWrongOnesPaysN
   ASSERT_EQ(Run(wrong + "+1 quit\n"), 0) << Stderr();
   const std::vector<Basket> baskets = Baskets();
   ASSERT_EQ(baskets.size(), static_cast<std::size_t>(kBaskets));
-  EXPECT_TRUE(Completions().empty());
+  EXPECT_TRUE(Completions(Trace()).empty());
   {
-    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+    engine::SqliteSettingsStore store = Store();
     EXPECT_EQ(store.GetInt("Gold"), 0);
     EXPECT_EQ(JobProgressText::Read(store.GetString("job_progress"))[JobType::Cashier].Experience, 0);
   }
@@ -139,14 +101,14 @@ TEST_F(CashierRunTest, AShiftOfRightTotalsIsPaidOnClaimAndAShiftOfWrongOnesPaysN
     if (static_cast<int>(served) >= baskets[served - 1].target) break;
   }
   ASSERT_GE(static_cast<int>(served), baskets[served - 1].target) << "a target within the baskets read";
-  std::filesystem::remove_all(folder.File("data"));
+  ForgetTheSave();
   ASSERT_EQ(Run(right + "+0 wait event name=JobCompletionEvent within 5\n"
                         "+0.5 tap BtnClaim\n"
                         "+0 wait screen name=JobCompletePanel shown=false within 10\n"
                         "+1 quit\n"),
             0)
       << Stderr();
-  const std::vector<std::string> paid = Completions();
+  const std::vector<std::string> paid = Completions(Trace());
   ASSERT_EQ(paid.size(), 1u);
   std::istringstream terms(paid[0]);
   std::string job;
@@ -154,7 +116,7 @@ TEST_F(CashierRunTest, AShiftOfRightTotalsIsPaidOnClaimAndAShiftOfWrongOnesPaysN
   int experience = 0;
   terms >> job >> salary >> experience;
   EXPECT_EQ(job, "Cashier");
-  engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+  engine::SqliteSettingsStore store = Store();
   EXPECT_EQ(store.GetInt("Gold"), salary) << "paid once, by the claim";
   EXPECT_EQ(JobProgressText::Read(store.GetString("job_progress"))[JobType::Cashier].Experience, experience);
 }

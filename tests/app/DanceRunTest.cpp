@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,7 +11,7 @@
 
 #include "Scripts/Data/JobProgressText.h"
 #include "engine/store/SqliteSettingsStore.h"
-#include "support/TempFolder.h"
+#include "support/TownRun.h"
 
 namespace {
 
@@ -24,11 +21,8 @@ namespace {
 // on the completion screen. The townsfolk draw from the same seeded generator,
 // so which stage the seed gives is read from a first run, as a player reads
 // the guide line, and the second run walks there (this seed's is near).
-class DanceRunTest : public ::testing::Test {
+class DanceRunTest : public enginetest::TownRun {
  protected:
-  // A new player picks an avatar first.
-  static constexpr const char* kChooseAvatar =
-      "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
   static constexpr const char* kTakeTheJob =
       "2 tap BtnJobs\n"
       "+0 wait screen name=JobPanel shown=true within 5\n"
@@ -39,19 +33,11 @@ class DanceRunTest : public ::testing::Test {
 
   // The stage the seed's first mission waits at, from a run that takes the job and stops.
   std::string MissionStage() {
-    EXPECT_EQ(Run(std::string(kTakeTheJob) + "+0.5 quit\n"), 0) << Stderr();
-    const std::string said = "DancerMissionManager: mission at ";
-    std::ifstream in(folder.File("trace.jsonl"));
-    for (std::string line; std::getline(in, line);) {
-      const std::string text = nlohmann::json::parse(line).value("text", "");
-      if (text.rfind(said, 0) == 0) return text.substr(said.size(), text.find(',') - said.size());
-    }
-    ADD_FAILURE() << "no dance mission started";
-    return "";
+    return ReadTheMissionPlace("DancerMissionManager",
+                               [this] { return Run(std::string(kTakeTheJob) + "+0.5 quit\n"); });
   }
-  // From a new player's start to the show, in a fresh data folder.
-  std::string ToTheStage(const std::string& stage) {
-    std::filesystem::remove_all(folder.File("data"));
+  // From a new player's start to the show.
+  static std::string ToTheStage(const std::string& stage) {
     return std::string(kTakeTheJob) + "+0.5 walk-to DanceStage" + stage + " within 60\n+0.5 tap TakeJobBtn\n";
   }
   // The mission table's pay for a stage, as the completion event writes it.
@@ -72,48 +58,23 @@ class DanceRunTest : public ::testing::Test {
     std::ifstream in(out);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  int Run(const std::string& script) {
-    std::ofstream(folder.File("script.txt")) << kChooseAvatar << script;
-    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seed 5 --script " +
-                                folder.File("script.txt") + " --trace " + folder.File("trace.jsonl") + " --data " +
-                                folder.File("data") + " 2>" + folder.File("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Stderr() const {
-    std::ifstream in(folder.File("stderr.txt"));
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  // The game events raised, as "Name" or "Name value" for the one field these tests read.
+  int Run(const std::string& script) { return Play(enginetest::kChooseAvatar + script, 5); }
+  // The game events of this name raised, each as its hit type where it has one, else as its name.
   std::vector<std::string> Events(const std::string& name) const {
     std::vector<std::string> found;
-    std::ifstream in(folder.File("trace.jsonl"));
-    for (std::string line; std::getline(in, line);) {
-      const nlohmann::json record = nlohmann::json::parse(line);
-      if (record["kind"] != "event" || record["name"] != name) continue;
-      if (record.contains("hitType")) found.push_back(record["hitType"].get<std::string>());
-      else if (record.contains("salary"))
-        found.push_back(record["jobType"].get<std::string>() + " " + std::to_string(record["salary"].get<int>()) + " " +
-                        std::to_string(record["experience"].get<int>()));
-      else found.push_back(name);
-    }
+    for (const nlohmann::json& record : Trace("event"))
+      if (record["name"] == name) found.push_back(record.value("hitType", name));
     return found;
   }
   // How many log lines of the trace say exactly this.
   int Logged(const std::string& text) const {
     int found = 0;
-    std::ifstream in(folder.File("trace.jsonl"));
-    for (std::string line; std::getline(in, line);) {
-      const nlohmann::json record = nlohmann::json::parse(line);
-      found += record["kind"] == "log" && record["text"] == text;
-    }
+    for (const nlohmann::json& record : Trace("log")) found += record["text"] == text;
     return found;
   }
   static long Count(const std::vector<std::string>& list, const std::string& value) {
     return std::count(list.begin(), list.end(), value);
   }
-
-  enginetest::TempFolder folder;
 };
 
 TEST_F(DanceRunTest, PlayingTheChartPassesTheShowAndClaimingStoresTheDancersPay) {
@@ -124,10 +85,10 @@ TEST_F(DanceRunTest, PlayingTheChartPassesTheShowAndClaimingStoresTheDancersPay)
                              "+0 wait screen name=JobCompletePanel shown=false within 10\n"
                              "+3 quit\n";
   ASSERT_EQ(Run(script), 0) << Stderr();
-  const std::vector<std::string> paid = Events("JobCompletionEvent");
+  const std::vector<std::string> paid = Completions(Trace());
   ASSERT_EQ(paid, (std::vector<std::string>{Pay(stage)}));  // the stage's row
   {
-    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+    engine::SqliteSettingsStore store = Store();
     EXPECT_EQ("Dancer " + std::to_string(store.GetInt("Gold")), paid[0].substr(0, paid[0].rfind(' ')));
     const JobProgressData dancer = JobProgressText::Read(store.GetString("job_progress"))[JobType::Dancer];
     EXPECT_EQ(dancer.Level, 1);  // every row's experience is short of level 2
@@ -147,7 +108,7 @@ TEST_F(DanceRunTest, MissingEveryNotePaysNothing) {
   const std::vector<std::string> hits = Events("DanceHitEvent");
   EXPECT_GT(Count(hits, "Miss"), 150);
   EXPECT_EQ(Count(hits, "Perfect") + Count(hits, "Good") + Count(hits, "Bad"), 0);
-  EXPECT_TRUE(Events("JobCompletionEvent").empty());
+  EXPECT_TRUE(Completions(Trace()).empty());
 }
 
 TEST_F(DanceRunTest, ATravelTimeThatRunsOutPaysNothingAndANewMissionComesLater) {
@@ -161,7 +122,7 @@ TEST_F(DanceRunTest, ATravelTimeThatRunsOutPaysNothingAndANewMissionComesLater) 
       "+0 wait pool template=Destination action=take within 65\n"
       "+0.5 quit\n";
   ASSERT_EQ(Run(script), 0) << Stderr();
-  EXPECT_TRUE(Events("JobCompletionEvent").empty());
+  EXPECT_TRUE(Completions(Trace()).empty());
   EXPECT_TRUE(Events("DanceJobStartedEvent").empty());
   EXPECT_EQ(Events("DanceJobEndedEvent").size(), 1u);
   EXPECT_EQ(Logged("Dance music stopped."), 0);  // no show, no song

@@ -1,12 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <variant>
@@ -16,6 +11,7 @@
 
 #include "engine/log/LogCapture.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "support/TownRun.h"
 #include "tests/Scripts/Data/Content/ContentCopy.h"
 
 namespace {
@@ -93,47 +89,20 @@ std::vector<Key> FirstSave() {
 }
 
 // The game run on a data folder of its own.
-class GameStartTest : public ::testing::Test {
+class GameStartTest : public enginetest::TownRun {
  protected:
-  GameStartTest() : dir_(fs::temp_directory_path() / ("town-start-" + std::to_string(::getpid()) + "-" + Name())) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~GameStartTest() override { fs::remove_all(dir_); }
-
-  static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
   int Run(const std::string& trace, const std::string& more = "") {
-    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " --headless --fast --seconds 5 --seed 3" +
-                                " --data " + Data() + " --trace " + Path(trace) + more + " 2>" + Path("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return TownRun::Run("--headless --fast --seconds 5 --seed 3 --trace " + Path(trace) + more);
   }
-  std::string Data() const { return (dir_ / "data").string(); }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  std::string StorePath() const { return (dir_ / "data" / engine::SqliteSettingsStore::kFileName).string(); }
-  std::string Stderr() const {
-    std::ifstream in(dir_ / "stderr.txt");
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Data() const { return Path("data"); }
+  std::string StorePath() const { return Path("data/" + std::string(engine::SqliteSettingsStore::kFileName)); }
   // Every file of the data folder with its bytes.
   std::map<std::string, std::string> DataFiles() const {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(Data())) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-    }
+    for (const auto& entry : fs::directory_iterator(Data()))
+      files[entry.path().filename().string()] = Read("data/" + entry.path().filename().string());
     return files;
   }
-  std::vector<nlohmann::json> Trace(const std::string& name) const {
-    std::vector<nlohmann::json> records;
-    std::ifstream in(dir_ / name);
-    for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
-    return records;
-  }
-
- private:
-  fs::path dir_;
 };
 
 void ExpectStored(const engine::SettingsStore& store, const Key& key) {
@@ -216,7 +185,7 @@ TEST_F(GameStartTest, ContentFromAnotherFolderIsCheckedAndPlayed) {
 TEST_F(GameStartTest, TheFirstManagersStartInTheirFixedOrder) {
   ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
   std::vector<std::string> started;
-  for (const auto& record : Trace("first.jsonl"))
+  for (const auto& record : TraceFile("first.jsonl"))
     if (record["kind"] == "manager") started.push_back(record["name"].get<std::string>());
   const std::vector<std::string> first = {"ZorvGame.Tracking.TrackingManager",
                                           "ZorvGame.RemoteConfig.RemoteConfigManager",
@@ -249,7 +218,7 @@ TEST_F(GameStartTest, StoredJobProgressNestedThousandsDeepStartsEveryJobAfreshWi
     ASSERT_TRUE(store.Flush());
   }
   ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
-  EXPECT_THAT(Logged(Trace("first.jsonl"), "warning"),
+  EXPECT_THAT(Logged(TraceFile("first.jsonl"), "warning"),
               ::testing::Contains("Stored job progress is unreadable; every job starts at level 1"));
   engine::SqliteSettingsStore store(StorePath());
   for (const Key& key : FirstSave())
@@ -265,7 +234,7 @@ TEST_F(GameStartTest, AWholeNumberStoredAsFloatOrTextIsKeptAndSavedAsAnInt) {
     ASSERT_TRUE(store.Flush());
   }
   ASSERT_EQ(Run("first.jsonl"), 0) << Stderr();
-  EXPECT_THAT(Logged(Trace("first.jsonl"), "warning"),
+  EXPECT_THAT(Logged(TraceFile("first.jsonl"), "warning"),
               ::testing::IsSupersetOf({"SettingsStore: Gold is stored as float, read as int; its value 12345 is kept",
                                        "SettingsStore: Gem is stored as string, read as int; its value 67 is kept"}));
   engine::LogCapture log;
@@ -288,7 +257,7 @@ TEST_F(GameStartTest, TheHudShowsTheStoredGoldAndNameFromTheStart) {
   std::ofstream(Path("probe.txt")) << "0 wait scene index=1 within 10\n+0.5 probe GoldText\n+0 probe TextName\n";
   ASSERT_EQ(Run("second.jsonl", " --script " + Path("probe.txt")), 0) << Stderr();
   std::map<std::string, std::string> shown;
-  for (const auto& record : Trace("second.jsonl"))
+  for (const auto& record : TraceFile("second.jsonl"))
     if (record["kind"] == "probe") shown[record["name"].get<std::string>()] = record["text"].get<std::string>();
   EXPECT_EQ(shown["GoldText"], "1,234,567");
   EXPECT_EQ(shown["TextName"], "<b>Zed</b>");
@@ -299,7 +268,7 @@ TEST_F(GameStartTest, TappingJumpLiftsTheAvatar) {
                                      "tap BtnJump\n+0.3 probe Player\n";
   ASSERT_EQ(Run("jump.jsonl", " --script " + Path("jump.txt")), 0) << Stderr();
   std::vector<double> heights;
-  for (const auto& record : Trace("jump.jsonl"))
+  for (const auto& record : TraceFile("jump.jsonl"))
     if (record["kind"] == "probe") heights.push_back(record["position"][1].get<double>());
   ASSERT_EQ(heights.size(), 2u);
   EXPECT_GT(heights[1], heights[0] + 0.3);

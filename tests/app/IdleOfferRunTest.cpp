@@ -1,63 +1,21 @@
 // The idle offer and the rating prompt played by script against the built game.
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/store/SqliteSettingsStore.h"
+#include "support/TownRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using enginetest::kChooseAvatar;
 
-constexpr const char* kChooseAvatar =
-    "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
-
-class IdleOfferRunTest : public ::testing::Test {
+class IdleOfferRunTest : public enginetest::TownRun {
  protected:
-  IdleOfferRunTest()
-      : dir_(fs::temp_directory_path() / ("town-idle-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~IdleOfferRunTest() override { fs::remove_all(dir_); }
-
   int Run(const std::string& script, const std::string& environment, const std::string& options = "") {
-    std::ofstream(dir_ / "script.txt") << script;
-    const std::string command = environment + " timeout 60 " + std::string(TOWN_BINARY) +
-                                " --headless --fast --seed 1 " + options + " --script " +
-                                (dir_ / "script.txt").string() + " --trace " + (dir_ / "trace.jsonl").string() +
-                                " --data " + (dir_ / "data").string() + " 2>" + (dir_ / "stderr.txt").string();
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return Play(script, 1, options, environment);
   }
-  std::string Stderr() const {
-    std::ifstream in(dir_ / "stderr.txt");
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::vector<nlohmann::json> Trace(const std::string& kind) const {
-    std::vector<nlohmann::json> records;
-    std::ifstream in(dir_ / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) {
-      nlohmann::json record = nlohmann::json::parse(line);
-      if (record["kind"] == kind) records.push_back(std::move(record));
-    }
-    return records;
-  }
-  engine::SqliteSettingsStore Store() const {
-    return engine::SqliteSettingsStore((dir_ / "data/settings.db").string());
-  }
-
- private:
-  fs::path dir_;
 };
 
 TEST_F(IdleOfferRunTest, StandingIdleOpensTheOfferWithItsInterstitialAndTheClaimPaysTheFirstRung) {

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,7 +8,7 @@
 
 #include "app/town/Monkey.h"
 #include "app/town/SoakCheck.h"
-#include "tests/support/TempFolder.h"
+#include "support/TownRun.h"
 
 namespace {
 
@@ -32,22 +28,16 @@ TEST(MonkeyTest, ADrawPicksTheActionWhoseShareItFallsIn) {
 }
 
 // The built game played by the monkey in a scratch folder.
-class MonkeyRunTest : public ::testing::Test {
+class MonkeyRunTest : public enginetest::TownRun {
  protected:
+  // A run from no save, traced to NAME.jsonl.
   int Run(const std::string& args, const std::string& name) {
-    const std::string command = "timeout 300 " + std::string(TOWN_BINARY) + " --headless --fast " + args + " --data " +
-                                folder_.File(name) + " --trace " + folder_.File(name + ".jsonl") + " 2>" +
-                                folder_.File("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ForgetTheSave();
+    return TownRun::Run("--headless --fast " + args + " --trace " + Path(name + ".jsonl"), "", 300);
   }
   std::vector<nlohmann::json> Trace(const std::string& name) const {
     std::vector<std::string> problems;
-    return SoakCheck::ReadTrace(folder_.File(name + ".jsonl"), problems);
-  }
-  std::string Stderr() const {
-    std::ifstream in(folder_.File("stderr.txt"));
-    return {std::istreambuf_iterator<char>(in), {}};
+    return SoakCheck::ReadTrace(Path(name + ".jsonl"), problems);
   }
   // What the monkey did, one line an action.
   static std::vector<std::string> Actions(const std::vector<nlohmann::json>& trace) {
@@ -57,8 +47,6 @@ class MonkeyRunTest : public ::testing::Test {
         actions.push_back(record["action"].get<std::string>() + " " + record.value("target", ""));
     return actions;
   }
-
-  enginetest::TempFolder folder_;
 };
 
 TEST_F(MonkeyRunTest, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother) {
@@ -80,8 +68,7 @@ TEST_F(MonkeyRunTest, TheSameSeedPlaysTheSameRunAndAnotherSeedAnother) {
 TEST_F(MonkeyRunTest, ItIsATestToolThatNoScriptShares) {
   EXPECT_EQ(Run("--seconds 1 --monkey x", "bad"), 2);
   EXPECT_NE(Stderr().find("--monkey needs a whole number of zero or more, not 'x'"), std::string::npos) << Stderr();
-  std::ofstream(folder_.File("script.txt")) << "1 quit\n";
-  EXPECT_EQ(Run("--monkey 1 --script " + folder_.File("script.txt"), "both"), 2);
+  EXPECT_EQ(Run("--monkey 1 --script " + Script("1 quit\n"), "both"), 2);
   EXPECT_NE(Stderr().find("--monkey and --script cannot play the same run"), std::string::npos) << Stderr();
 }
 
@@ -89,7 +76,7 @@ TEST_F(MonkeyRunTest, ItIsATestToolThatNoScriptShares) {
 TEST_F(MonkeyRunTest, AShortSoakHoldsEveryRule) {
   ASSERT_EQ(Run("--seconds 185 --monkey 11", "soak"), 0) << Stderr();
   std::vector<std::string> problems = SoakCheck::TraceProblems(Trace("soak"), SoakCheck::Length::kShort);
-  for (std::string& problem : SoakCheck::StoreProblems(folder_.File("soak"))) problems.push_back(problem);
+  for (std::string& problem : SoakCheck::StoreProblems(Path("data"))) problems.push_back(problem);
   EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
 }
 

@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/store/SqliteSettingsStore.h"
-#include "support/TempFolder.h"
+#include "support/TownRun.h"
 
 namespace {
 
@@ -22,18 +16,12 @@ using Point = std::vector<double>;
 // A pet bought in the inventory by a returning player with gold, then the avatar
 // walked north with the stick and left standing, the avatar and the pet probed
 // once a second.
-class PetRunTest : public ::testing::Test {
+class PetRunTest : public enginetest::TownRun {
  protected:
   static constexpr int kWalkSeconds = 3;
   static constexpr int kStandSeconds = 16;
 
-  PetRunTest() {
-    std::filesystem::create_directories(folder.File("data"));
-    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
-    store.SetInt("Gold", 5000);
-    store.SetInt("HasSelectedAvatar", 1);
-    EXPECT_TRUE(store.Flush());
-  }
+  PetRunTest() { Seed({{"Gold", 5000}, {"HasSelectedAvatar", 1}}); }
 
   int Run() {
     std::string script =
@@ -45,26 +33,9 @@ class PetRunTest : public ::testing::Test {
       if (second == kWalkSeconds) script += "+0 joystick 0 0\n";
     }
     script += "+0 quit\n";
-    std::ofstream(folder.File("script.txt")) << script;
-    const std::string command = "timeout 90 " + std::string(TOWN_BINARY) + " --headless --fast --seed 1 --script " +
-                                folder.File("script.txt") + " --trace " + folder.File("trace.jsonl") + " --data " +
-                                folder.File("data") + " 2>" + folder.File("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Stderr() const {
-    std::ifstream in(folder.File("stderr.txt"));
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::vector<nlohmann::json> Trace() const {
-    std::vector<nlohmann::json> records;
-    std::ifstream in(folder.File("trace.jsonl"));
-    for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
-    return records;
+    return Play(script, 1, "", "", 90);
   }
   static double Flat(const Point& a, const Point& b) { return std::hypot(a[0] - b[0], a[2] - b[2]); }
-
-  enginetest::TempFolder folder;
 };
 
 TEST_F(PetRunTest, ABoughtPetFollowsTheWalkingAvatarAndWandersRoundItWhenItStops) {
@@ -105,7 +76,7 @@ TEST_F(PetRunTest, ABoughtPetFollowsTheWalkingAvatarAndWandersRoundItWhenItStops
   EXPECT_EQ(near, kStandSeconds - 9) << "within reach of its wander points";
   EXPECT_GE(moves, 2) << "it wanders";
 
-  engine::SqliteSettingsStore store(folder.File("data/settings.db"));
+  engine::SqliteSettingsStore store = Store();
   EXPECT_EQ(store.GetInt("Gold"), 2000);
   EXPECT_EQ(store.GetInt("pet_type"), 2);
   EXPECT_EQ(store.GetInt("id_p"), 2);

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -15,7 +11,7 @@
 #include "app/town/SoakCheck.h"
 #include "app/town/TraceMatch.h"
 #include "engine/store/SqliteSettingsStore.h"
-#include "tests/support/TempFolder.h"
+#include "support/TownRun.h"
 
 namespace {
 
@@ -201,42 +197,28 @@ TraceMatch Line(const std::string& text) {
   return *TraceMatch::Parse(words, problem);
 }
 
-class PlayThroughTest : public ::testing::TestWithParam<PlayThrough> {
+class PlayThroughTest : public enginetest::TownRun, public ::testing::WithParamInterface<PlayThrough> {
  protected:
   int Run(const std::string& script) {
-    const std::string command = "timeout 300 " + std::string(TOWN_BINARY) + " --headless --fast --seed 1 --script " +
-                                std::string(TOWN_SOURCE_DIR) + "/content/scripts/" + script + ".txt --data " +
-                                folder_.File("data") + " --trace " + folder_.File("trace.jsonl") + " 2>" +
-                                folder_.File("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return TownRun::Run("--headless --fast --seed 1 --script " + std::string(TOWN_SOURCE_DIR) + "/content/scripts/" +
+                            script + ".txt --trace " + Path("trace.jsonl"),
+                        "", 300);
   }
-  std::string Stderr() const {
-    std::ifstream in(folder_.File("stderr.txt"));
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  enginetest::TempFolder folder_;
 };
 
 TEST_P(PlayThroughTest, TheScriptPlaysToItsEndAndLeavesItsStoryAndItsSave) {
   const PlayThrough& play = GetParam();
-  {
-    std::filesystem::create_directories(folder_.File("data"));
-    engine::SqliteSettingsStore store(folder_.File("data/settings.db"));
-    for (const auto& [key, value] : play.startsWith) store.SetInt(key, value);
-    ASSERT_TRUE(store.Flush());
-  }
+  Seed(play.startsWith);
   ASSERT_EQ(Run(play.script), 0) << Stderr();
   std::vector<std::string> problems;
-  const std::vector<nlohmann::json> trace = SoakCheck::ReadTrace(folder_.File("trace.jsonl"), problems);
+  const std::vector<nlohmann::json> trace = SoakCheck::ReadTrace(Path("trace.jsonl"), problems);
   std::size_t next = 0;
   for (const nlohmann::json& record : trace)
     if (next < play.story.size() && Line(play.story[next]).Matches(nlohmann::ordered_json(record))) ++next;
   EXPECT_EQ(next, play.story.size()) << "not seen in order from: "
                                      << (next < play.story.size() ? play.story[next] : "");
   for (const nlohmann::json& record : trace) EXPECT_NE(record.value("level", ""), "error") << record.dump();
-  engine::SqliteSettingsStore store(folder_.File("data/settings.db"));
+  engine::SqliteSettingsStore store = Store();
   for (const auto& [key, value] : play.storedInts) EXPECT_EQ(store.GetInt(key, -1), value) << key;
   for (const auto& [key, value] : play.storedTexts) EXPECT_EQ(store.GetString(key), value) << key;
   if (!play.completed) return;

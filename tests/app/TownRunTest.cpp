@@ -26,59 +26,15 @@
 #include "engine/render/Base64.h"
 #include "engine/render/PngCodec.h"
 #include "engine/store/SqliteSettingsStore.h"
+#include "support/TownRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A new player picks an avatar before anything else: the choice covers the town until then.
-constexpr const char* kChooseAvatar =
-    "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
+using enginetest::kChooseAvatar;
 
-// Runs the built game in a scratch folder of its own.
-class TownRunTest : public ::testing::Test {
- protected:
-  TownRunTest() : dir_(fs::temp_directory_path() / ("town-run-" + std::to_string(::getpid()) + "-" + Name())) {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  ~TownRunTest() override { fs::remove_all(dir_); }
-
-  static std::string Name() { return ::testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
-  // A run that hangs is cut off after a minute and counts as a failure. environment: "NAME=VALUE " settings or
-  // "env -u NAME " before the command.
-  int Run(const std::string& args, const std::string& environment = "") {
-    const std::string command = environment + "timeout 60 " + std::string(TOWN_BINARY) + " " + args + " --data " +
-                                (dir_ / "data").string() + " 2>" + (dir_ / "stderr.txt").string();
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  // text with each "DIR" made the test's folder
-  std::string InFolder(std::string text) const {
-    for (std::size_t at; (at = text.find("DIR")) != std::string::npos;) text.replace(at, 3, dir_.string());
-    return text;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::string Stderr() const {
-    std::ifstream in(dir_ / "stderr.txt");
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  void Write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name) << text; }
-  std::vector<nlohmann::json> Trace() const {
-    std::vector<nlohmann::json> records;
-    std::ifstream in(dir_ / "trace.jsonl");
-    for (std::string line; std::getline(in, line);) records.push_back(nlohmann::json::parse(line));
-    return records;
-  }
-
- private:
-  fs::path dir_;
-};
+class TownRunTest : public enginetest::TownRun {};
 
 TEST_F(TownRunTest, AFastHeadlessRunLoadsTheTwoScenesAndQuits) {
   ASSERT_EQ(Run("--headless --fast --seconds 30 --seed 1 --trace " + Path("trace.jsonl")), 0) << Stderr();
@@ -168,14 +124,6 @@ TEST_F(TownRunTest, AScriptOpensTheBoardPicksAJobEndsItAndClosesTheBoard) {
                                  }));
 }
 
-// The probes of one run of the object with this name, in order.
-std::vector<nlohmann::json> Probes(const std::vector<nlohmann::json>& trace, const std::string& name) {
-  std::vector<nlohmann::json> found;
-  for (const auto& record : trace)
-    if (record["kind"] == "probe" && record["name"] == name) found.push_back(record);
-  return found;
-}
-
 void ExpectNear(const nlohmann::json& point, const nlohmann::json& expected, const std::string& what) {
   ASSERT_EQ(point.size(), 3u) << what;
   for (std::size_t axis = 0; axis < 3; ++axis)
@@ -214,12 +162,7 @@ TEST_F(TownRunTest, TheDancersGuideLineRunsFromTheAvatarToTheStageUntilTheJobEnd
     const std::vector<nlohmann::json> trace = Trace();
     const std::vector<nlohmann::json> line = Probes(trace, "GuideLine");
     const std::vector<nlohmann::json> avatar = Probes(trace, "Player");
-    const std::string said = "DancerMissionManager: mission at ";
-    std::string named;
-    for (const auto& record : trace)
-      if (const std::string text = record.value("text", ""); named.empty() && text.rfind(said, 0) == 0)
-        named = text.substr(said.size(), text.find(',') - said.size());
-    const std::vector<nlohmann::json> stage = Probes(trace, "DanceStage" + named);
+    const std::vector<nlohmann::json> stage = Probes(trace, "DanceStage" + MissionPlace(trace, "DancerMissionManager"));
     ASSERT_EQ(line.size(), 2u);
     ASSERT_EQ(avatar.size(), 1u);
     ASSERT_EQ(stage.size(), 1u);
@@ -628,12 +571,8 @@ TEST_F(TownRunTest, WalkingThroughTheTownSpawnsAndDespawnsTownsfolkAndTheirNumbe
                             "PoliceSchoolTarget", "PoliceBankTarget", "PoliceGloceryStoreTarget"})
     script += std::string("+0 walk-to ") + place + " within 120\n";
   Write("walk.txt", script);
-  fs::create_directories(Path("data"));
-  {  // a player who bought no adverts: the idle offer, which freezes the avatar until claimed, never opens
-    engine::SqliteSettingsStore store(Path("data/settings.db"));
-    store.SetInt("NoAds", 1);
-    ASSERT_TRUE(store.Flush());
-  }
+  // A player who bought no adverts: the idle offer, which freezes the avatar until claimed, never opens.
+  Seed({{"NoAds", 1}});
   ASSERT_EQ(
       Run("--headless --fast --seconds 600 --seed 3 --script " + Path("walk.txt") + " --trace " + Path("trace.jsonl")),
       0)
@@ -688,16 +627,9 @@ TEST_F(TownRunTest, APoliceMissionsRobbersShotDownPayTheOfficerOnClaim) {
                                  "2 tap BtnJobs\n+0 wait screen name=JobPanel shown=true within 5\n"
                                  "+0.5 tap JobItem_Police\n+0 wait event name=JobEvent type=Police within 5\n"
                                  "+0.5 tap BtnCloseJobPanel\n+0 wait screen name=JobPanel shown=false within 5\n";
-  Write("look.txt", takeTheJob + "+0.5 quit\n");
-  ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("look.txt") + " --trace " + Path("trace.jsonl")), 0)
-      << Stderr();
-  std::string place;
-  const std::string said = "PoliceMissionManager: mission at ";
-  for (const auto& record : Trace())
-    if (const std::string text = record.value("text", ""); text.rfind(said, 0) == 0)
-      place = text.substr(said.size(), text.find(',') - said.size());
+  const std::string place =
+      ReadTheMissionPlace("PoliceMissionManager", [&] { return Play(takeTheJob + "+0.5 quit\n", 1); });
   ASSERT_FALSE(place.empty());
-  fs::remove_all(Path("data"));
   Write("police.txt", takeTheJob + "+0.5 tap BtnGun\n+0.5 walk-to Police" + place +
                           "Target within 120\n"
                           "+0 shoot-at Thief within 90\n"  // the completion screen opens as the last one falls
@@ -719,13 +651,7 @@ TEST_F(TownRunTest, APoliceMissionsRobbersShotDownPayTheOfficerOnClaim) {
 
 // A gun bought in the inventory for gold is the one in the avatar's hands at once, and is stored as its gun.
 TEST_F(TownRunTest, AGunBoughtInTheInventoryIsTheOneInTheAvatarsHands) {
-  fs::create_directories(Path("data"));
-  {
-    engine::SqliteSettingsStore store(Path("data/settings.db"));
-    store.SetInt("Gold", 1000);
-    store.SetInt("HasSelectedAvatar", 1);
-    ASSERT_TRUE(store.Flush());
-  }
+  Seed({{"Gold", 1000}, {"HasSelectedAvatar", 1}});
   Write("gun.txt",
         "0 wait scene index=1 within 10\n+1 tap BtnGun\n+0.5 tap BtnInventory\n"
         "+0 wait screen name=InventoryShopPanel shown=true within 5\n+0.5 tap TabGun\n+0.3 tap ShopGun_Gun2\n"
@@ -746,14 +672,7 @@ TEST_F(TownRunTest, AGunBoughtInTheInventoryIsTheOneInTheAvatarsHands) {
 // The player's fingers in the shops, from a store seeded with 1,000 gold and 10 gems: a shirt and a backpack
 // bought for gold and worn at once, a hat the gems do not reach, then a dance from the dance shop.
 TEST_F(TownRunTest, TheShopsSellForGoldWearAtOnceAndNeverSpendWhatIsShort) {
-  fs::create_directories(Path("data"));
-  {
-    engine::SqliteSettingsStore store(Path("data/settings.db"));
-    store.SetInt("Gold", 1000);
-    store.SetInt("Gem", 10);
-    store.SetInt("HasSelectedAvatar", 1);
-    ASSERT_TRUE(store.Flush());
-  }
+  Seed({{"Gold", 1000}, {"Gem", 10}, {"HasSelectedAvatar", 1}});
   Write("shops.txt",
         "0 wait scene index=1 within 10\n+1 tap BtnSkinShop\n+0 wait screen name=SkinShopPanel shown=true within 5\n"
         "+0.5 tap ShopShirt_BlueFlyShirt\n+0.5 tap TabBalo\n+0.3 tap ShopBalo_Baby\n+0.3 tap TabHat\n"
@@ -807,12 +726,7 @@ TEST_F(TownRunTest, TheShopsSellForGoldWearAtOnceAndNeverSpendWhatIsShort) {
 // A backpack sold for two adverts: each tap asks the ad service for one; the second payout unlocks and wears it,
 // and the cups are saved with it.
 TEST_F(TownRunTest, ABackpackSoldForTwoAdvertsIsOwnedAfterTheSecond) {
-  fs::create_directories(Path("data"));
-  {
-    engine::SqliteSettingsStore store(Path("data/settings.db"));
-    store.SetInt("HasSelectedAvatar", 1);
-    ASSERT_TRUE(store.Flush());
-  }
+  Seed({{"HasSelectedAvatar", 1}});
   Write("adverts.txt",
         "0 wait scene index=1 within 10\n+1 tap BtnSkinShop\n+0.5 tap TabBalo\n+0.3 tap ShopBalo_BunnyCrowd\n"
         "+0 wait analytics name=AdsReward_Displayed within 10\n+3 tap ShopBalo_BunnyCrowd\n"
@@ -1058,13 +972,7 @@ class TownHouseRunTest : public TownRunTest {
   static constexpr const char* kNextPad = "HousePad_House1_Floor_1_Entrance_2";
   static constexpr int kPrice = 150;  // the first piece's price in houses.json
 
-  void Seed(int gold) {
-    fs::create_directories(Path("data"));
-    engine::SqliteSettingsStore store(Path("data/settings.db"));
-    store.SetInt("Gold", gold);
-    store.SetInt("HasSelectedAvatar", 1);
-    ASSERT_TRUE(store.Flush());
-  }
+  void Seed(int gold) { TownRun::Seed({{"Gold", gold}, {"HasSelectedAvatar", 1}}); }
   // Walks onto the pad unless only looking, then probes the pad, its piece and the next pad.
   void Play(bool walk) {
     Write("house.txt", std::string("0 wait scene index=1 within 10\n") +
@@ -1397,14 +1305,7 @@ TEST_F(TownRunTest, BefriendingATappedAllyStoresAContactWithItsPortrait) {
 // A player who has chosen an avatar, in a town whose first litter pile comes 30 s after the start.
 class TownPickupRunTest : public TownRunTest {
  protected:
-  void Seed(int gold, int gems) {
-    fs::create_directories(Path("data"));
-    engine::SqliteSettingsStore store(Path("data/settings.db"));
-    store.SetInt("Gold", gold);
-    store.SetInt("Gem", gems);
-    store.SetInt("HasSelectedAvatar", 1);
-    ASSERT_TRUE(store.Flush());
-  }
+  void Seed(int gold, int gems) { TownRun::Seed({{"Gold", gold}, {"Gem", gems}, {"HasSelectedAvatar", 1}}); }
   void Play(const std::string& steps) {
     Write("pickup.txt", "0 wait scene index=1 within 10\n" + steps + "+0.5 quit\n");
     ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("pickup.txt") + " --trace " + Path("trace.jsonl")), 0)

@@ -1,7 +1,4 @@
 // The app's settings store, device options and service records.
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,29 +13,16 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Attribution.h"
 #include "engine/store/SqliteSettingsStore.h"
-#include "tests/support/TempFolder.h"
+#include "support/TownRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
-class TownServicesTest : public ::testing::Test {
+class TownServicesTest : public enginetest::TownRun {
  protected:
   fs::path Data() const { return folder.path() / "data"; }
-  int Run(const std::string& args) const {
-    const std::string command = "timeout 60 " + std::string(TOWN_BINARY) + " " + args + " --data " + Data().string() +
-                                " 2>" + folder.File("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Read(const fs::path& path) const {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::string Stderr() const { return Read(folder.path() / "stderr.txt"); }
-
-  enginetest::TempFolder folder;
 };
 
 TEST_F(TownServicesTest, ARunKeepsItsSettingsInTheDataFolder) {

@@ -1,52 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 
 #include "engine/store/SqliteSettingsStore.h"
 #include "support/GoldenImage.h"
-#include "support/TempFolder.h"
+#include "support/TownRun.h"
 
 namespace {
 
+using enginetest::kChooseAvatar;
+
 // Runs the built game in a scratch folder, with the environment given before
 // the command (to take the display away or name a video driver).
-class TownWindowRun : public ::testing::Test {
+class TownWindowRun : public enginetest::TownRun {
  protected:
-  int Run(const std::string& environment, const std::string& args) {
-    const std::string command = "timeout 120 env " + environment + " " + TOWN_BINARY + " " + args + " --data " +
-                                folder.File("data") + " 2>" + folder.File("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  int Run(const std::string& environment, const std::string& args) const {
+    return TownRun::Run(args, "env " + environment, 120);
   }
-  std::string Stderr() const {
-    std::ifstream in(folder.File("stderr.txt"));
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::string Script(const std::string& text) const {
-    std::ofstream(folder.File("script.txt")) << text;
-    return folder.File("script.txt");
-  }
-
-  // A new player picks an avatar before anything else: the choice covers the town until then.
-  static constexpr const char* kChooseAvatar =
-      "0 wait screen name=SelectAvaPanel shown=true within 10\n+0.1 tap BtnConfirmAvatar\n";
   // A returning player's store: the avatar chosen, and this much gold.
-  void SeedReturningPlayer(int gold) {
-    std::filesystem::create_directories(folder.File("data"));
-    engine::SqliteSettingsStore store(folder.File("data/settings.db"));
-    store.SetInt("Gold", gold);
-    store.SetInt("HasSelectedAvatar", 1);
-    ASSERT_TRUE(store.Flush());
-  }
+  void SeedReturningPlayer(int gold) const { Seed({{"Gold", gold}, {"HasSelectedAvatar", 1}}); }
   static constexpr const char* kNoDisplay = "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
-  enginetest::TempFolder folder;
 };
 
 TEST_F(TownWindowRun, WithNoDisplayTheGameSaysSoInOneLineAndRunsHeadless) {
@@ -59,8 +34,7 @@ TEST_F(TownWindowRun, AScreenshotWithoutAWindowIsAWarningAndTheRunGoesOn) {
   EXPECT_EQ(Run("", "--headless --fast --seconds 2 --trace " + folder.File("trace.jsonl") + " --script " +
                         Script("1 screenshot " + shot + "\n")),
             0);
-  std::ifstream trace(folder.File("trace.jsonl"));
-  const std::string logged{std::istreambuf_iterator<char>(trace), {}};
+  const std::string logged = Read("trace.jsonl");
   EXPECT_NE(logged.find("\"warning\",\"text\":\"Screenshot: no window; " + shot + " not written\""), std::string::npos)
       << logged.substr(0, 2000);
   EXPECT_FALSE(std::filesystem::exists(shot));
@@ -111,18 +85,12 @@ TEST_F(WindowTownTest, TheDanceScreenMidSongMatchesItsGoldenImage) {
   const std::string takeTheJob =
       std::string(kChooseAvatar) + "2 tap BtnJobs\n+0.5 tap JobItem_Dancer\n+0.3 tap BtnCloseJobPanel\n";
   const std::string window = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy";
-  ASSERT_EQ(Run(window, "--fast --seed 5 --screen 640x360 --trace " + folder.File("trace.jsonl") + " --script " +
-                            Script(takeTheJob + "+0.5 quit\n")),
-            0)
-      << Stderr();
+  const std::string stage = ReadTheMissionPlace("DancerMissionManager", [&] {
+    return Run(window, "--fast --seed 5 --screen 640x360 --trace " + Path("trace.jsonl") + " --script " +
+                           Script(takeTheJob + "+0.5 quit\n"));
+  });
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
-  std::ifstream trace(folder.File("trace.jsonl"));
-  const std::string logged{std::istreambuf_iterator<char>(trace), {}};
-  const std::string said = "DancerMissionManager: mission at ";
-  const std::size_t at = logged.find(said);
-  ASSERT_NE(at, std::string::npos);
-  const std::string stage = logged.substr(at + said.size(), logged.find(',', at) - at - said.size());
-  std::filesystem::remove_all(folder.File("data"));
+  ASSERT_FALSE(stage.empty());
   ASSERT_EQ(Run(window, "--fast --seed 5 --screen 640x360 --script " +
                             Script(takeTheJob + "+0.5 walk-to DanceStage" + stage +
                                    " within 60\n+0.5 tap TakeJobBtn\n"
