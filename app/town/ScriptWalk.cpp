@@ -51,8 +51,25 @@ ScriptStep ScriptWalk::Step(engine::Engine& engine, ScriptPointers& pointers, st
   const ScriptStep planned = Plan(engine, heading, problem);
   if (planned != ScriptStep::kHold) return LetGo(engine, pointers, planned);
   if (heading == Vector3{}) return ScriptStep::kHold;
+  if (const engine::GameObject* avatar = avatar_.Get())
+    heading = RoundBlocker(avatar->transform()->position(), heading, engine.time().unscaledTime);
   const engine::Vector2 stick = StickFor(camera->transform()->rotation(), heading);
   return Hold(engine, pointers, stick, problem) ? ScriptStep::kHold : ScriptStep::kFailed;
+}
+
+Vector3 ScriptWalk::RoundBlocker(Vector3 at, Vector3 heading, double now) {
+  if (movedAt_ < 0.0 || Across(at, lastMoved_) > kStuckDistance) {
+    if (now >= sidestepUntil_) sidestepGotNowhere_ = false;
+    lastMoved_ = at;
+    movedAt_ = now;
+  } else if (now - movedAt_ >= kStuckSeconds) {
+    if (sidestepGotNowhere_) side_ = -side_;
+    sidestepGotNowhere_ = true;
+    sidestepUntil_ = now + kSidestepSeconds;
+    movedAt_ = now;
+  }
+  if (now >= sidestepUntil_) return heading;
+  return Vector3{heading.z, 0.0f, -heading.x} * side_;
 }
 
 const engine::Camera* ScriptWalk::MainCamera() {

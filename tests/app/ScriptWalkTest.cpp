@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Scripts/Player/Player.h"
 #include "app/town/Script.h"
@@ -67,12 +69,20 @@ constexpr float kWalkerSpeed = 4.0f;
 
 // Stands in for the avatar: walks at a fixed speed along the main camera's
 // direction of the stick, flattened, and keeps to the navigation mesh, so a
-// wall stops it as a body would.
+// wall stops it as a body would. A step into a blocker (a parked car, which the
+// mesh does not hold) is not taken: the walker stands still before it.
 class StickWalker : public engine::Behaviour {
   ENGINE_BEHAVIOUR(StickWalker, "Tests.StickWalker")
 
  public:
+  // A box across the ground: its least and greatest x and z.
+  struct Blocker {
+    Vector2 from;
+    Vector2 to;
+    bool Holds(Vector3 at) const { return at.x > from.x && at.x < to.x && at.z > from.y && at.z < to.y; }
+  };
   engine::Handle<engine::Joystick> stick;
+  std::vector<Blocker> blockers;
 
   void Update() override {
     const engine::Joystick* held = stick.Get();
@@ -84,7 +94,9 @@ class StickWalker : public engine::Behaviour {
     const auto from = mesh->Nearest(transform()->position(), {1, 2, 1});
     if (!from) return;
     const Vector3 step = heading.Normalized() * kWalkerSpeed * engine::Time::deltaTime();
-    transform()->SetPosition(mesh->MoveAlong(*from, from->point + step).point);
+    const Vector3 next = mesh->MoveAlong(*from, from->point + step).point;
+    if (std::none_of(blockers.begin(), blockers.end(), [&](const Blocker& b) { return b.Holds(next); }))
+      transform()->SetPosition(next);
   }
 };
 
@@ -294,6 +306,25 @@ TEST_F(ScriptWalkTest, AGuideLineThatLeadsNowhereFailsAtOnceNamingTheLine) {
   EXPECT_EQ(Run("0 walk-to GuideLine\n", 5.0),
             "script line 1: the avatar's guide line leads nowhere: 0 walk-to GuideLine");
   EXPECT_EQ(ranFor, 0.0);
+}
+
+// The mesh does not hold a parked car: the path runs into it and the walker stands against it until the thumb steps
+// round, first to the right, then to the left where the right got nowhere.
+TEST_F(ScriptWalkTest, AWalkerStoppedByWhatTheMeshDoesNotHoldStepsRoundItAndArrives) {
+  const struct {
+    const char* name;
+    StickWalker::Blocker blocker;
+  } cases[] = {
+      {"a car across the way", {{-3.0f, -3.8f}, {3.0f, -3.2f}}},
+      {"a car along the way, on its right", {{1.2f, -4.8f}, {6.0f, -3.0f}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    walker->transform()->SetPosition({0, 0, -5});
+    walker->blockers = {c.blocker};
+    EXPECT_EQ(Run("0 walk-to Bench within 20\n", 20.0), "");
+    EXPECT_LE(FromBench(), ScriptWalk::kArrivalRadius);
+  }
 }
 
 TEST_F(ScriptWalkTest, GivesUpPastItsLimitNamingTheLineAndLetsGo) {
