@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "Scripts/Data/Enums/Cars.h"
-
-class Car;
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+
+class Car;
 
 // The cars standing in the town when it starts, taken from their pools once
 // the pools are up; each is named after its spot, and its exit point after

@@ -177,6 +177,22 @@ TEST_F(DriverMissionManagerTest, ACarEquippedDuringTheRideBecomesTheRidesCarAndT
   EXPECT_EQ(taxi->CurrentTarget(), taxi->currentRoutePair.destinationPoint->transform());
 }
 
+// The shop makes the new car the player's before the ride hears of it: the ride's old car, not in reach, goes too.
+TEST_F(DriverMissionManagerTest, ACarEquippedOnFootDuringTheRideSendsTheRidesOldCarBack) {
+  Car* old = taxi->currentSpawnedCar.Get();
+  player->currentCar = nullptr;
+  player->playerCar->currentCar = nullptr;
+  auto* tile = world().CreateObject("ShopCar_Car4_Test")->AddComponent<CarShopItem>();
+  tile->carType = Cars::Car4;
+  tile->OnEquip();
+  Frame();
+  Car* fresh = taxi->currentSpawnedCar.Get();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->carType, Cars::Car4);
+  EXPECT_EQ(player->currentCar.Get(), fresh);
+  EXPECT_FALSE(old->gameObject()->activeSelf()) << "no ride car is left standing in the town";
+}
+
 // The player's own car, and maybe the fallback car too, gone from the pool.
 struct MissingCarCase {
   const char* name;
