@@ -121,8 +121,7 @@ const std::vector<PlayThrough> kPlayThroughs = {
       "event name=JobEvent type=Police",
       "event name=JobCompletionEvent jobType=Police",
       "analytics name=buy_shirt_dolla",
-      "event name=BuildHomeEvent hType=House1 id=2",
-      "probe name=HousePercent_House1 text=Build: 5%",
+      "probe name=HousePercent_House1 text=Build: 2%",
       "event name=GemEvent Gem=15"},
      {{"HasSelectedAvatar", 1},
       {"AvatarType", 1},
@@ -130,9 +129,9 @@ const std::vector<PlayThrough> kPlayThroughs = {
       {"Unlock_Animation_Lie", 1},
       {"shirt_type", 1},
       {"BuildFloor1House1", 1}},
-     {{"HOME_LAST_UNLOCK", "House1|Floor_1_Entrance|2"}},
+     {{"HOME_LAST_UNLOCK", "House1|Floor_1_Entrance|1"}},
      std::vector<JobType>{JobType::Cashier, JobType::Dancer, JobType::Police},
-     100 + 200 + 400 - 150 - 150 - 180 - 160},  // the idle offers' gold, less the dance, two house pieces, the shirt
+     100 + 200 + 400 - 150 - 150 - 180},  // the idle offers' gold, less the dance, the house piece, the shirt
     {"dance-passed",
      {},
      TakesJob("Dancer", {"event name=DanceJobStartedEvent", "event name=DanceJobEndedEvent",
