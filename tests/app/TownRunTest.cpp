@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -1241,8 +1242,8 @@ TEST_F(TownRunTest, ATaxiRideLeftToRunOutPaysNothingAndTheNextComesLater) {
 
 namespace {
 
-// Stands a moment for the townsfolk to come out, then taps the first one the camera shows.
-constexpr const char* kTapAnAlly = "+4 tap-object Ally_Moving_SceneSource\n";
+// Stands a moment for the townsfolk to come out, then taps the first walker the camera shows.
+constexpr const char* kTapAnAlly = "+4 tap-object Ally_Moving_*\n";
 
 // The settings store the run left behind.
 std::string StoredText(const std::string& file, const std::string& key) {
@@ -1275,6 +1276,18 @@ TEST_F(TownRunTest, ANameTypedInTheProfileIsStoredCleanAndShownOnTheHud) {
   EXPECT_EQ(store.GetInt("FlagType", -1), 184) << "Vietnam, saved with the profile";
 }
 
+// How much of an image its commonest colour covers (the sky, for a view of dots on the sky).
+double CommonestColourShare(const engine::PngCodec::Image& image) {
+  const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  const std::size_t stride = image.pixels.size() / count;
+  std::map<std::array<std::uint8_t, 3>, std::size_t> colours;
+  for (std::size_t i = 0; i < image.pixels.size(); i += stride)
+    ++colours[{image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]}];
+  std::size_t most = 0;
+  for (const auto& [colour, pixels] : colours) most = std::max(most, pixels);
+  return static_cast<double>(most) / static_cast<double>(count);
+}
+
 // A townsperson tapped on screen becomes a contact, portrait and all; the next start brings it back into town.
 TEST_F(TownRunTest, BefriendingATappedAllyStoresAContactWithItsPortrait) {
   Write("script.txt", std::string(kChooseAvatar) + kTapAnAlly +
@@ -1294,6 +1307,7 @@ TEST_F(TownRunTest, BefriendingATappedAllyStoresAContactWithItsPortrait) {
   ASSERT_TRUE(portrait.ok) << portrait.error;
   EXPECT_EQ(portrait.image.width, 256);
   EXPECT_EQ(portrait.image.height, 256);
+  EXPECT_LT(CommonestColourShare(portrait.image), 0.6) << "the town drawn round the ally, not dots on the sky";
   bool rowShown = false;
   for (const auto& record : Trace())
     if (record["kind"] == "screen" && record["name"] == "ConTactPanel" && record["shown"] == true) rowShown = true;

@@ -276,7 +276,7 @@ TEST_F(WindowTownTest, TheAllyPopupAndTheContactListMatchTheirGoldenImages) {
   ASSERT_EQ(
       Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
           "--fast --seed 1 --screen 960x540 --script " +
-              Script(kChooseAvatar + std::string("+4 tap-object Ally_Moving_SceneSource\n+0.6 screenshot ") + popup +
+              Script(kChooseAvatar + std::string("+4 tap-object Ally_Moving_*\n+0.6 screenshot ") + popup +
                      "\n+0.1 tap BtnAddContact\n+0.5 tap BtnContacts\n+0.5 screenshot " + contacts + "\n+0.5 quit\n")),
       0)
       << Stderr();
