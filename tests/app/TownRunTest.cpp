@@ -1417,15 +1417,19 @@ TEST_F(TownPickupRunTest, AGunBoughtOnTheMapIsOwnedAndTheOneInTheAvatarsHands) {
 
   ForgetTheSave();
   Seed(price, 0);
-  Play("+1 tap BtnGun\n+0.5 walk-to PickupGun" + std::to_string(spot + 1) + " within 60\n+1 probe Player/Gun_" + gun +
-       "\n+0 probe Player/Gun_Gun1\n+0 probe GunReward_" + gun + "_SceneSource\n");
+  const std::string pickup = "GunReward_" + gun + "_SceneSource";
+  Play("+1 probe " + pickup + "\n+0 tap BtnGun\n+0.5 walk-to PickupGun" + std::to_string(spot + 1) +
+       " within 60\n+1 probe Player/Gun_" + gun + "\n+0 probe Player/Gun_Gun1\n+0 probe " + pickup + "\n");
   EXPECT_EQ(gunsOnTheMap(), guns);
   std::map<std::string, bool> active;
   for (const auto& record : Trace())
     if (record["kind"] == "probe") active[record["name"]] = record["active"].get<bool>();
   EXPECT_TRUE(active["Player/Gun_" + gun]);
   EXPECT_FALSE(active["Player/Gun_Gun1"]);
-  EXPECT_FALSE(active["GunReward_" + gun + "_SceneSource"]);  // the pick-up is gone once its gun is owned
+  const std::vector<nlohmann::json> standing = Probes(Trace(), pickup);
+  ASSERT_EQ(standing.size(), 2u);
+  EXPECT_TRUE(standing[0]["active"].get<bool>());
+  EXPECT_FALSE(standing[1]["active"].get<bool>());  // the pick-up is gone once its gun is owned
   const engine::SqliteSettingsStore store = Store();
   EXPECT_EQ(store.GetInt("Gold"), 0);
   EXPECT_EQ(store.GetInt("Unlock_Gun_" + gun), 1);
