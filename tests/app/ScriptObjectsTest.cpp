@@ -81,9 +81,15 @@ class ScriptOnScreen : public ScriptOnWorld {
 };
 
 TEST_F(ScriptOnScreen, TypeWritesTheRestOfTheLineIntoTheFieldAndEndsTheEdit) {
+  field->ActivateInputField();
   EXPECT_EQ(Run("0 type NameField Ann  Lee   # a comment\n"), "");
   EXPECT_EQ(field->text(), "Ann Lee");
   EXPECT_EQ(ended, (std::vector<std::string>{"Ann Lee"}));
+  EXPECT_EQ(Run("0 type NameField Bo\n"),
+            "script line 1: the input field 'NameField' is not being edited (tap what opens its keyboard first): "
+            "0 type NameField Bo")
+      << "the edit ended with the first line";
+  EXPECT_EQ(field->text(), "Ann Lee");
   EXPECT_EQ(Run("0 type ProgressBar x\n"),
             "script line 1: no active, visible input field named "
             "'ProgressBar': 0 type ProgressBar x");
@@ -208,6 +214,24 @@ TEST_F(TapObjectScene, OfObjectsSharingANameTheFirstOnScreenIsTapped) {
   engine::RaycastHit hit;
   ASSERT_TRUE(engine::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0}), hit));
   EXPECT_EQ(hit.collider->gameObject(), shown);
+}
+
+// Townsfolk are numbered: a closing '*' stands for any ending, and only there.
+TEST_F(TapObjectScene, ANameEndingInAStarTapsTheFirstOnScreenThatBeginsWithTheRest) {
+  PlaceBox({-2, 0, 0})->SetName("Allyssa");
+  PlaceBox({0, 0, -20})->SetName("Ally_Stay_1");
+  engine::GameObject* shown = PlaceBox({2, 1, 0});
+  shown->SetName("Ally_Stay_2");
+  EXPECT_EQ(Run("0 tap-object Ally_*\n"), "");
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+  const engine::Vector2 at = engine::Input::GetTouch(0).position;
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0}), hit));
+  EXPECT_EQ(hit.collider->gameObject(), shown);
+  Frame();
+  EXPECT_EQ(Run("0 tap-object Ally_Stay\n"),
+            "script line 1: no active object named 'Ally_Stay': 0 tap-object Ally_Stay");
+  EXPECT_EQ(Run("0 tap-object Ally_*_2\n"), "script line 1: no active object named 'Ally_*_2': 0 tap-object Ally_*_2");
 }
 
 }  // namespace
