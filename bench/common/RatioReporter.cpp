@@ -23,6 +23,11 @@ const char* const kPairCounters[] = {"ratio", "ours_ns", "baseline_ns"};
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
+    // A run that failed says why, in place of the ratio it could not measure.
+    if (run.error_occurred) {
+      lines_.push_back(run.benchmark_name() + ": failed: " + run.error_message);
+      continue;
+    }
     if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
     std::istringstream in(run.benchmark_name());
     std::string part;

@@ -10,7 +10,7 @@
 // A ratio below 1 means ours is faster. The ratio is the median of the
 // pairs', and any further counters a run sets follow on the line (one ending
 // in "_ns" is a time). A run named "NAME/baseline_OTHER/..." is set against
-// OTHER.
+// OTHER. A run that failed prints "NAME: failed: WHY".
 class RatioReporter : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override { return true; }
