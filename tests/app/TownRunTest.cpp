@@ -1308,7 +1308,8 @@ class TownPickupRunTest : public TownRunTest {
   void Seed(int gold, int gems) { TownRun::Seed({{"Gold", gold}, {"Gem", gems}, {"HasSelectedAvatar", 1}}); }
   void Play(const std::string& steps) {
     Write("pickup.txt", "0 wait scene index=1 within 10\n" + steps + "+0.5 quit\n");
-    ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("pickup.txt") + " --trace " + Path("trace.jsonl")), 0)
+    // a seed whose first pile lies where the camera sees it past the avatar
+    ASSERT_EQ(Run("--headless --fast --seed 3 --script " + Path("pickup.txt") + " --trace " + Path("trace.jsonl")), 0)
         << Stderr();
   }
   // Gold plus gems, as stored.
