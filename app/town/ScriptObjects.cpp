@@ -53,6 +53,10 @@ bool ScriptObjects::Type(engine::Engine& engine, const std::string& name, const 
     problem = "no active, visible input field named '" + name + "'";
     return false;
   }
+  if (!field->isFocused()) {
+    problem = "the input field '" + name + "' is not being edited (tap what opens its keyboard first)";
+    return false;
+  }
   field->Type(text);
   field->EndEdit();
   return true;

@@ -19,9 +19,11 @@
 #include "engine/loop/ManualClock.h"
 #include "engine/loop/RealClock.h"
 #include "engine/platform/HeadlessFrontEnd.h"
+#include "engine/platform/OffscreenCameraPainter.h"
 #include "engine/platform/SdlAudioDevice.h"
 #include "engine/platform/SdlFrontEnd.h"
 #include "engine/random/Random.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/Device.h"
 #include "engine/store/SqliteSettingsStore.h"
@@ -144,6 +146,8 @@ int TownApp::Run() {
   sound = OpenSound(*frontEnd);  // before the scenes are built, so their clips are made
   if (!ApplyDeviceSettings(options_)) return kBadInput;
   engine.System<engine::PointerSystem>();
+  // A camera's view (a contact's portrait) is drawn through GL even with no window.
+  if (!engine.FindSystem<engine::GlRenderer>()) engine.System<engine::OffscreenCameraPainter>();
   const double start = clock.Now();
   const auto runTime = [&] { return clock.Now() - start; };
 

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/input/Screen.h"
 #include "engine/log/Log.h"
+#include "engine/loop/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
+#include "engine/render/CameraPainter.h"
 #include "engine/render/Renderer.h"
-#include "engine/input/Screen.h"
 
 namespace engine {
 
@@ -66,7 +68,12 @@ void Camera::Render() {
     Log::Warning("Camera.Render without a target texture; skipped");
     return;
   }
-  target->Fill(Color32::From(backgroundColor));
+  CameraPainter* painter = Engine::Exists() ? Engine::Current().FindSystem<CameraPainter>() : nullptr;
+  if (!painter || !painter->Paint(*this, *target)) RenderSoftware(*target);
+}
+
+void Camera::RenderSoftware(RenderTexture& target) const {
+  target.Fill(Color32::From(backgroundColor));
   struct Dot {
     Vector3 screen;
     Color color;
@@ -85,7 +92,8 @@ void Camera::Render() {
     const int cy = static_cast<int>(std::floor(dot.screen.y));
     for (int y = cy - 1; y <= cy + 1; ++y)
       for (int x = cx - 1; x <= cx + 1; ++x)
-        if (x >= 0 && y >= 0 && x < target->width() && y < target->height()) target->SetPixel(x, y, Color32::From(dot.color));
+        if (x >= 0 && y >= 0 && x < target.width() && y < target.height())
+          target.SetPixel(x, y, Color32::From(dot.color));
   }
 }
 

@@ -44,11 +44,15 @@ class Camera : public Behaviour {
   // The pose, field of view and pixel size physics picking works from.
   CameraProjection projection() const;
 
-  // Draws into the target texture: the background, then a 3 x 3 dot of each
-  // enabled renderer's colour at its object's position, far ones first.
+  // Draws into the target texture through the engine's camera painter. With
+  // none, or one that cannot draw, the software view: the background, then a
+  // 3 x 3 dot of each enabled renderer's colour at its object's position, far
+  // ones first.
   void Render();
 
  private:
+  void RenderSoftware(RenderTexture& target) const;
+
   Handle<RenderTexture> target_;
 };
 

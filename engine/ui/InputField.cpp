@@ -1,5 +1,8 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+
 namespace engine {
 
 namespace {
@@ -21,9 +24,23 @@ void InputField::SetText(const std::string& text) {
   Show();
 }
 
-void InputField::Type(const std::string& typed) { SetText(text_ + typed); }
+void InputField::ActivateInputField() { focused_ = allSelected_ = true; }
 
-void InputField::EndEdit() { onEndEdit.Invoke(text_); }
+void InputField::Type(const std::string& typed) {
+  if (!focused_) {
+    Log::WarningF("InputField {0}: keys typed while it is not being edited; ignored", gameObject()->Name());
+    return;
+  }
+  if (typed.empty()) return;
+  SetText(allSelected_ ? typed : text_ + typed);
+  allSelected_ = false;
+}
+
+void InputField::EndEdit() {
+  if (!focused_) return;
+  focused_ = allSelected_ = false;
+  onEndEdit.Invoke(text_);
+}
 
 void InputField::Show() {
   if (!textComponent) return;

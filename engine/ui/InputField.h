@@ -11,7 +11,10 @@ namespace engine {
 
 // A one-line text box. Its text never holds more than characterLimit
 // characters (0: no limit), counted as whole UTF-8 characters; it shows in
-// its text label as plain text. Ending the edit tells onEndEdit the text.
+// its text label as plain text. It takes keys only while it is being edited:
+// from ActivateInputField (which brings up the keyboard) to EndEdit, which
+// tells onEndEdit the text. As on a phone, the whole text is selected when
+// editing starts, so the first keys replace it.
 class InputField : public Behaviour {
   ENGINE_BEHAVIOUR(InputField, "Engine.UI.InputField")
 
@@ -22,8 +25,12 @@ class InputField : public Behaviour {
 
   const std::string& text() const { return text_; }
   void SetText(const std::string& text);
-  // What the player typed, added at the end as far as the limit allows.
+  void ActivateInputField();
+  bool isFocused() const { return focused_; }
+  // What the player typed, in place of the selected text or at the end, as far
+  // as the limit allows. Keys that reach a field not being edited are ignored.
   void Type(const std::string& typed);
+  // Nothing for a field not being edited.
   void EndEdit();
 
   // The first limit whole characters of text (all of it for limit 0 or less).
@@ -33,6 +40,8 @@ class InputField : public Behaviour {
   void Show();
 
   std::string text_;
+  bool focused_ = false;
+  bool allSelected_ = false;
 };
 
 }  // namespace engine

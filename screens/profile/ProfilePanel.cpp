@@ -79,7 +79,7 @@ void ProfilePanel::SetName() {
 }
 
 void ProfilePanel::OpenKeyboard() {
-  if (engine::InputField* field = inputField.Get()) field->SetText("");
+  if (engine::InputField* field = inputField.Get()) field->ActivateInputField();
 }
 
 void ProfilePanel::OnInputFinished(const std::string& value) {

@@ -54,7 +54,8 @@ class ProfilePanel : public ZorvGame::UI::BaseUI {
   void Close();
   void SetInfor();
   void SetName();
-  // The keyboard opens on an empty field for a new name; ending it blank keeps the old one.
+  // The name field takes the keyboard, its name selected so that the first keys replace it;
+  // ending it blank keeps the old one.
   void OpenKeyboard();
   void OnInputFinished(const std::string& value);
 

@@ -81,9 +81,15 @@ class ScriptOnScreen : public ScriptOnWorld {
 };
 
 TEST_F(ScriptOnScreen, TypeWritesTheRestOfTheLineIntoTheFieldAndEndsTheEdit) {
+  field->ActivateInputField();
   EXPECT_EQ(Run("0 type NameField Ann  Lee   # a comment\n"), "");
   EXPECT_EQ(field->text(), "Ann Lee");
   EXPECT_EQ(ended, (std::vector<std::string>{"Ann Lee"}));
+  EXPECT_EQ(Run("0 type NameField Bo\n"),
+            "script line 1: the input field 'NameField' is not being edited (tap what opens its keyboard first): "
+            "0 type NameField Bo")
+      << "the edit ended with the first line";
+  EXPECT_EQ(field->text(), "Ann Lee");
   EXPECT_EQ(Run("0 type ProgressBar x\n"),
             "script line 1: no active, visible input field named "
             "'ProgressBar': 0 type ProgressBar x");

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -1275,6 +1276,18 @@ TEST_F(TownRunTest, ANameTypedInTheProfileIsStoredCleanAndShownOnTheHud) {
   EXPECT_EQ(store.GetInt("FlagType", -1), 184) << "Vietnam, saved with the profile";
 }
 
+// How much of an image its commonest colour covers (the sky, for a view of dots on the sky).
+double CommonestColourShare(const engine::PngCodec::Image& image) {
+  const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+  const std::size_t stride = image.pixels.size() / count;
+  std::map<std::array<std::uint8_t, 3>, std::size_t> colours;
+  for (std::size_t i = 0; i < image.pixels.size(); i += stride)
+    ++colours[{image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]}];
+  std::size_t most = 0;
+  for (const auto& [colour, pixels] : colours) most = std::max(most, pixels);
+  return static_cast<double>(most) / static_cast<double>(count);
+}
+
 // A townsperson tapped on screen becomes a contact, portrait and all; the next start brings it back into town.
 TEST_F(TownRunTest, BefriendingATappedAllyStoresAContactWithItsPortrait) {
   Write("script.txt", std::string(kChooseAvatar) + kTapAnAlly +
@@ -1294,6 +1307,7 @@ TEST_F(TownRunTest, BefriendingATappedAllyStoresAContactWithItsPortrait) {
   ASSERT_TRUE(portrait.ok) << portrait.error;
   EXPECT_EQ(portrait.image.width, 256);
   EXPECT_EQ(portrait.image.height, 256);
+  EXPECT_LT(CommonestColourShare(portrait.image), 0.6) << "the town drawn round the ally, not dots on the sky";
   bool rowShown = false;
   for (const auto& record : Trace())
     if (record["kind"] == "screen" && record["name"] == "ConTactPanel" && record["shown"] == true) rowShown = true;
@@ -1306,10 +1320,12 @@ TEST_F(TownRunTest, BefriendingATappedAllyStoresAContactWithItsPortrait) {
 class TownPickupRunTest : public TownRunTest {
  protected:
   void Seed(int gold, int gems) { TownRun::Seed({{"Gold", gold}, {"Gem", gems}, {"HasSelectedAvatar", 1}}); }
-  void Play(const std::string& steps) {
+  void Play(const std::string& steps, const std::string& environment = "", int seed = 1) {
     Write("pickup.txt", "0 wait scene index=1 within 10\n" + steps + "+0.5 quit\n");
-    // a seed whose first pile lies where the camera sees it past the avatar
-    ASSERT_EQ(Run("--headless --fast --seed 3 --script " + Path("pickup.txt") + " --trace " + Path("trace.jsonl")), 0)
+    ASSERT_EQ(Run("--headless --fast --seed " + std::to_string(seed) + " --script " + Path("pickup.txt") +
+                      " --trace " + Path("trace.jsonl"),
+                  environment),
+              0)
         << Stderr();
   }
   // Gold plus gems, as stored.
@@ -1325,8 +1341,96 @@ TEST_F(TownPickupRunTest, ALitterPileTappedPaysItsRewardAndCountsInTheStatistics
       "+0 wait pool template=Trash action=take within 40\n"
       "+0.5 walk-to Trash within 60\n"
       "+0.5 tap-object Trash\n"
-      "+0 wait pool template=Trash action=return within 3\n");
+      "+0 wait pool template=Trash action=return within 3\n",
+      "", 3);  // a seed whose first pile lies where the camera sees it past the avatar
   EXPECT_GT(Wealth(), 0);
   engine::SqliteSettingsStore store(Path("data/settings.db"));
   EXPECT_EQ(store.GetInt("GarbageRemove"), 1);
+}
+
+// The chest that drops 30 s after the start, walked into: its screen shows the gold and gems drawn, and the button
+// taken pays them, or twice that after the advert, into the store and counts the chest. Neither advert of the chest
+// shows anything, even with the advert service running.
+TEST_F(TownPickupRunTest, AChestWalkedIntoOpensItsScreenAndPaysWhatItShows) {
+  struct Case {
+    const char* button;
+    int times;
+    const char* environment;
+  };
+  for (const Case& taken :
+       {Case{"ChestClaim", 1, "env -u TOWN_AD_SDK_KEY "}, Case{"ChestDouble", 2, "TOWN_AD_SDK_KEY=e2e-key "}}) {
+    SCOPED_TRACE(taken.button);
+    ForgetTheSave();
+    Seed(0, 0);
+    Play(
+        "+0 wait pool template=Chest action=take within 40\n+0.5 walk-to Chest within 60\n"
+        "+0.5 probe ChestCashText\n+0 probe ChestGemsText\n+0.2 tap " +
+            std::string(taken.button) + "\n+0 wait pool template=Chest action=return within 3\n",
+        taken.environment);
+    std::vector<std::string> screen;  // the chest screen once the chest is down
+    std::map<std::string, int> amounts;
+    std::vector<std::string> placements;
+    bool dropped = false;
+    for (const auto& record : Trace()) {
+      const std::string kind = record["kind"];
+      dropped = dropped || (kind == "pool" && record["template"] == "Chest");
+      if (dropped && kind == "screen" && record["name"] == "TreasureChestPanel")
+        screen.push_back(record["shown"].get<bool>() ? "shown" : "hidden");
+      if (kind == "probe") amounts[record["name"]] = std::stoi(record["text"].get<std::string>());
+      if (kind == "ad") placements.push_back(record["placement"]);
+    }
+    EXPECT_EQ(screen, (std::vector<std::string>{"shown", "hidden"}));
+    EXPECT_GT(amounts["ChestCashText"] + amounts["ChestGemsText"], 0);
+    EXPECT_EQ(std::count(placements.begin(), placements.end(), "chest"), 0);
+    EXPECT_EQ(std::count(placements.begin(), placements.end(), "onreward"), 0);
+    const engine::SqliteSettingsStore store = Store();
+    EXPECT_EQ(store.GetInt("Gold"), amounts["ChestCashText"] * taken.times);
+    EXPECT_EQ(store.GetInt("Gem"), amounts["ChestGemsText"] * taken.times);
+    EXPECT_EQ(store.GetInt("ChestOpened"), 1);
+  }
+}
+
+// Which gun stands at which of the map's gun spots is drawn at the start: a first run reads it, a second walks, gun
+// out, into the first one sold for gold with exactly its price in the store.
+TEST_F(TownPickupRunTest, AGunBoughtOnTheMapIsOwnedAndTheOneInTheAvatarsHands) {
+  const auto gunsOnTheMap = [this] {  // by spot, in the layout's order
+    std::vector<std::string> guns;
+    for (const auto& record : Trace()) {
+      const std::string name = record.value("template", "");
+      if (record["kind"] == "pool" && name.rfind("GunReward_", 0) == 0) guns.push_back(name.substr(10));
+    }
+    return guns;
+  };
+  Seed(0, 0);
+  Play("+1 probe Player\n");
+  const std::vector<std::string> guns = gunsOnTheMap();
+  std::ifstream in(std::string(TOWN_SOURCE_DIR) + "/content/rifles.json");
+  const nlohmann::json rows = nlohmann::json::parse(in)["rawRifleDatas"];
+  std::size_t spot = 0, row = 0;
+  const auto forGold = [&](std::size_t at) {
+    for (row = 0; row < rows.size() && rows[row]["GunType"] != guns[at]; ++row) {
+    }
+    return row < rows.size() && rows[row]["BuyType"] == "Dolla";
+  };
+  while (spot < guns.size() && !forGold(spot)) ++spot;
+  ASSERT_LT(spot, guns.size()) << "no gun on the map is sold for gold with this seed";
+  const std::string gun = guns[spot];
+  const int price = rows[row]["Dolla"];
+
+  ForgetTheSave();
+  Seed(price, 0);
+  Play("+1 tap BtnGun\n+0.5 walk-to PickupGun" + std::to_string(spot + 1) + " within 60\n+1 probe Player/Gun_" + gun +
+       "\n+0 probe Player/Gun_Gun1\n+0 probe GunReward_" + gun + "_SceneSource\n");
+  EXPECT_EQ(gunsOnTheMap(), guns);
+  std::map<std::string, bool> active;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") active[record["name"]] = record["active"].get<bool>();
+  EXPECT_TRUE(active["Player/Gun_" + gun]);
+  EXPECT_FALSE(active["Player/Gun_Gun1"]);
+  EXPECT_FALSE(active["GunReward_" + gun + "_SceneSource"]);  // the pick-up is gone once its gun is owned
+  const engine::SqliteSettingsStore store = Store();
+  EXPECT_EQ(store.GetInt("Gold"), 0);
+  EXPECT_EQ(store.GetInt("Unlock_Gun_" + gun), 1);
+  EXPECT_EQ(store.GetInt("id_g"), static_cast<int>(row));  // the table's rows are in gun order
+  EXPECT_EQ(store.GetInt("Cup"), rows[row]["Cup"].get<int>());
 }

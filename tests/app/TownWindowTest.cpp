@@ -366,4 +366,19 @@ TEST_F(WindowTownTest, TheAvatarWithItsPetMatchesItsGoldenImage) {
   EXPECT_TRUE(enginetest::GoldenImage::Matches("pet", shot));
 }
 
+// A returning player who has walked into the first chest of the run: its screen over the town, the gold drawn.
+TEST_F(WindowTownTest, TheOpenChestMatchesItsGoldenImage) {
+  SeedReturningPlayer(0);
+  const std::string shot = folder.File("chest.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("0 wait pool template=Chest action=take within 40\n+0.5 walk-to Chest within 60\n"
+                           "+0.5 screenshot " +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("chest", shot));
+}
+
 }  // namespace

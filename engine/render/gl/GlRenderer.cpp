@@ -14,6 +14,7 @@
 #include "engine/render/gl/GlLinePainter.h"
 #include "engine/render/gl/GlMeshPainter.h"
 #include "engine/render/gl/GlParticlePainter.h"
+#include "engine/render/gl/GlRenderTarget.h"
 #include "engine/render/text/Font.h"
 
 namespace engine {
@@ -45,20 +46,37 @@ void GlRenderer::OnAfterLateUpdate() {
   const Screen& screen = Engine::Current().input().screen();
   glViewport(0, 0, screen.width(), screen.height());
   const Camera* camera = Camera::main();
+  meshDraws_ = DrawWorld(camera);
+  canvases_->Draw(Engine::Current().world(), camera, screen.width(), screen.height(), font_.get());
+  WriteCaptures(screen.width(), screen.height());
+}
+
+bool GlRenderer::Paint(const Camera& camera, RenderTexture& target) {
+  if (!canvases_) return false;
+  std::string problem;
+  const std::unique_ptr<GlRenderTarget> frame = GlRenderTarget::Create(target.width(), target.height(), problem);
+  if (!frame) {
+    Log::WarningF("GlRenderer: {0}; the camera draws its software view", problem);
+    return false;
+  }
+  DrawWorld(&camera);
+  frame->ReadInto(target);
+  return true;
+}
+
+int GlRenderer::DrawWorld(const Camera* camera) {
   const Color sky = SkyColor(camera);
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glClearDepthf(1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  meshDraws_ = 0;
-  if (camera) {
-    const GlFog fog{sky};
-    meshDraws_ = meshes_->Draw(Engine::Current().world(), *camera, fog);
-    lines_->Draw(Engine::Current().world(), *camera, fog);
-    particles_->Draw(Engine::Current().world(), *camera, fog);
-  }
-  canvases_->Draw(Engine::Current().world(), camera, screen.width(), screen.height(), font_.get());
-  WriteCaptures(screen.width(), screen.height());
+  if (!camera) return 0;
+  const GlFog fog{sky};
+  World& world = Engine::Current().world();
+  const int draws = meshes_->Draw(world, *camera, fog);
+  lines_->Draw(world, *camera, fog);
+  particles_->Draw(world, *camera, fog);
+  return draws;
 }
 
 Color GlRenderer::SkyColor(const Camera* camera) {

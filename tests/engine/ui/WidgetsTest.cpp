@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/input/Screen.h"
 #include "engine/log/LogCapture.h"
 #include "engine/ui/InputField.h"
@@ -143,6 +145,7 @@ TEST_F(Widgets, AnInputFieldCapsWholeCharactersAndReportsTheEndOfEditing) {
   field->characterLimit = 4;
   std::string ended;
   field->onEndEdit.AddListener([&](const std::string& text) { ended = text; });
+  field->ActivateInputField();
   field->Type("Zoë");
   field->Type("<b>ü");  // markup typed by the player stays plain text
   EXPECT_EQ(field->text(), "Zoë<");
@@ -151,6 +154,33 @@ TEST_F(Widgets, AnInputFieldCapsWholeCharactersAndReportsTheEndOfEditing) {
   field->EndEdit();
   EXPECT_EQ(ended, "Zoë<");
   EXPECT_EQ(InputField::Capped("ééé", 2), "éé");
+}
+
+// Keys reach the field only between its activation and the end of the edit; the first replace its text.
+TEST_F(Widgets, AnInputFieldTakesKeysOnlyWhileItIsBeingEdited) {
+  LogCapture log;
+  auto* field = MakeWidget("name", MakeCanvas("profile", 0), {0, 0, 400, 80})->AddComponent<InputField>();
+  std::vector<std::string> ended;
+  field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+  field->SetText("Player #1000");
+  field->Type("Mia");
+  field->EndEdit();
+  EXPECT_EQ(field->text(), "Player #1000") << "no keyboard, no keys";
+  EXPECT_TRUE(ended.empty());
+  EXPECT_THAT(log.Texts(LogLevel::Warning),
+              ::testing::ElementsAre("InputField name: keys typed while it is not being edited; ignored"));
+
+  field->ActivateInputField();
+  EXPECT_TRUE(field->isFocused());
+  field->Type("");
+  EXPECT_EQ(field->text(), "Player #1000") << "no key pressed changes nothing";
+  field->Type("Mi");
+  field->Type("a");
+  EXPECT_EQ(field->text(), "Mia") << "the first keys replace the selected name, the next add to it";
+  field->EndEdit();
+  field->EndEdit();
+  EXPECT_FALSE(field->isFocused());
+  EXPECT_EQ(ended, (std::vector<std::string>{"Mia"})) << "one end for one edit";
 }
 
 TEST_F(Widgets, AToggleFlipsOnClickAndShowsItsMark) {

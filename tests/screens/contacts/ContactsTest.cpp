@@ -7,7 +7,11 @@
 #include "Scripts/Data/Content/TownLayout.h"
 #include "Scripts/Data/PlayerProfile.h"
 #include "Scripts/GameManger/UIManager.h"
+#include "engine/platform/OffscreenCameraPainter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshPrimitives.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
 #include "scenes/CameraRigPrefab.h"
@@ -110,6 +114,50 @@ TEST_F(ContactsTest, AnAddedContactKeepsItsPortraitThroughASaveAndALoad) {
   ASSERT_EQ(after.width(), 256);
   for (const auto& [x, y] : {std::pair{0, 0}, {128, 128}, {255, 255}, {17, 201}})
     EXPECT_EQ(after.GetPixel32(x, y), before.GetPixel32(x, y)) << x << "," << y;
+}
+
+// Priya with a body in her shirt's colour, in an engine whose cameras paint through off-screen GL.
+class OffscreenPortraitTest : public ContactsTest {
+ protected:
+  static constexpr engine::Color kShirt{0.9f, 0.5f, 0.1f, 1.0f};
+
+  OffscreenPortraitTest() {
+    engine.System<engine::OffscreenCameraPainter>();
+    shirt.SetColor(kShirt);
+    engine::GameObject* body = world().CreateObject("Body", ally->transform());
+    body->transform()->SetLocalPosition({0, 0.9f, 0});
+    auto* renderer = body->AddComponent<engine::MeshRenderer>();
+    renderer->SetMesh(std::make_shared<engine::Mesh>(
+        engine::MeshPrimitives::Create(engine::PrimitiveType::Capsule, {0.6f, 1.8f, 0.6f})));
+    renderer->SetSharedMaterial(&shirt);
+  }
+
+  engine::Material shirt;
+};
+
+// The portrait is the close-up the popup shows: the ally in the middle, the sky round it.
+TEST_F(OffscreenPortraitTest, ThePortraitShowsTheTappedAllyInTheMiddleAndTheSkyAtTheCorners) {
+  TapAlly();
+  Frames(60);  // the camera's glide onto the ally
+  popup->AddContact();
+  for (const std::string& warning : log.Texts(engine::LogLevel::Warning))
+    if (warning.find("no off-screen GL") != std::string::npos) GTEST_SKIP() << warning;
+  ASSERT_EQ(Profile().GetContacts().size(), 1u);
+  const engine::Texture2D& portrait = *Profile().GetContacts()[0].AvatarSprite->texture();
+  EXPECT_EQ(portrait.format(), engine::TextureFormat::RGB24);
+  EXPECT_FALSE(portrait.mipmaps());
+  for (const auto& [x, y] : {std::pair{128, 128}, {120, 100}, {124, 160}}) {  // the body, not a dot at its centre
+    const engine::Color32 shirtLit = portrait.GetPixel32(x, y);
+    EXPECT_GT(shirtLit.r, shirtLit.g) << x << "," << y;
+    EXPECT_GT(shirtLit.g, shirtLit.b) << x << "," << y;
+    EXPECT_GT(shirtLit.r, 120) << x << "," << y;
+  }
+  const engine::Color32 sky = engine::Color32::From(rig->camera->backgroundColor);
+  for (const auto& [x, y] : {std::pair{0, 0}, {255, 0}, {0, 255}, {255, 255}}) {
+    const engine::Color32 corner = portrait.GetPixel32(x, y);
+    EXPECT_EQ((engine::Color32{corner.r, corner.g, corner.b, 255}), (engine::Color32{sky.r, sky.g, sky.b, 255}))
+        << x << "," << y;
+  }
 }
 
 TEST_F(ContactsTest, TheContactListTakesTwentyFiveAndRefusesMoreWithAFadingWarning) {

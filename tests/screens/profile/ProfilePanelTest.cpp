@@ -108,8 +108,9 @@ TEST_F(ProfilePanelTest, ATypedNameIsStoredCleanAndABlankOneKeepsTheOldName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Tap("BtnEditName");
-    EXPECT_EQ(screen->inputField->text(), "") << "the keyboard opens on an empty field";
-    screen->OnInputFinished(c.typed);
+    EXPECT_TRUE(screen->inputField->isFocused()) << "the keyboard is up";
+    screen->inputField->Type(c.typed);
+    screen->inputField->EndEdit();
     EXPECT_EQ(store.GetString("NamePlayer", ""), c.stored);
     EXPECT_EQ(screen->inputField->text(), c.stored) << "the field shows the name kept";
   }
