@@ -106,6 +106,25 @@ TEST_F(AllyRunTest, AWalkerTappedAndInvitedWalksUpHangsOutAndChats) {
       << "walking, stopped by the tap, hanging out";
 }
 
+// The popup's close sends a tapped walker back to what it was doing: stopped by the tap, walking once closed.
+TEST_F(AllyRunTest, AWalkerTappedStopsAndWalksOnOnceThePopupCloses) {
+  ASSERT_EQ(
+      Run("+4 probe Player\n+0 tap-object Ally_Moving_*\n+0.3 probe BtnStopHangOut\n+0 tap BtnCloseAlly\n+1 quit\n", 60,
+          1),
+      0)
+      << Stderr();
+  const double tappedAt = Probes(Trace(), "Player").front()["time"];
+  std::string tapped;
+  std::vector<std::string> states;
+  for (const auto& record : Trace("ally")) {
+    if (record["time"] < tappedAt) continue;
+    if (tapped.empty() && record["state"] == "Idle") tapped = record["name"];
+    if (record["name"] == tapped) states.push_back(record["state"]);
+  }
+  EXPECT_EQ(states, (std::vector<std::string>{"Idle", "Move"}));
+  EXPECT_EQ(Probes(Trace(), "BtnStopHangOut").front()["visible"], false) << "it was not hanging out";
+}
+
 // Armed townsfolk pick fights among the others round the player (who never fires): a fight ends with a
 // death, and the fallen ally stands up again 5 to 6 s later.
 TEST_F(AllyRunTest, AFightBetweenAlliesEndsInADeathAndARevival) {

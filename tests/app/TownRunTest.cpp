@@ -1320,9 +1320,10 @@ TEST_F(TownRunTest, BefriendingATappedAllyStoresAContactWithItsPortrait) {
 class TownPickupRunTest : public TownRunTest {
  protected:
   void Seed(int gold, int gems) { TownRun::Seed({{"Gold", gold}, {"Gem", gems}, {"HasSelectedAvatar", 1}}); }
-  void Play(const std::string& steps, const std::string& environment = "") {
+  void Play(const std::string& steps, const std::string& environment = "", int seed = 1) {
     Write("pickup.txt", "0 wait scene index=1 within 10\n" + steps + "+0.5 quit\n");
-    ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("pickup.txt") + " --trace " + Path("trace.jsonl"),
+    ASSERT_EQ(Run("--headless --fast --seed " + std::to_string(seed) + " --script " + Path("pickup.txt") +
+                      " --trace " + Path("trace.jsonl"),
                   environment),
               0)
         << Stderr();
@@ -1340,7 +1341,8 @@ TEST_F(TownPickupRunTest, ALitterPileTappedPaysItsRewardAndCountsInTheStatistics
       "+0 wait pool template=Trash action=take within 40\n"
       "+0.5 walk-to Trash within 60\n"
       "+0.5 tap-object Trash\n"
-      "+0 wait pool template=Trash action=return within 3\n");
+      "+0 wait pool template=Trash action=return within 3\n",
+      "", 3);  // a seed whose first pile lies where the camera sees it past the avatar
   EXPECT_GT(Wealth(), 0);
   engine::SqliteSettingsStore store(Path("data/settings.db"));
   EXPECT_EQ(store.GetInt("GarbageRemove"), 1);
