@@ -74,10 +74,10 @@ PickupPoints* AddPoints(engine::World& world, const TownLayout& layout, engine::
 }
 
 // A gold or gem group: a coloured icon and the amount beside it.
-engine::GameObject* AddGroup(engine::World& world, engine::Transform& window, const std::string& name, float x,
+engine::GameObject* AddGroup(engine::World& world, engine::Transform& window, const std::string& name,
                              engine::Color colour, engine::Handle<engine::Image>& icon,
                              engine::Handle<engine::Text>& label) {
-  engine::Image* group = UiWidgets::Image(world, name, window, {{0.5f, 0.5f}, {x, 40.0f}, kGroupSize}, kGroupColour);
+  engine::Image* group = UiWidgets::Image(world, name, window, {{0.5f, 0.5f}, {0.0f, 40.0f}, kGroupSize}, kGroupColour);
   group->raycastTarget = false;
   icon = UiWidgets::Image(world, name + "Icon", *group->transform(), {{0.0f, 0.5f}, {20.0f, 0.0f}, {140.0f, 140.0f}},
                           colour);
@@ -197,8 +197,8 @@ void MiniEventPrefabs::AddPanel(engine::World& world, UIManager& hub, engine::Ga
       *UiWidgets::Image(world, "ChestWindow", *object->transform(), {{0.5f, 0.5f}, {}, kWindowSize}, kWindowColour)
            ->transform();
   UiWidgets::Label(world, "ChestTitle", window, {{0.5f, 1.0f}, {0.0f, -20.0f}, {700.0f, 90.0f}}, "Treasure chest", 60);
-  panel->diamond = AddGroup(world, window, "ChestGems", -200.0f, kGemColour, panel->iconDiamond, panel->txtDiamond);
-  panel->cash = AddGroup(world, window, "ChestCash", 200.0f, kGoldColour, panel->iconCash, panel->txtCash);
+  panel->diamond = AddGroup(world, window, "ChestGems", kGemColour, panel->iconDiamond, panel->txtDiamond);
+  panel->cash = AddGroup(world, window, "ChestCash", kGoldColour, panel->iconCash, panel->txtCash);
   UiWidgets::Button(world, kClaimButtonName, window, {{0.5f, 0.0f}, {-190.0f, 50.0f}, kButtonSize}, kClaimColour,
                     "Claim")
       ->onClick.AddListener(panel, &TreasureChestPanel::OnClaim);

@@ -1,7 +1,6 @@
 #include "scenes/TaxiPrefab.h"
 
 #include "Scripts/Car/CarPark.h"
-#include "Scripts/Car/PlayerCarSpawner.h"
 #include "Scripts/Data/Content/TownLayout.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/Jobs/Driver/DriverMissionManager.h"
@@ -44,7 +43,6 @@ void TaxiPrefab::Add(engine::World& world, const TownLayout& layout) {
   manager->driverController = routes;
   manager->CarButtonDistanceThreshold = kCarButtonDistance;
   if (GameController* controller = world.FindFirst<GameController>()) controller->driverMissonManager = manager;
-  object->AddComponent<PlayerCarSpawner>();
   AddParkedCars(world, layout);
 }
 

@@ -1,12 +1,12 @@
 #include "Scripts/Car/AntiStuckSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Scripts/Car/CarController.h"
 #include "engine/loop/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -37,16 +37,22 @@ float AntiStuckSystem::Penetration() const {
   const engine::Transform& own = *transform();
   const engine::Vector3 right = own.right();
   const engine::Vector3 up = own.up();
+  const engine::Vector3 forward = own.forward();
   const engine::Quaternion steer = engine::Quaternion::AngleAxis(wheel->steerAngle(), up);
   const engine::Transform* model = wheelModel.Get();
   const engine::Vector3 centre = model ? model->position() : own.position();
   const float radius = wheel->radius();
+  // Every ray of the fan starts within half the wheel's width of its centre and is a radius long.
+  const float reach = radius + std::abs(wheelWidth) * 0.5f + kRegionSlack;
+  const engine::RaycastRegion region(engine::Bounds(centre, engine::Vector3::One() * (2.0f * reach)),
+                                     engine::LayerMask::Everything(), engine::QueryTriggerInteraction::Ignore,
+                                     transform()->root());
   float deepest = 0.0f;
   for (int i = 0; i < raysNumber; ++i) {
     const float angle = raysMaxAngle * static_cast<float>(i) / static_cast<float>(raysNumber);
-    const engine::Vector3 direction = steer * (engine::Quaternion::AngleAxis(angle, right) * own.forward());
+    const engine::Vector3 direction = steer * (engine::Quaternion::AngleAxis(angle, right) * forward);
     for (const float side : {0.0f, -0.5f, 0.5f})
-      deepest = std::max(deepest, DepthAlong(centre + right * (wheelWidth * side), direction, radius));
+      deepest = std::max(deepest, DepthAlong(region, centre + right * (wheelWidth * side), direction, radius));
   }
   return deepest;
 }
@@ -54,13 +60,10 @@ float AntiStuckSystem::Penetration() const {
 // How deep the nearest blocking thing along one ray reaches into the wheel as first sized; triggers and the
 // car's own parts do not count. Measured against the current radius, the depth would grow the radius without end
 // against a kerb the wheel cannot climb.
-float AntiStuckSystem::DepthAlong(engine::Vector3 origin, engine::Vector3 direction, float radius) const {
-  const engine::Transform* root = transform()->root();
+float AntiStuckSystem::DepthAlong(const engine::RaycastRegion& region, engine::Vector3 origin,
+                                  engine::Vector3 direction, float radius) const {
   float deepest = 0.0f;
-  for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
-           origin, direction, radius, engine::LayerMask::Everything(), engine::QueryTriggerInteraction::Ignore)) {
-    if (!hit.collider || hit.collider->transform()->IsChildOf(root)) continue;
+  for (const engine::RaycastHit& hit : region.RaycastAll(origin, direction, radius))
     deepest = std::max(deepest, originalRadius_ - hit.distance);
-  }
   return deepest;
 }

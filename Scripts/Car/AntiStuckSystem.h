@@ -4,6 +4,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Handle.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/RaycastRegion.h"
 #include "engine/physics/WheelCollider.h"
 
 // Lets a wheel roll over kerbs and low obstacles: each frame a fan of rays
@@ -31,9 +32,11 @@ class AntiStuckSystem : public engine::Behaviour {
 
  private:
   static constexpr float kRestingSpeed = 0.05f;  // metres a second
+  static constexpr float kRegionSlack = 0.01f;   // metres round the fan's reach
 
   bool Rolling() const;
-  float DepthAlong(engine::Vector3 origin, engine::Vector3 direction, float radius) const;
+  float DepthAlong(const engine::RaycastRegion& region, engine::Vector3 origin, engine::Vector3 direction,
+                   float radius) const;
 
   float originalRadius_ = 0.0f;
 };

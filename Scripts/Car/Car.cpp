@@ -5,6 +5,7 @@
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/UI/InGame/InGamePanel.h"
+#include "engine/object/World.h"
 
 void Car::EnterCar() {
   isJoin = true;
@@ -44,6 +45,11 @@ void Car::ReturnToPool() {
     if (hud) hud->HideCarBtn();
   }
   ExitCar();
+  if (!pooled_) {
+    gameObject()->SetActive(false);
+    engine::Destroy(gameObject());
+    return;
+  }
   GameManager* game = GameManager::Instance();
   if (ObjectPool* pool = game ? game->Pool.Get() : nullptr) pool->DestroyCar(carType, this);
 }

@@ -36,6 +36,8 @@ class Car : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
   void ExitCar();
   // Back to its pool; never under the player: a player driving it gets out, and one who has it in reach forgets it.
   void ReturnToPool();
+  // Made outside the pools, in place of a car of the wrong kind: it is destroyed when it leaves.
+  void MarkAsCopy() { pooled_ = false; }
   // Shows the car's guide line led to target, or hides it without one.
   void ShowGuideLine(engine::Transform* target);
 
@@ -44,4 +46,6 @@ class Car : public ZorvGame::Core::Runtime::TickManager::TickableBehaviour {
 
  private:
   void SetOutline(bool shown);
+
+  bool pooled_ = true;
 };

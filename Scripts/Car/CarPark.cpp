@@ -10,6 +10,11 @@ void CarPark::Start() {
   for (const Spot& spot : spots)
     if (Car* car = pool->InstantiateCar(spot.model, spot.position, engine::Quaternion::Euler(0, spot.yaw, 0))) {
       car->gameObject()->SetName(spot.name);
-      if (engine::Transform* door = car->exitPoint.Get()) door->gameObject()->SetName(spot.name + kDoorSuffix);
+      NameDoor(*car);
     }
+}
+
+void CarPark::NameDoor(Car& car) {
+  if (engine::Transform* door = car.exitPoint.Get())
+    door->gameObject()->SetName(car.gameObject()->Name() + kDoorSuffix);
 }

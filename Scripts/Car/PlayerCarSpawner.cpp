@@ -1,35 +1,41 @@
 #include "Scripts/Car/PlayerCarSpawner.h"
 
+#include <fmt/format.h>
+
 #include "Scripts/Car/Car.h"
-#include "Scripts/Event/SelectCarEvent.h"
-#include "Scripts/GameManger/GameController.h"
-#include "Scripts/GameManger/GameManager.h"
-#include "Scripts/Jobs/Driver/DriverMissionManager.h"
-#include "core/Runtime/EventManager/EventManager.h"
-#include "engine/math/Quaternion.h"
-#include "engine/nav/NavMesh.h"
+#include "Scripts/Car/CarPark.h"
+#include "Scripts/Data/ObjectPool.h"
+#include "engine/log/Log.h"
+#include "engine/object/World.h"
 
-using ZorvGame::Core::Runtime::EventManager::EventManager;
+bool PlayerCarSpawner::HasTemplate(const ObjectPool& pool, Cars type) {
+  const auto index = static_cast<std::size_t>(EnumTraits<Cars>::ToNumber(type));
+  return index < pool.Cars.size() && pool.Cars[index].Get() != nullptr;
+}
 
-void PlayerCarSpawner::OnEnable() { EventManager::Instance().AddListener(this, &PlayerCarSpawner::OnSelectCar); }
+Car* PlayerCarSpawner::Take(ObjectPool& pool, Cars type, engine::Vector3 position, engine::Quaternion rotation) {
+  Car* handed = pool.InstantiateCar(type, position, rotation);
+  Car* car = handed ? OfType(pool, *handed, type) : nullptr;
+  if (car) CarPark::NameDoor(*car);
+  return car;
+}
 
-void PlayerCarSpawner::OnDisable() { EventManager::Instance().RemoveListener(this, &PlayerCarSpawner::OnSelectCar); }
-
-void PlayerCarSpawner::OnSelectCar(const SelectCarEvent& e) {
-  GameController* controller = GameController::Instance();
-  Player* player = controller ? controller->player.Get() : nullptr;
-  GameManager* game = GameManager::Instance();
-  ObjectPool* pool = game ? game->Pool.Get() : nullptr;
-  if (!player || !pool) return;  // a town without its avatar or pools has no car to give
-  const engine::GameObject* spot = player->CarSpawnPos.Get();
-  engine::Vector3 at = (spot ? spot->transform() : player->transform())->position();
-  engine::NavMeshHit hit;
-  if (engine::NavMesh::SamplePosition(at, hit, kMeshReach)) at = hit.position;
-  Car* previous = ownCar_.Get();
-  Car* car = pool->InstantiateCar(e.carType, at, engine::Quaternion::Euler(0, player->transform()->eulerAngles().y, 0));
-  if (!car) return;  // the pool said why
-  ownCar_ = car;
-  DriverMissionManager* taxi = controller->driverMissonManager.Get();
-  if (taxi && taxi->isDriverJobActive) taxi->UpdateCarForMission(car);
-  if (previous && previous != car && previous->gameObject()->activeInHierarchy()) previous->ReturnToPool();
+Car* PlayerCarSpawner::OfType(ObjectPool& pool, Car& handed, Cars type) {
+  if (handed.carType == type) return &handed;
+  const engine::Transform& spot = *handed.transform();
+  const engine::Vector3 position = spot.position();
+  const engine::Quaternion rotation = spot.rotation();
+  pool.DestroyCar(handed.carType, &handed);
+  Car* prefab =
+      HasTemplate(pool, type) ? pool.Cars[static_cast<std::size_t>(EnumTraits<Cars>::ToNumber(type))].Get() : nullptr;
+  engine::GameObject* copy = prefab ? engine::Instantiate(*prefab->gameObject(), position, rotation) : nullptr;
+  Car* car = copy ? copy->GetComponent<Car>() : nullptr;
+  if (!car) {
+    engine::Log::ErrorF("Fallback instantiation failed for car type: {0}", EnumName(type));
+    return nullptr;
+  }
+  car->carType = type;
+  car->MarkAsCopy();
+  copy->SetName(fmt::format("Car_{0}_Fallback", EnumName(type)));
+  return car;
 }

@@ -1,28 +1,24 @@
 #pragma once
 
-#include "engine/object/Behaviour.h"
-#include "engine/object/Handle.h"
+#include "Scripts/Data/Enums/Cars.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 class Car;
-class SelectCarEvent;
+class ObjectPool;
 
-// The player's own car: a car equipped in the shop is taken from its pool
-// beside the avatar, in place of the one equipped before; during the taxi
-// job it becomes the ride's car.
-class PlayerCarSpawner : public engine::Behaviour {
-  ENGINE_BEHAVIOUR(PlayerCarSpawner, "PlayerCarSpawner")
-
+// Takes the player's car from its pool: the car shop's equip and the taxi's
+// ride both place it this way.
+class PlayerCarSpawner {
  public:
-  // Metres the spot beside the avatar may move to reach the navigation mesh.
-  static constexpr float kMeshReach = 5.0f;
-
-  void OnEnable() override;
-  void OnDisable() override;
-
-  Car* ownCar() const { return ownCar_.Get(); }
-
- private:
-  void OnSelectCar(const SelectCarEvent& e);
-
-  engine::Handle<Car> ownCar_;
+  // Whether the pool has a template for the kind.
+  static bool HasTemplate(const ObjectPool& pool, Cars type);
+  // A car of the kind from its pool at the spot, its exit point named after
+  // it (a walk can be led to the door), or none when the pool has said why.
+  static Car* Take(ObjectPool& pool, Cars type, engine::Vector3 position, engine::Quaternion rotation);
+  // The car the pool handed back when it is of the kind; one of another kind
+  // goes back, and a fresh copy of the kind's template, named
+  // "Car_<kind>_Fallback", stands in its place. None, with an error, when the
+  // kind has no template to copy.
+  static Car* OfType(ObjectPool& pool, Car& handed, Cars type);
 };

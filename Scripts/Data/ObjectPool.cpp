@@ -225,6 +225,8 @@ void ObjectPool::DestroyPet(PetType petType, ::Pet* pet) {
   if (!ally) return nullptr;
   ally->ResetForPool();
   ally->prefabReference = prefab;
+  // One name per townsperson out in town, so that a script can tap one and follow it.
+  ally->gameObject()->SetName(fmt::format("{0}_{1}", prefab->gameObject()->Name(), ++alliesTaken_[aiType]));
   ally->transform()->SetRotation(Quaternion::Identity());
   ally->SetAIType(aiType, nullptr);
   return ally;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -158,4 +159,6 @@ class ObjectPool : public engine::Object {
                                            Vector3 position);
   template <typename Reference>
   static void GiveAccessory(engine::GameObject* accessory);
+
+  std::map<AIType, int> alliesTaken_;  // takes so far, by kind: the number in each ally's name
 };

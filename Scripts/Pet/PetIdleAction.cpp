@@ -14,12 +14,7 @@ bool HasWanderPoints(const Pet& pet) {
 }  // namespace
 
 void PetIdleAction::OnEnter() {
-  engine::NavMeshAgent* agent = controller.UsableAgent();
-  if (!agent) return;
-  agent->SetIsStopped(false);
-  agent->SetSpeed(kSpeed);
-  agent->SetStoppingDistance(kStoppingDistance);
-  ChooseDestination();
+  if (StartAgent()) ChooseDestination();
 }
 
 void PetIdleAction::ChooseDestination() {
@@ -42,12 +37,4 @@ void PetIdleAction::OnUpdate(float dt) {
   if (agent->pathPending() || controller.IsWalking()) return;
   timeUntilNewRandomTarget -= dt;
   if (timeUntilNewRandomTarget <= 0.0f) ChooseDestination();
-}
-
-void PetIdleAction::OnExit() {
-  if (engine::NavMeshAgent* agent = controller.UsableAgent()) {
-    agent->SetIsStopped(true);
-    agent->ResetPath();
-  }
-  controller.StopTrail();
 }

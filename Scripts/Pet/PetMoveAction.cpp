@@ -5,14 +5,6 @@
 #include "Scripts/Pet/Pet.h"
 #include "Scripts/Player/Player.h"
 
-void PetMoveAction::OnEnter() {
-  engine::NavMeshAgent* agent = controller.UsableAgent();
-  if (!agent) return;
-  agent->SetIsStopped(false);
-  agent->SetSpeed(kSpeed);
-  agent->SetStoppingDistance(kStoppingDistance);
-}
-
 void PetMoveAction::OnUpdate(float /*dt*/) {
   const Player* avatar = controller.Player.Get();
   if (!avatar) return;
@@ -26,13 +18,4 @@ void PetMoveAction::OnUpdate(float /*dt*/) {
   place.y = controller.transform()->position().y;
   agent->SetDestination(place);
   controller.UpdateTrail();
-}
-
-// With the path dropped the trail has nothing left to follow.
-void PetMoveAction::OnExit() {
-  if (engine::NavMeshAgent* agent = controller.UsableAgent()) {
-    agent->SetIsStopped(true);
-    agent->ResetPath();
-  }
-  controller.StopTrail();
 }

@@ -1,23 +1,16 @@
 #pragma once
 
-#include "core/Runtime/FSM/FSMAction.h"
-
-class Pet;
+#include "Scripts/Pet/PetAction.h"
 
 // A pet running to its place in the formation behind the walking avatar.
-class PetMoveAction : public ZorvGame::Core::Runtime::FSM::FSMAction {
+class PetMoveAction : public PetAction {
  public:
-  // Metres per second, and metres short of its place where it stops.
+  // Metres per second.
   static constexpr float kSpeed = 1.5f;
-  static constexpr float kStoppingDistance = 0.1f;
 
   PetMoveAction(ZorvGame::Core::Runtime::FSM::FSMState* owner, Pet& controller)
-      : FSMAction(owner), controller(controller) {}
+      : PetAction(owner, controller, kSpeed) {}
 
-  void OnEnter() override;
+  void OnEnter() override { StartAgent(); }
   void OnUpdate(float dt) override;
-  void OnExit() override;
-
- private:
-  Pet& controller;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/town/ScriptCheckout.h"
 #include "app/town/ScriptDrive.h"
 #include "app/town/ScriptNumbers.h"
 #include "app/town/ScriptObjects.h"
@@ -257,6 +258,7 @@ ScriptCommands ScriptCommands::Defaults() {
   commands.Add("walk-to", ParseMoveTo<ScriptWalk>("walk-to"));
   commands.Add("drive-to", ParseMoveTo<ScriptDrive>("drive-to"));
   commands.Add("shoot-at", ParseMoveTo<ScriptShoot>("shoot-at", "did not shoot down every"));
+  commands.Add("serve-checkout", ParseMoveTo<ScriptCheckout>("serve-checkout", "did not serve every basket of"));
   commands.Add("type", ParseType);
   commands.Add("device", ParseDevice);
   commands.Add("probe", OnObject("probe", [](ScriptContext& c, const std::string& name, std::string& p) {

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "Scripts/Car/Car.h"
 #include "engine/loop/Engine.h"
 #include "engine/math/Mathf.h"
+#include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavMeshGeometry.h"
 #include "engine/nav/NavSystem.h"
 
 namespace {
@@ -18,8 +22,9 @@ constexpr const char* kLeft = "BtnTurnLeft";
 constexpr const char* kRight = "BtnTurnRight";
 constexpr Vector3 kCarReach{3.0f, 4.0f, 3.0f};
 constexpr Vector3 kTargetReach{4.0f, 4.0f, 4.0f};
-// A corner this near, across the ground, is passed.
-constexpr float kCornerPassed = 3.0f;
+// A corner this near, across the ground, or behind the car's front, is passed: turning for the next one
+// any earlier would cut the corner into what the path bends round.
+constexpr float kCornerPassed = 1.0f;
 // Metres per second the thumb lets the car reach: in a sharp turn, near the end, and on the open road.
 constexpr float kTurningSpeed = 4.0f;
 constexpr float kClosingSpeed = 4.0f;
@@ -73,22 +78,40 @@ ScriptStep ScriptDrive::Step(engine::Engine& engine, ScriptPointers& pointers, s
   return held ? ScriptStep::kHold : LetGo(engine, pointers, ScriptStep::kFailed);
 }
 
+const engine::NavMeshData* ScriptDrive::Roads() {
+  engine::NavSystem* navigation = engine::NavSystem::Find();
+  if (!navigation) return nullptr;
+  if (!roadsMade_) {
+    roadsMade_ = true;
+    engine::NavMeshBuildSettings settings = navigation->settings();
+    settings.agentRadius = kCarClearance;
+    std::vector<unsigned char> tile =
+        engine::NavMeshBuilder::Build(engine::NavMeshGeometry::FromScene(settings), settings);
+    if (!tile.empty()) roads_ = engine::NavMeshData::FromTile(std::move(tile));
+  }
+  return roads_ ? roads_.get() : navigation->mesh();
+}
+
 ScriptStep ScriptDrive::Plan(engine::Engine& engine, const Car& car, Vector3& heading, float& distance,
                              std::string& problem) {
   const engine::GameObject* held = targetObject_.Get();
   if (!held || held->IsPendingDestroy() || !held->activeInHierarchy() || held->Name() != target_)
     targetObject_ = engine.world().Find(target_);
   const engine::GameObject* target = targetObject_.Get();
-  if (!target && seen_) return ScriptStep::kDone;  // a marker the game takes away as the car reaches it
+  const Vector3 at = car.transform()->position();
+  if (!target && seen_) {  // a marker the game takes away as the car reaches it
+    if (Across(at, lastSeen_) <= kTakenAwayReach) return ScriptStep::kDone;
+    problem = fmt::format("'{0}' was taken away with the car still {1:.1f} m off", target_, Across(at, lastSeen_));
+    return ScriptStep::kFailed;
+  }
   if (!target) {
     problem = "no active object named '" + target_ + "'";
     return ScriptStep::kFailed;
   }
   seen_ = true;
-  const Vector3 at = car.transform()->position();
-  Vector3 goal = target->transform()->position();
-  engine::NavSystem* navigation = engine::NavSystem::Find();
-  const engine::NavMeshData* mesh = navigation ? navigation->mesh() : nullptr;
+  lastSeen_ = target->transform()->position();
+  Vector3 goal = lastSeen_;
+  const engine::NavMeshData* mesh = Roads();
   const auto end = mesh ? mesh->Nearest(goal, kTargetReach) : std::nullopt;
   if (end) goal = end->point;
   distance = Across(at, goal);
@@ -97,8 +120,10 @@ ScriptStep ScriptDrive::Plan(engine::Engine& engine, const Car& car, Vector3& he
   const auto from = mesh ? mesh->Nearest(at, kCarReach) : std::nullopt;
   if (from && end) {
     mesh->FindCorners(*from, *end, corners_);
-    const auto ahead = std::find_if(corners_.begin(), corners_.end(),
-                                    [&](Vector3 corner) { return Across(at, corner) > kCornerPassed; });
+    const Vector3 forward = Flat(car.transform()->forward());
+    const auto ahead = std::find_if(corners_.begin(), corners_.end(), [&](Vector3 corner) {
+      return Across(at, corner) > kCornerPassed && Vector3::Dot(Flat(corner - at), forward) > 0.0f;
+    });
     if (ahead != corners_.end()) next = *ahead;
   }
   heading = Flat(next - at).Normalized();

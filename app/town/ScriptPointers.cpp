@@ -1,6 +1,7 @@
 #include "app/town/ScriptPointers.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "engine/loop/Engine.h"
@@ -37,16 +38,23 @@ void ScriptPointers::TapAt(engine::Engine& engine, engine::Vector2 point) {
 }
 
 namespace {
-// Every active object of that name, in the order of the scene's trees.
-void CollectActive(engine::Transform& root, const std::string& name, std::vector<const engine::GameObject*>& found) {
+// The name itself, or with a closing '*' any name that begins with what comes before it.
+bool NameMatches(const std::string& name, const std::string& pattern) {
+  if (pattern.empty() || pattern.back() != '*') return name == pattern;
+  return name.starts_with(std::string_view(pattern).substr(0, pattern.size() - 1));
+}
+
+// Every active object the pattern names, in the order of the scene's trees.
+void CollectActive(engine::Transform& root, const std::string& pattern, std::vector<const engine::GameObject*>& found) {
   const engine::GameObject* object = root.gameObject();
   if (!object->activeInHierarchy() || object->IsPendingDestroy()) return;
-  if (object->Name() == name) found.push_back(object);
-  for (engine::Transform* child : root.children()) CollectActive(*child, name, found);
+  if (NameMatches(object->Name(), pattern)) found.push_back(object);
+  for (engine::Transform* child : root.children()) CollectActive(*child, pattern, found);
 }
 }  // namespace
 
-// Pooled objects share their template's name: the first of them the camera shows is tapped.
+// Pooled objects share their template's name, and townsfolk are numbered: the first of those named
+// that the camera shows is tapped.
 bool ScriptPointers::TapObject(engine::Engine& engine, const std::string& name, std::string& problem) {
   std::vector<const engine::GameObject*> objects;
   for (engine::GameObject* root : engine.world().Roots()) CollectActive(*root->transform(), name, objects);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Scripts/Player/Player.h"
 #include "engine/loop/Engine.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavSystem.h"
@@ -50,8 +51,25 @@ ScriptStep ScriptWalk::Step(engine::Engine& engine, ScriptPointers& pointers, st
   const ScriptStep planned = Plan(engine, heading, problem);
   if (planned != ScriptStep::kHold) return LetGo(engine, pointers, planned);
   if (heading == Vector3{}) return ScriptStep::kHold;
+  if (const engine::GameObject* avatar = avatar_.Get())
+    heading = RoundBlocker(avatar->transform()->position(), heading, engine.time().unscaledTime);
   const engine::Vector2 stick = StickFor(camera->transform()->rotation(), heading);
   return Hold(engine, pointers, stick, problem) ? ScriptStep::kHold : ScriptStep::kFailed;
+}
+
+Vector3 ScriptWalk::RoundBlocker(Vector3 at, Vector3 heading, double now) {
+  if (movedAt_ < 0.0 || Across(at, lastMoved_) > kStuckDistance) {
+    if (now >= sidestepUntil_) sidestepGotNowhere_ = false;
+    lastMoved_ = at;
+    movedAt_ = now;
+  } else if (now - movedAt_ >= kStuckSeconds) {
+    if (sidestepGotNowhere_) side_ = -side_;
+    sidestepGotNowhere_ = true;
+    sidestepUntil_ = now + kSidestepSeconds;
+    movedAt_ = now;
+  }
+  if (now >= sidestepUntil_) return heading;
+  return Vector3{heading.z, 0.0f, -heading.x} * side_;
 }
 
 const engine::Camera* ScriptWalk::MainCamera() {
@@ -75,12 +93,28 @@ bool ScriptWalk::Hold(engine::Engine& engine, ScriptPointers& pointers, engine::
   return true;
 }
 
+const engine::GameObject* ScriptWalk::Target(engine::Engine& engine) {
+  if (target_ != kGuideLineName) return Named(engine, targetObject_, target_, true);
+  if (const engine::GameObject* held = targetObject_.Get(); held && !held->IsPendingDestroy()) return held;
+  const engine::GameObject* avatar = Named(engine, avatar_, kAvatarName);
+  const Player* player = avatar ? avatar->GetComponent<Player>() : nullptr;
+  const ScrollingArrow* line = player ? player->scrollArrow.Get() : nullptr;
+  const engine::Transform* end = line && line->gameObject()->activeInHierarchy() ? line->target.Get() : nullptr;
+  targetObject_ = end ? end->gameObject() : nullptr;
+  return targetObject_.Get();
+}
+
 ScriptStep ScriptWalk::Plan(engine::Engine& engine, Vector3& heading, std::string& problem) {
   const engine::GameObject* avatar = Named(engine, avatar_, kAvatarName);
   // A target that hides on the way (a build pad the avatar steps onto) is walked to where it stood.
-  const engine::GameObject* target = Named(engine, targetObject_, target_, true);
-  if (!avatar || !target) {
-    problem = "no active object named '" + (avatar ? target_ : std::string(kAvatarName)) + "'";
+  const engine::GameObject* target = Target(engine);
+  if (!avatar) {
+    problem = "no active object named '" + std::string(kAvatarName) + "'";
+    return ScriptStep::kFailed;
+  }
+  if (!target) {
+    problem = target_ == kGuideLineName ? "the avatar's guide line leads nowhere"
+                                        : "no active object named '" + target_ + "'";
     return ScriptStep::kFailed;
   }
   engine::NavSystem* navigation = engine::NavSystem::Find();

@@ -74,25 +74,30 @@ void Physics2DWorld::MoveBodies() {
 }
 
 std::map<Physics2DWorld::Key, Physics2DWorld::Pair> Physics2DWorld::FindOverlaps() const {
+  // Each collider's body and place, found once: the search below meets every pair.
+  std::vector<Rigidbody2D*> bodies;
+  std::vector<Rect> rects;
+  for (const Entry& entry : colliders_) {
+    bodies.push_back(entry.collider->attachedRigidbody());
+    rects.push_back(entry.collider->WorldRect());
+  }
   std::map<Key, Pair> found;
-  for (const Entry& mover : colliders_) {
-    if (!mover.collider->attachedRigidbody()) continue;
-    const Rect rect = mover.collider->WorldRect();
-    const Rect reach = Jumped(mover.lastRect, rect) ? Union(mover.lastRect, rect) : rect;
-    for (const Entry& other : colliders_) {
-      if (&other == &mover || !Meets(*mover.collider, *other.collider)) continue;
+  for (std::size_t m = 0; m < colliders_.size(); ++m) {
+    if (!bodies[m]) continue;
+    const Entry& mover = colliders_[m];
+    const Rect reach = Jumped(mover.lastRect, rects[m]) ? Union(mover.lastRect, rects[m]) : rects[m];
+    for (std::size_t o = 0; o < colliders_.size(); ++o) {
+      const Entry& other = colliders_[o];
+      // Two colliders of one body never meet.
+      if (o == m || bodies[o] == bodies[m]) continue;
       // Two moving colliders make one pair, kept under the older of them.
-      if (other.collider->attachedRigidbody() && other.collider->Serial() < mover.collider->Serial()) continue;
-      if (!reach.Overlaps(other.collider->WorldRect())) continue;
+      if (bodies[o] && other.collider->Serial() < mover.collider->Serial()) continue;
+      if (!reach.Overlaps(rects[o])) continue;
       found.try_emplace(Key{mover.collider->Serial(), other.collider->Serial()},
                         Pair{Handle<Collider2D>(mover.collider), Handle<Collider2D>(other.collider)});
     }
   }
   return found;
-}
-
-bool Physics2DWorld::Meets(const Collider2D& mover, const Collider2D& other) {
-  return other.attachedRigidbody() != mover.attachedRigidbody();
 }
 
 void Physics2DWorld::Tell(Collider2D& receiver, Collider2D& other, bool enter) {

@@ -43,7 +43,6 @@ class Physics2DWorld : public EngineSystem {
 
   void MoveBodies();
   std::map<Key, Pair> FindOverlaps() const;
-  static bool Meets(const Collider2D& mover, const Collider2D& other);
   static void Tell(Collider2D& receiver, Collider2D& other, bool enter);
 
   std::vector<Entry> colliders_;  // in creation order

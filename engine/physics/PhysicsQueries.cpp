@@ -2,7 +2,11 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <LinearMath/btAabbUtil2.h>
+
 #include <algorithm>
+#include <utility>
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
@@ -57,6 +61,60 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   std::vector<RaycastHit> hits;       // every hit, when not closestOnly
   std::optional<RaycastHit> closest;  // when closestOnly; a ray cast then allocates nothing
 };
+
+// The broadphase's objects in a box.
+struct ObjectGatherer : btBroadphaseAabbCallback {
+  bool process(const btBroadphaseProxy* proxy) override {
+    found.push_back(static_cast<btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+  std::vector<btCollisionObject*> found;
+};
+
+// A ray as the world's broadphase (a dynamic tree, made by PhysicsWorld) tests it against each leaf's box, with
+// the same numbers, so a grazing ray reaches the same objects.
+class BroadphaseRay {
+ public:
+  BroadphaseRay(btVector3 from, btVector3 to) : from_(from) {
+    btVector3 direction = to - from;
+    direction.normalize();
+    for (int axis = 0; axis < 3; ++axis) {
+      inverse_[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
+      signs_[axis] = inverse_[axis] < btScalar(0);
+    }
+    length_ = direction.dot(to - from);
+  }
+  bool Reaches(const btCollisionObject& object) const {
+    const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
+    if (!proxy || !proxy->leaf) return false;
+    const btVector3 bounds[2] = {proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs()};
+    btScalar entry = 1;
+    return btRayAabb2(from_, inverse_, signs_, bounds, entry, 0, length_);
+  }
+
+ private:
+  btVector3 from_;
+  btVector3 inverse_;
+  unsigned int signs_[3];
+  btScalar length_;
+};
+
+// What Bullet's world ray test does, on a list of objects in place of its whole broadphase.
+void RayTestAmong(const std::vector<btCollisionObject*>& objects, btVector3 from, btVector3 to,
+                  btCollisionWorld::RayResultCallback& callback) {
+  const BroadphaseRay ray(from, to);
+  btTransform fromPose;
+  fromPose.setIdentity();
+  fromPose.setOrigin(from);
+  btTransform toPose;
+  toPose.setIdentity();
+  toPose.setOrigin(to);
+  for (btCollisionObject* object : objects) {
+    if (!ray.Reaches(*object) || !callback.needsCollision(object->getBroadphaseHandle())) continue;
+    btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(), object->getWorldTransform(),
+                                    callback);
+  }
+}
 
 struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
   ClosestSweep(const PhysicsWorld& world, LayerMask mask, QueryTriggerInteraction triggers, Vector3 origin,
@@ -115,17 +173,27 @@ std::optional<RaycastHit> PhysicsQueries::Raycast(Vector3 origin, Vector3 direct
   return collector.closest;
 }
 
-std::vector<RaycastHit> PhysicsQueries::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                 LayerMask mask, QueryTriggerInteraction triggers) const {
+std::vector<RaycastHit> PhysicsQueries::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                                                   QueryTriggerInteraction triggers,
+                                                   const std::vector<btCollisionObject*>* among) const {
   const Vector3 unit = direction.Normalized();
   if (unit == Vector3::Zero() || !(maxDistance > 0.0f)) return {};
   const btVector3 from = ToBullet(origin);
   const btVector3 to = ToBullet(origin + unit * FiniteDistance(maxDistance));
   RayCollector collector(world_, mask, triggers, false, from, to);
-  world_.bullet().rayTest(from, to, collector);
-  std::stable_sort(collector.hits.begin(), collector.hits.end(),
-                   [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  return collector.hits;
+  if (among) RayTestAmong(*among, from, to, collector);
+  else world_.bullet().rayTest(from, to, collector);
+  // Sorting takes a buffer from the heap, which a single hit does not need.
+  if (collector.hits.size() > 1)
+    std::stable_sort(collector.hits.begin(), collector.hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+  return std::move(collector.hits);
+}
+
+std::vector<btCollisionObject*> PhysicsQueries::ObjectsTouching(const Bounds& box) const {
+  ObjectGatherer gatherer;
+  world_.bullet().getBroadphase()->aabbTest(ToBullet(box.Min()), ToBullet(box.Max()), gatherer);
+  return gatherer.found;
 }
 
 std::optional<RaycastHit> PhysicsQueries::SphereCast(Vector3 origin, float radius, Vector3 direction,

@@ -3,12 +3,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
+class btCollisionObject;
 class btCollisionShape;
 
 namespace engine {
@@ -24,8 +26,13 @@ class PhysicsQueries {
 
   std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                                     QueryTriggerInteraction triggers) const;
+  // Every hit along the ray, nearest first; with among, only hits on those objects (a list from
+  // ObjectsTouching, which holds every object a ray inside its box can hit).
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                     QueryTriggerInteraction triggers) const;
+                                     QueryTriggerInteraction triggers,
+                                     const std::vector<btCollisionObject*>* among = nullptr) const;
+  // The objects whose bounds in the broadphase reach into box.
+  std::vector<btCollisionObject*> ObjectsTouching(const Bounds& box) const;
   std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,
                                        LayerMask mask, QueryTriggerInteraction triggers) const;
   std::vector<Collider*> OverlapSphere(Vector3 centre, float radius, LayerMask mask,

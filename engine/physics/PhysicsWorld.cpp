@@ -136,6 +136,15 @@ Collider* PhysicsWorld::ColliderOf(const btCollisionObject* object, int child) c
   return body->solids[child]->collider;
 }
 
+std::vector<Collider*> PhysicsWorld::CollidersOf(const btCollisionObject& object) const {
+  if (object.getUserIndex() == kColliderKind) return {static_cast<ColliderEntry*>(object.getUserPointer())->collider};
+  std::vector<Collider*> found;
+  if (object.getUserIndex() != kBodyKind) return found;
+  for (const ColliderEntry* solid : static_cast<const BodyEntry*>(object.getUserPointer())->solids)
+    found.push_back(solid->collider);
+  return found;
+}
+
 const Rigidbody* PhysicsWorld::OwnerBody(const btCollisionObject& object) const {
   if (object.getUserIndex() == kBodyKind) return static_cast<const BodyEntry*>(object.getUserPointer())->body;
   if (object.getUserIndex() != kColliderKind) return nullptr;

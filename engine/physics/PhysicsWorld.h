@@ -83,6 +83,8 @@ class PhysicsWorld : public EngineSystem {
   void AddTorque(Rigidbody& body, Vector3 torque, ForceMode mode);
   // The collider behind a Bullet object (and compound child index), or null.
   Collider* ColliderOf(const btCollisionObject* object, int child) const;
+  // Every collider behind a Bullet object: one standing alone, or a body's solids.
+  std::vector<Collider*> CollidersOf(const btCollisionObject& object) const;
   bool Accepts(const Collider& collider, LayerMask mask, QueryTriggerInteraction triggers) const;
   // Whether two Bullet objects can ever touch: not two standing colliders, not
   // two parts of one body, not two solids of which none is dynamic.

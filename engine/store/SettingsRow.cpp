@@ -39,7 +39,7 @@ void SettingsRow::BindValue(SqliteStatement& statement, int index, const Setting
   if (const int* i = std::get_if<int>(&value)) statement.BindInt(index, *i);
   else if (const float* f = std::get_if<float>(&value))
     std::isnan(*f) ? statement.BindText(index, NanText(*f)) : statement.BindDouble(index, *f);
-  else statement.BindText(index, std::get<std::string>(value));
+  else statement.BindHeldText(index, std::get<std::string>(value));
 }
 
 bool SettingsRow::Read(const SqliteStatement& row, SettingsValue& out) {

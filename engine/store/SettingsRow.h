@@ -10,6 +10,7 @@ namespace engine {
 // (SQLite would turn it into NULL).
 class SettingsRow {
  public:
+  // A text value is bound without a copy: it must outlive the statement's run.
   static void BindValue(SqliteStatement& statement, int index, const SettingsValue& value);
   // The value in columns 1 (type) and 2 (value) of the current row; false when
   // the row does not hold what its type says. A NULL type reads the value by

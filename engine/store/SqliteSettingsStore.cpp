@@ -31,7 +31,7 @@ constexpr const char* kEarlierTable =
     "type TEXT NOT NULL CHECK (type IN ('int','float','string')), "
     "value NOT NULL) WITHOUT ROWID";
 // Rows go in batches: one statement per batch costs far less than one per row.
-constexpr std::size_t kBatchRows = 64;
+constexpr std::size_t kBatchRows = 256;
 constexpr std::size_t kTraceTextLimit = 200;
 
 // Floats by their bits, so -0 and 0 differ and a NaN equals itself.
@@ -216,18 +216,18 @@ void SqliteSettingsStore::Set(const std::string& key, SettingsValue value) {
     if (SameValue(held->second, value)) return;
     held->second = value;
   }
-  pending_.insert_or_assign(key, std::move(value));
+  pending_.Set(key, std::move(value));
 }
 
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
   // Absent from memory means absent from the file once pending changes land.
   if (values_.erase(key) == 0) return;
-  pending_[key] = std::nullopt;
+  pending_.Set(key, std::nullopt);
 }
 
 void SqliteSettingsStore::DeleteAll() {
   values_.clear();
-  pending_.clear();
+  pending_.Clear();
   clearAll_ = true;
 }
 
@@ -244,7 +244,7 @@ bool SqliteSettingsStore::Flush() {
     return false;
   }
   TraceWrites();
-  pending_.clear();
+  pending_.Clear();
   clearAll_ = false;
   lastFlushFailed_ = false;
   return true;
@@ -265,8 +265,8 @@ bool SqliteSettingsStore::WriteValues(const std::vector<const PendingEntry*>& ro
   if (!batch) return false;
   int index = 1;
   for (const PendingEntry* row : rows) {
-    batch->BindText(index++, row->first);
-    batch->BindText(index++, SettingsKindName(*row->second));
+    batch->BindHeldText(index++, row->first);
+    batch->BindHeldText(index++, SettingsKindName(*row->second));
     SettingsRow::BindValue(*batch, index++, *row->second);
   }
   return batch->Run();
@@ -275,20 +275,20 @@ bool SqliteSettingsStore::WriteValues(const std::vector<const PendingEntry*>& ro
 bool SqliteSettingsStore::WriteChanges() {
   if (!begin_.Run()) return false;
   if (clearAll_ && !eraseAll_.Run()) return false;
-  std::vector<const PendingEntry*> rows;
+  rows_.clear();
   for (const PendingEntry& entry : pending_) {
     if (!entry.second) {
       erase_.BindText(1, entry.first);
       if (!erase_.Run()) return false;
       continue;
     }
-    rows.push_back(&entry);
-    if (rows.size() == kBatchRows) {
-      if (!WriteValues(rows)) return false;
-      rows.clear();
+    rows_.push_back(&entry);
+    if (rows_.size() == kBatchRows) {
+      if (!WriteValues(rows_)) return false;
+      rows_.clear();
     }
   }
-  if (!rows.empty() && !WriteValues(rows)) return false;
+  if (!rows_.empty() && !WriteValues(rows_)) return false;
   return commit_.Run();
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/store/SettingsChanges.h"
 #include "engine/store/SettingsStore.h"
 #include "engine/store/SettingsValue.h"
 #include "engine/store/SqliteStatement.h"
@@ -76,7 +77,7 @@ class SqliteSettingsStore : public SettingsStore {
   OpenFault LoadRows(std::string& problem);
   void Close();
   void Salvage(const std::string& damage);
-  using PendingEntry = std::pair<const std::string, std::optional<SettingsValue>>;
+  using PendingEntry = SettingsChanges::Map::value_type;
   SqliteStatement* WriteBatch(std::size_t rows);
   bool WriteValues(const std::vector<const PendingEntry*>& rows);
   bool WriteChanges();
@@ -93,8 +94,9 @@ class SqliteSettingsStore : public SettingsStore {
   SqliteStatement erase_;
   SqliteStatement eraseAll_;
   SettingsValues values_;
-  // Changes since the last successful flush: a value, or none for a delete.
-  std::map<std::string, std::optional<SettingsValue>> pending_;
+  // Changes since the last successful flush.
+  SettingsChanges pending_;
+  std::vector<const PendingEntry*> rows_;  // a flush's rows to write, kept for the next
   bool clearAll_ = false;
   std::string movedAsideTo_;
   bool lastFlushFailed_ = false;

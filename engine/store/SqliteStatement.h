@@ -24,6 +24,8 @@ class SqliteStatement {
   bool Valid() const { return statement_ != nullptr; }
 
   void BindText(int index, std::string_view text);
+  // Text that stays alive and unchanged until the statement is reset: bound without a copy.
+  void BindHeldText(int index, std::string_view text);
   void BindInt(int index, std::int64_t value);
   void BindDouble(int index, double value);
 

@@ -9,7 +9,7 @@ void ScrollingArrow::Start() {
     renderer->SetMaterial(material);
     renderer->SetUseWorldSpace(true);
   }
-  gameObject()->SetActive(false);
+  if (!target) gameObject()->SetActive(false);  // a line a job has pointed before its first frame stays shown
 }
 
 void ScrollingArrow::SetTarget(engine::Transform* newTarget) {

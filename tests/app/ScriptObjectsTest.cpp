@@ -216,4 +216,22 @@ TEST_F(TapObjectScene, OfObjectsSharingANameTheFirstOnScreenIsTapped) {
   EXPECT_EQ(hit.collider->gameObject(), shown);
 }
 
+// Townsfolk are numbered: a closing '*' stands for any ending, and only there.
+TEST_F(TapObjectScene, ANameEndingInAStarTapsTheFirstOnScreenThatBeginsWithTheRest) {
+  PlaceBox({-2, 0, 0})->SetName("Allyssa");
+  PlaceBox({0, 0, -20})->SetName("Ally_Stay_1");
+  engine::GameObject* shown = PlaceBox({2, 1, 0});
+  shown->SetName("Ally_Stay_2");
+  EXPECT_EQ(Run("0 tap-object Ally_*\n"), "");
+  ASSERT_EQ(engine::Input::touchCount(), 1);
+  const engine::Vector2 at = engine::Input::GetTouch(0).position;
+  engine::RaycastHit hit;
+  ASSERT_TRUE(engine::Physics::Raycast(camera->ScreenPointToRay({at.x, at.y, 0}), hit));
+  EXPECT_EQ(hit.collider->gameObject(), shown);
+  Frame();
+  EXPECT_EQ(Run("0 tap-object Ally_Stay\n"),
+            "script line 1: no active object named 'Ally_Stay': 0 tap-object Ally_Stay");
+  EXPECT_EQ(Run("0 tap-object Ally_*_2\n"), "script line 1: no active object named 'Ally_*_2': 0 tap-object Ally_*_2");
+}
+
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "Scripts/Player/Player.h"
 #include "app/town/Script.h"
 #include "engine/loop/Engine.h"
 #include "engine/loop/Time.h"
@@ -19,6 +22,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "jobs/board/ScrollingArrow.h"
 #include "support/ManualEngineTest.h"
 
 namespace {
@@ -65,12 +69,20 @@ constexpr float kWalkerSpeed = 4.0f;
 
 // Stands in for the avatar: walks at a fixed speed along the main camera's
 // direction of the stick, flattened, and keeps to the navigation mesh, so a
-// wall stops it as a body would.
+// wall stops it as a body would. A step into a blocker (a parked car, which the
+// mesh does not hold) is not taken: the walker stands still before it.
 class StickWalker : public engine::Behaviour {
   ENGINE_BEHAVIOUR(StickWalker, "Tests.StickWalker")
 
  public:
+  // A box across the ground: its least and greatest x and z.
+  struct Blocker {
+    Vector2 from;
+    Vector2 to;
+    bool Holds(Vector3 at) const { return at.x > from.x && at.x < to.x && at.z > from.y && at.z < to.y; }
+  };
   engine::Handle<engine::Joystick> stick;
+  std::vector<Blocker> blockers;
 
   void Update() override {
     const engine::Joystick* held = stick.Get();
@@ -82,7 +94,9 @@ class StickWalker : public engine::Behaviour {
     const auto from = mesh->Nearest(transform()->position(), {1, 2, 1});
     if (!from) return;
     const Vector3 step = heading.Normalized() * kWalkerSpeed * engine::Time::deltaTime();
-    transform()->SetPosition(mesh->MoveAlong(*from, from->point + step).point);
+    const Vector3 next = mesh->MoveAlong(*from, from->point + step).point;
+    if (std::none_of(blockers.begin(), blockers.end(), [&](const Blocker& b) { return b.Holds(next); }))
+      transform()->SetPosition(next);
   }
 };
 
@@ -262,6 +276,55 @@ TEST_F(ScriptWalkTest, ATargetPutAwayMidWalkIsWalkedToWhereItStood) {
   EXPECT_EQ(Run("0 walk-to Bench within 20\n", 20.0), "");
   EXPECT_FALSE(swap->from->activeInHierarchy());
   EXPECT_LE(FromBench(), ScriptWalk::kArrivalRadius);
+}
+
+// The avatar's guide line, shown and led to target, as a job's manager leads it.
+ScrollingArrow* LeadGuideLine(engine::GameObject& avatar, engine::GameObject& target) {
+  engine::GameObject* line = avatar.world().CreateObject(ScriptWalk::kGuideLineName, avatar.transform());
+  auto* arrow = line->AddComponent<ScrollingArrow>();
+  avatar.AddComponent<Player>()->scrollArrow = arrow;
+  arrow->SetTarget(target.transform());
+  return arrow;
+}
+
+// A mission's place changes from run to run; the script follows the line wherever it leads, to where it led when
+// the walk began, as to a build pad that hides.
+TEST_F(ScriptWalkTest, AWalkToTheGuideLineEndsWhereTheLineLeads) {
+  engine::GameObject* bench = world().Find("Bench");
+  LeadGuideLine(*walker->gameObject(), *bench);
+  auto* swap = Marker(world(), "Swap", {})->AddComponent<Swap>();
+  swap->from = bench;
+  swap->to = Marker(world(), "Passer-by", {});
+  EXPECT_EQ(Run("0 walk-to GuideLine within 20\n", 20.0), "");
+  EXPECT_FALSE(bench->activeInHierarchy());
+  EXPECT_LE(FromBench(), ScriptWalk::kArrivalRadius);
+}
+
+TEST_F(ScriptWalkTest, AGuideLineThatLeadsNowhereFailsAtOnceNamingTheLine) {
+  ScrollingArrow* line = LeadGuideLine(*walker->gameObject(), *world().Find("Bench"));
+  line->SetTarget(nullptr);  // no job, or a job that leads nowhere
+  EXPECT_EQ(Run("0 walk-to GuideLine\n", 5.0),
+            "script line 1: the avatar's guide line leads nowhere: 0 walk-to GuideLine");
+  EXPECT_EQ(ranFor, 0.0);
+}
+
+// The mesh does not hold a parked car: the path runs into it and the walker stands against it until the thumb steps
+// round, first to the right, then to the left where the right got nowhere.
+TEST_F(ScriptWalkTest, AWalkerStoppedByWhatTheMeshDoesNotHoldStepsRoundItAndArrives) {
+  const struct {
+    const char* name;
+    StickWalker::Blocker blocker;
+  } cases[] = {
+      {"a car across the way", {{-3.0f, -3.8f}, {3.0f, -3.2f}}},
+      {"a car along the way, on its right", {{1.2f, -4.8f}, {6.0f, -3.0f}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    walker->transform()->SetPosition({0, 0, -5});
+    walker->blockers = {c.blocker};
+    EXPECT_EQ(Run("0 walk-to Bench within 20\n", 20.0), "");
+    EXPECT_LE(FromBench(), ScriptWalk::kArrivalRadius);
+  }
 }
 
 TEST_F(ScriptWalkTest, GivesUpPastItsLimitNamingTheLineAndLetsGo) {

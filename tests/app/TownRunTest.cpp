@@ -1242,8 +1242,8 @@ TEST_F(TownRunTest, ATaxiRideLeftToRunOutPaysNothingAndTheNextComesLater) {
 
 namespace {
 
-// Stands a moment for the townsfolk to come out, then taps the first one the camera shows.
-constexpr const char* kTapAnAlly = "+4 tap-object Ally_Moving_SceneSource\n";
+// Stands a moment for the townsfolk to come out, then taps the first walker the camera shows.
+constexpr const char* kTapAnAlly = "+4 tap-object Ally_Moving_*\n";
 
 // The settings store the run left behind.
 std::string StoredText(const std::string& file, const std::string& key) {
@@ -1320,9 +1320,11 @@ TEST_F(TownRunTest, BefriendingATappedAllyStoresAContactWithItsPortrait) {
 class TownPickupRunTest : public TownRunTest {
  protected:
   void Seed(int gold, int gems) { TownRun::Seed({{"Gold", gold}, {"Gem", gems}, {"HasSelectedAvatar", 1}}); }
-  void Play(const std::string& steps) {
+  void Play(const std::string& steps, const std::string& environment = "") {
     Write("pickup.txt", "0 wait scene index=1 within 10\n" + steps + "+0.5 quit\n");
-    ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("pickup.txt") + " --trace " + Path("trace.jsonl")), 0)
+    ASSERT_EQ(Run("--headless --fast --seed 1 --script " + Path("pickup.txt") + " --trace " + Path("trace.jsonl"),
+                  environment),
+              0)
         << Stderr();
   }
   // Gold plus gems, as stored.
@@ -1342,4 +1344,91 @@ TEST_F(TownPickupRunTest, ALitterPileTappedPaysItsRewardAndCountsInTheStatistics
   EXPECT_GT(Wealth(), 0);
   engine::SqliteSettingsStore store(Path("data/settings.db"));
   EXPECT_EQ(store.GetInt("GarbageRemove"), 1);
+}
+
+// The chest that drops 30 s after the start, walked into: its screen shows the gold and gems drawn, and the button
+// taken pays them, or twice that after the advert, into the store and counts the chest. Neither advert of the chest
+// shows anything, even with the advert service running.
+TEST_F(TownPickupRunTest, AChestWalkedIntoOpensItsScreenAndPaysWhatItShows) {
+  struct Case {
+    const char* button;
+    int times;
+    const char* environment;
+  };
+  for (const Case& taken :
+       {Case{"ChestClaim", 1, "env -u TOWN_AD_SDK_KEY "}, Case{"ChestDouble", 2, "TOWN_AD_SDK_KEY=e2e-key "}}) {
+    SCOPED_TRACE(taken.button);
+    ForgetTheSave();
+    Seed(0, 0);
+    Play(
+        "+0 wait pool template=Chest action=take within 40\n+0.5 walk-to Chest within 60\n"
+        "+0.5 probe ChestCashText\n+0 probe ChestGemsText\n+0.2 tap " +
+            std::string(taken.button) + "\n+0 wait pool template=Chest action=return within 3\n",
+        taken.environment);
+    std::vector<std::string> screen;  // the chest screen once the chest is down
+    std::map<std::string, int> amounts;
+    std::vector<std::string> placements;
+    bool dropped = false;
+    for (const auto& record : Trace()) {
+      const std::string kind = record["kind"];
+      dropped = dropped || (kind == "pool" && record["template"] == "Chest");
+      if (dropped && kind == "screen" && record["name"] == "TreasureChestPanel")
+        screen.push_back(record["shown"].get<bool>() ? "shown" : "hidden");
+      if (kind == "probe") amounts[record["name"]] = std::stoi(record["text"].get<std::string>());
+      if (kind == "ad") placements.push_back(record["placement"]);
+    }
+    EXPECT_EQ(screen, (std::vector<std::string>{"shown", "hidden"}));
+    EXPECT_GT(amounts["ChestCashText"] + amounts["ChestGemsText"], 0);
+    EXPECT_EQ(std::count(placements.begin(), placements.end(), "chest"), 0);
+    EXPECT_EQ(std::count(placements.begin(), placements.end(), "onreward"), 0);
+    const engine::SqliteSettingsStore store = Store();
+    EXPECT_EQ(store.GetInt("Gold"), amounts["ChestCashText"] * taken.times);
+    EXPECT_EQ(store.GetInt("Gem"), amounts["ChestGemsText"] * taken.times);
+    EXPECT_EQ(store.GetInt("ChestOpened"), 1);
+  }
+}
+
+// Which gun stands at which of the map's gun spots is drawn at the start: a first run reads it, a second walks, gun
+// out, into the first one sold for gold with exactly its price in the store.
+TEST_F(TownPickupRunTest, AGunBoughtOnTheMapIsOwnedAndTheOneInTheAvatarsHands) {
+  const auto gunsOnTheMap = [this] {  // by spot, in the layout's order
+    std::vector<std::string> guns;
+    for (const auto& record : Trace()) {
+      const std::string name = record.value("template", "");
+      if (record["kind"] == "pool" && name.rfind("GunReward_", 0) == 0) guns.push_back(name.substr(10));
+    }
+    return guns;
+  };
+  Seed(0, 0);
+  Play("+1 probe Player\n");
+  const std::vector<std::string> guns = gunsOnTheMap();
+  std::ifstream in(std::string(TOWN_SOURCE_DIR) + "/content/rifles.json");
+  const nlohmann::json rows = nlohmann::json::parse(in)["rawRifleDatas"];
+  std::size_t spot = 0, row = 0;
+  const auto forGold = [&](std::size_t at) {
+    for (row = 0; row < rows.size() && rows[row]["GunType"] != guns[at]; ++row) {
+    }
+    return row < rows.size() && rows[row]["BuyType"] == "Dolla";
+  };
+  while (spot < guns.size() && !forGold(spot)) ++spot;
+  ASSERT_LT(spot, guns.size()) << "no gun on the map is sold for gold with this seed";
+  const std::string gun = guns[spot];
+  const int price = rows[row]["Dolla"];
+
+  ForgetTheSave();
+  Seed(price, 0);
+  Play("+1 tap BtnGun\n+0.5 walk-to PickupGun" + std::to_string(spot + 1) + " within 60\n+1 probe Player/Gun_" + gun +
+       "\n+0 probe Player/Gun_Gun1\n+0 probe GunReward_" + gun + "_SceneSource\n");
+  EXPECT_EQ(gunsOnTheMap(), guns);
+  std::map<std::string, bool> active;
+  for (const auto& record : Trace())
+    if (record["kind"] == "probe") active[record["name"]] = record["active"].get<bool>();
+  EXPECT_TRUE(active["Player/Gun_" + gun]);
+  EXPECT_FALSE(active["Player/Gun_Gun1"]);
+  EXPECT_FALSE(active["GunReward_" + gun + "_SceneSource"]);  // the pick-up is gone once its gun is owned
+  const engine::SqliteSettingsStore store = Store();
+  EXPECT_EQ(store.GetInt("Gold"), 0);
+  EXPECT_EQ(store.GetInt("Unlock_Gun_" + gun), 1);
+  EXPECT_EQ(store.GetInt("id_g"), static_cast<int>(row));  // the table's rows are in gun order
+  EXPECT_EQ(store.GetInt("Cup"), rows[row]["Cup"].get<int>());
 }

@@ -276,7 +276,7 @@ TEST_F(WindowTownTest, TheAllyPopupAndTheContactListMatchTheirGoldenImages) {
   ASSERT_EQ(
       Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
           "--fast --seed 1 --screen 960x540 --script " +
-              Script(kChooseAvatar + std::string("+4 tap-object Ally_Moving_SceneSource\n+0.6 screenshot ") + popup +
+              Script(kChooseAvatar + std::string("+4 tap-object Ally_Moving_*\n+0.6 screenshot ") + popup +
                      "\n+0.1 tap BtnAddContact\n+0.5 tap BtnContacts\n+0.5 screenshot " + contacts + "\n+0.5 quit\n")),
       0)
       << Stderr();
@@ -364,6 +364,21 @@ TEST_F(WindowTownTest, TheAvatarWithItsPetMatchesItsGoldenImage) {
       << Stderr();
   if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
   EXPECT_TRUE(enginetest::GoldenImage::Matches("pet", shot));
+}
+
+// A returning player who has walked into the first chest of the run: its screen over the town, the gold drawn.
+TEST_F(WindowTownTest, TheOpenChestMatchesItsGoldenImage) {
+  SeedReturningPlayer(0);
+  const std::string shot = folder.File("chest.png");
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy",
+                "--fast --seed 1 --screen 640x360 --script " +
+                    Script("0 wait pool template=Chest action=take within 40\n+0.5 walk-to Chest within 60\n"
+                           "+0.5 screenshot " +
+                           shot + "\n+0.5 quit\n")),
+            0)
+      << Stderr();
+  if (Stderr().find("running headless") != std::string::npos) GTEST_SKIP() << Stderr();
+  EXPECT_TRUE(enginetest::GoldenImage::Matches("chest", shot));
 }
 
 }  // namespace

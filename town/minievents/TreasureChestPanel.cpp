@@ -9,6 +9,7 @@
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/SoundManager.h"
 #include "engine/log/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "services/ads/AdManager.h"
 #include "town/minievents/ChestManager.h"
 
@@ -24,6 +25,12 @@ void ShowGroup(const engine::Handle<engine::GameObject>& group, const engine::Ha
     if (found != sprites->rewardCollects.end()) image->sprite = found->second;
   }
   if (engine::GameObject* shown = group.Get()) shown->SetActive(amount > 0);
+}
+
+void PlaceAcross(const engine::Handle<engine::GameObject>& group, float x) {
+  const engine::GameObject* object = group.Get();
+  if (engine::RectTransform* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr)
+    rect->anchoredPosition.x = x;
 }
 
 }  // namespace
@@ -48,6 +55,13 @@ void TreasureChestPanel::ShowReward() {
   const int gold = reward_ ? reward_->Cash : 0;
   ShowGroup(diamond, txtDiamond, iconDiamond, gems, RewardCollectType::Diamond);
   ShowGroup(cash, txtCash, iconCash, gold, RewardCollectType::Cash);
+  PlaceGroups(gems > 0, gold > 0);
+}
+
+void TreasureChestPanel::PlaceGroups(bool gems, bool gold) {
+  const float side = gems && gold ? groupSpacing : 0.0f;
+  PlaceAcross(diamond, -side);
+  PlaceAcross(cash, side);
 }
 
 void TreasureChestPanel::Close() {

@@ -27,6 +27,8 @@ class TreasureChestPanel : public ZorvGame::UI::BaseUI {
   engine::Handle<engine::GameObject> cash;     // the gold group
   engine::Handle<engine::Text> txtDiamond;
   engine::Handle<engine::Text> txtCash;
+  // Canvas units from the middle to each group's centre while both show; a group shown alone sits in the middle.
+  float groupSpacing = 200.0f;
 
   const std::optional<RawChestReward>& reward() const { return reward_; }
 
@@ -38,6 +40,7 @@ class TreasureChestPanel : public ZorvGame::UI::BaseUI {
 
  private:
   void ShowReward();
+  void PlaceGroups(bool gems, bool gold);
   void PayDoubled();
   void Finish();
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "Scripts/Car/PlayerCarSpawner.h"
 #include "Scripts/Data/TableLookup.h"
 #include "Scripts/Event/JobCompletionEvent.h"
 #include "Scripts/Event/JobEvent.h"
@@ -188,11 +189,11 @@ Car* DriverMissionManager::SpawnCar() {
   const Cars type = profile && profile->GetCarUnlock(profile->CarType) ? profile->CarType : kFallbackCar;
   const engine::GameObject* spot = avatar->CarSpawnPos.Get();
   const Vector3 at = OnMesh((spot ? spot->transform() : avatar->transform())->position(), kCarSnap);
-  if (Car* car = pool->InstantiateCar(type, at, engine::Quaternion::Identity())) return car;
+  if (Car* car = PlayerCarSpawner::Take(*pool, type, at, engine::Quaternion::Identity())) return car;
   if (type != kFallbackCar) {
     engine::Log::WarningF("DriverMissionManager: no {0} in the pool; the ride takes a {1}", EnumName(type),
                           EnumName(kFallbackCar));
-    if (Car* car = pool->InstantiateCar(kFallbackCar, at, engine::Quaternion::Identity())) return car;
+    if (Car* car = PlayerCarSpawner::Take(*pool, kFallbackCar, at, engine::Quaternion::Identity())) return car;
   }
   engine::Log::WarningF("DriverMissionManager: no {0} in the pool; no ride starts", EnumName(kFallbackCar));
   return nullptr;
@@ -406,6 +407,9 @@ void DriverMissionManager::UpdateCarForMission(Car* newCar) {
   Player* avatar = player();
   if (!avatar || !newCar) return;
   if (Car* old = PlayersCar(); old && old != newCar) old->ReturnToPool();
+  // The shop has made the new car the player's already; the ride's old car must not stay behind.
+  if (Car* ride = currentSpawnedCar.Get(); ride && ride != newCar && ride->gameObject()->activeInHierarchy())
+    ride->ReturnToPool();
   avatar->currentCar = newCar;
   if (::PlayerCar* reach = avatar->playerCar.Get()) reach->currentCar = newCar->carController;
   currentSpawnedCar = newCar;

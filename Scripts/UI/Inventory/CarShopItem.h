@@ -6,9 +6,14 @@
 #include "Scripts/Data/Enums/Cars.h"
 #include "Scripts/UI/ShopTile.h"
 
+class Car;
+class GameController;
+class Player;
 class SelectCarEvent;
 
-// A car tile. The player has one car; tapping an owned car takes it again.
+// A car tile. The player has one car; tapping an owned car takes it again:
+// the car in hand goes back to its pool and a new one stands at the avatar's
+// car spot, its guide line led to the current job's target.
 class CarShopItem : public ShopTile {
   ENGINE_BEHAVIOUR(CarShopItem, "CarShopItem")
 
@@ -30,4 +35,9 @@ class CarShopItem : public ShopTile {
   bool IsWorn() const override;
   bool TakesOffWhenWorn() const override { return false; }
   engine::Sprite* Icon(const SpriteCollection& sprites) const override;
+
+ private:
+  Car* ReplaceCar(Player& player) const;
+  static void ShowCarButton(const Player& player, const Car& car, bool taxiActive);
+  static void LeadToMission(const GameController& controller, Car& car);
 };

@@ -1,63 +1,33 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "Scripts/AIBot/Ally.h"
 #include "Scripts/AIBot/AllyBehaviour.h"
 #include "Scripts/AIBot/AllyHealth.h"
-#include "Scripts/Data/ObjectPool.h"
-#include "Scripts/Data/Tables/RawHouseData.h"
-#include "Scripts/GameManger/GameController.h"
-#include "Scripts/GameManger/GameManager.h"
 #include "Scripts/Map/MapController.h"
 #include "Scripts/Map/Route.h"
-#include "Scripts/Player/Player.h"
-#include "core/Runtime/FastPool/FastPoolManager.h"
-#include "core/Runtime/TickableManager/TickManager.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/random/Random.h"
-#include "engine/random/ScriptedRandom.h"
-#include "engine/store/MemorySettingsStore.h"
 #include "engine/ui/Text.h"
 #include "scenes/MapPrefab.h"
-#include "support/EngineFixture.h"
+#include "support/SmallTown.h"
 
 namespace ally_test {
 
-// A 60 m square of walkable ground round the origin, with the town's hub, a pool of
-// the three ally kinds, and the player standing at the origin.
-class AllyTown : public enginetest::EngineTest {
+// The small town with the town's hub and a pool of the three ally kinds.
+class AllyTown : public enginetest::SmallTown {
  protected:
-  AllyTown() : random(std::make_shared<engine::ScriptedRandom>()) {
-    engine::Random::SetSource(random);
-    engine::SettingsStore::SetCurrent(&store);
-    engine.scenes().Register(1, "Ground", [](engine::World& world) {
-      engine::GameObject* ground = world.CreateObject("Ground");
-      ground->transform()->SetPosition({0, -0.5f, 0});
-      ground->AddComponent<engine::BoxCollider>()->SetSize({60, 1, 60});
-    });
-    engine.LoadSceneNow(1);
+  AllyTown() {
     engine::World::Batch batch(world());
-    world().CreateObject("TickManager")->AddComponent<ZorvGame::Core::Runtime::TickManager::TickManager>();
-    world().CreateObject("Pools")->AddComponent<ZorvGame::Core::Runtime::Pool::FastPoolManager>();
     for (const auto& entry : EnumTraits<AIType>::Entries())
       pool.allyPrefabs.emplace_back(Template(std::string(entry.name)));
-    auto* manager = world().CreateObject("GameManager")->AddComponent<GameManager>();
-    manager->Pool = &pool;
-    manager->rawHouseData = &houses;
-    game = world().CreateObject("GameController")->AddComponent<GameController>();
-    player = world().CreateObject("Player")->AddComponent<Player>();
-    game->player = player;
     map = world().CreateObject("MapController")->AddComponent<MapController>();
   }
   ~AllyTown() override {
     Ally::DancingAllies().clear();
     Ally::ApproachingAllies().clear();
-    engine::SettingsStore::SetCurrent(nullptr);
-    engine::Random::SetSource(nullptr);
   }
 
   // A bare ally template: agent, health and a name label.
@@ -94,12 +64,6 @@ class AllyTown : public enginetest::EngineTest {
 
   AiState StateOf(const Ally& ally) const { return ally.GetBehaviour()->GetCurrentState(); }
 
-  std::shared_ptr<engine::ScriptedRandom> random;
-  engine::MemorySettingsStore store;
-  ObjectPool pool;
-  RawHouseData houses;
-  GameController* game = nullptr;
-  Player* player = nullptr;
   MapController* map = nullptr;
 };
 

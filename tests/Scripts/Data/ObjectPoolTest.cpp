@@ -264,6 +264,22 @@ TEST_F(ObjectPoolTest, AnAllyIsTypedWithoutARouteAndFacesNowhere) {
   EXPECT_FALSE(Active(ally));
 }
 
+// A script taps and probes one townsperson by its name, so no two out in town share one; an ally taken
+// again is a new townsperson with a new number.
+TEST_F(ObjectPoolTest, EachAllyTakenIsNamedAfterItsTemplateWithItsOwnNumber) {
+  pool.allyPrefabs = {Template<Ally>("Walker"), Template<Ally>("Shooter"), Template<Ally>("Stander")};
+  Ally* first = pool.InstantiateAlly(AIType::Stay, at);
+  Ally* second = pool.InstantiateAlly(AIType::Stay, at);
+  Ally* walker = pool.InstantiateAlly(AIType::Moving, at);
+  ASSERT_TRUE(first && second && walker);
+  EXPECT_EQ(first->gameObject()->Name(), "Stander_1");
+  EXPECT_EQ(second->gameObject()->Name(), "Stander_2");
+  EXPECT_EQ(walker->gameObject()->Name(), "Walker_1");
+  pool.DestroyAlly(AIType::Stay, first);
+  ASSERT_EQ(pool.InstantiateAlly(AIType::Stay, at), first);
+  EXPECT_EQ(first->gameObject()->Name(), "Stander_3");
+}
+
 TEST_F(ObjectPoolTest, ANoteTakenAgainStartsClean) {
   NoteObject* prefab = Template<NoteObject>("UpArrow");
   prefab->noteBehaviour = prefab->gameObject()->AddComponent<NoteBehavior>();

@@ -110,4 +110,25 @@ TEST_F(Physics2DTest, AreasWithoutBodiesNeverMeet) {
   EXPECT_EQ(engine.world().Find("overlapping")->GetComponent<ZoneLog>()->Take(), Heard{});
 }
 
+// A second note and a part of the first one (a child collider of its body) over the same area.
+TEST_F(Physics2DTest, TwoNotesMeetOnceEachWayAndABodysOwnPartsNeverMeet) {
+  engine::GameObject* tail = engine.world().CreateObject("Tail");
+  tail->transform()->SetParent(note->transform());
+  tail->transform()->SetPosition({0, 610, 5});
+  tail->AddComponent<engine::BoxCollider2D>()->SetSize({40, 20});
+  tail->AddComponent<ZoneLog>();
+  engine::GameObject* other = engine.world().CreateObject("Other");
+  other->transform()->SetPosition({10, 900, 5});
+  other->AddComponent<engine::BoxCollider2D>()->SetSize({40, 20});
+  engine::Rigidbody2D* otherBody = other->AddComponent<engine::Rigidbody2D>();
+  auto* otherLog = other->AddComponent<ZoneLog>();
+  Step();
+  log->Take();
+  otherBody->MovePosition({10, 605});
+  Step();
+  EXPECT_EQ(log->Take(), Heard{"enter:Other"});
+  EXPECT_EQ(tail->GetComponent<ZoneLog>()->Take(), Heard{"enter:Other"});
+  EXPECT_EQ(otherLog->Take(), (Heard{"enter:Note", "enter:Tail"}));
+}
+
 }  // namespace

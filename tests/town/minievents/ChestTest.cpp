@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "services/ads/AdManager.h"
 #include "tests/town/minievents/MiniEventFixture.h"
 
@@ -133,6 +134,27 @@ TEST_F(ChestTest, ATableWithOnlyZeroWeightsPaysNothingAndStillFinishesTheChest) 
   EXPECT_EQ(manager->count(), 0);
   EXPECT_EQ(log.Texts(LogLevel::Warning),
             std::vector<std::string>{"TreasureChestPanel: no chest reward could be drawn; the chest gives nothing"});
+}
+
+TEST_F(ChestTest, AGroupShownAloneSitsInTheMiddleAndTwoSitSideBySide) {
+  struct Case {
+    const char* name;
+    int gold, gems;
+    float cashX, gemsX;
+  };
+  Chest& chest = OpenedChest();
+  const float side = Panel().groupSpacing;
+  const auto across = [](const engine::Handle<engine::GameObject>& group) {
+    return group->GetComponent<engine::RectTransform>()->anchoredPosition.x;
+  };
+  for (const Case& shown : {Case{"GoldAlone", 10, 0, 0.0f, 0.0f}, Case{"GemsAlone", 0, 5, 0.0f, 0.0f},
+                            Case{"Both", 150, 5, side, -side}, Case{"GoldAloneAfterBoth", 250, 0, 0.0f, 0.0f}}) {
+    SCOPED_TRACE(shown.name);
+    chestRewards.rawChestRewards = {{1, RewardCollectType::Both, shown.gold, shown.gems, 1}};
+    Panel().Open(chest);
+    EXPECT_EQ(across(Panel().cash), shown.cashX);
+    EXPECT_EQ(across(Panel().diamond), shown.gemsX);
+  }
 }
 
 }  // namespace

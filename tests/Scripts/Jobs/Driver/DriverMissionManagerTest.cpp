@@ -3,12 +3,12 @@
 #include "Scripts/Event/JobCompletionEvent.h"
 #include "Scripts/Event/JobEvent.h"
 #include "Scripts/Event/OnPlayerEnteredTrigger.h"
-#include "Scripts/Event/SelectCarEvent.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/GameManger/GameManager.h"
 #include "Scripts/GameManger/UIManager.h"
 #include "Scripts/Jobs/Driver/DriverMissionManager.h"
 #include "Scripts/Player/Player.h"
+#include "Scripts/UI/Inventory/CarShopItem.h"
 #include "core/Runtime/EventManager/EventManager.h"
 #include "engine/log/Log.h"
 #include "engine/object/World.h"
@@ -163,9 +163,9 @@ TEST_F(DriverMissionManagerTest, ACarEquippedDuringTheRideBecomesTheRidesCarAndT
   Car* old = taxi->currentSpawnedCar.Get();
   Reach(MissionTriggerType::Pickup);
   for (int i = 0; i < 60 * 60 && !CustomerInCar(); ++i) Frame();
-  SelectCarEvent equipped;
-  equipped.carType = Cars::Car3;
-  EventManager::Instance().Raise(equipped);
+  auto* tile = world().CreateObject("ShopCar_Car3_Test")->AddComponent<CarShopItem>();
+  tile->carType = Cars::Car3;
+  tile->OnEquip();
   Frame();
   Car* fresh = taxi->currentSpawnedCar.Get();
   ASSERT_NE(fresh, nullptr);

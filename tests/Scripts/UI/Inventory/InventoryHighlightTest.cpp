@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Car/Car.h"
 #include "Scripts/GameManger/GameController.h"
 #include "Scripts/Pet/Pet.h"
 #include "Scripts/Player/Player.h"
+#include "core/Runtime/FastPool/FastPoolManager.h"
 #include "tests/Scripts/UI/ShopKinds.h"
 
 namespace {
@@ -52,6 +54,11 @@ TEST_F(InventoryHighlightTest, TheWornGunIsLitAndEquippingAnotherMovesTheLight) 
 TEST_F(InventoryHighlightTest, TheCarAndThePetKeepTheirOwnLights) {
   auto* player = world().CreateObject("Player")->AddComponent<Player>();
   world().CreateObject("GameController")->AddComponent<GameController>()->player = player;
+  world().CreateObject("Pools")->AddComponent<ZorvGame::Core::Runtime::Pool::FastPoolManager>();
+  ObjectPool pool;  // wearing the car takes one from it
+  pool.Cars.resize(static_cast<std::size_t>(Cars::Car2) + 1);
+  pool.Cars[static_cast<std::size_t>(Cars::Car2)] = world().CreateTemplate("Car_Car2")->AddComponent<Car>();
+  game->Pool = &pool;
   auto* dragon = world().CreateObject("Pet_CelestialDragon")->AddComponent<Pet>();
   dragon->petType = PetType::CelestialDragon;
   player->activePets.emplace_back(dragon);
