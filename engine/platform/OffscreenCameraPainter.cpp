@@ -1,15 +1,21 @@
 #include "engine/platform/OffscreenCameraPainter.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/DriverAllocationScope.h"
 #include "engine/render/gl/GlRenderer.h"
 
 namespace engine {
 
 OffscreenCameraPainter::OffscreenCameraPainter() : OffscreenCameraPainter(&EglContext::Open) {}
 OffscreenCameraPainter::OffscreenCameraPainter(Opener opener) : opener_(std::move(opener)) {}
-OffscreenCameraPainter::~OffscreenCameraPainter() = default;
+OffscreenCameraPainter::~OffscreenCameraPainter() {
+  [[maybe_unused]] const DriverAllocationScope driver;
+  renderer_.reset();
+  context_.reset();
+}
 
 bool OffscreenCameraPainter::Paint(const Camera& camera, RenderTexture& target) {
+  [[maybe_unused]] const DriverAllocationScope driver;
   return Ready() && renderer_->Paint(camera, target);
 }
 
