@@ -13,11 +13,9 @@
 #include "engine/loop/Engine.h"
 #include "engine/loop/ManualClock.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/PointerSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/ScreenWidgets.h"
 
 namespace {
 
@@ -31,9 +29,7 @@ class ScriptCheckoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine.System<engine::PointerSystem>();
-    engine::GameObject* canvas = engine.world().CreateObject("hud");
-    canvas->AddComponent<engine::RectTransform>()->Stretch();
-    canvas->AddComponent<engine::Canvas>();
+    engine::GameObject* canvas = enginetest::MakeCanvas(engine.world(), "hud");
     panel = Widget(ScriptCheckout::kPanel, canvas, {0, 0, 1920, 1080});
     for (int n = 1; n <= ScriptCheckout::kLines; ++n) {
       const std::string i = std::to_string(n);
@@ -51,13 +47,7 @@ class ScriptCheckoutTest : public ::testing::Test {
   }
 
   engine::GameObject* Widget(const std::string& name, engine::GameObject* parent, engine::Rect rect) {
-    engine::GameObject* object = engine.world().CreateObject(name, parent->transform());
-    auto* rt = object->AddComponent<engine::RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-    rt->anchoredPosition = {rect.x, rect.y};
-    rt->sizeDelta = {rect.width, rect.height};
-    object->AddComponent<engine::Image>();
-    return object;
+    return enginetest::MakeWidget(engine.world(), name, parent, rect);
   }
   void Key(const std::string& name, float x, std::function<void()> pressed) {
     Widget(name, panel, {x, 100, 60, 60})->AddComponent<engine::Button>()->onClick.AddListener(std::move(pressed));

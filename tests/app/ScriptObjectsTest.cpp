@@ -12,12 +12,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/services/Device.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/ScreenWidgets.h"
 
 namespace {
 
@@ -53,9 +53,7 @@ class ScriptOnWorld : public enginetest::EngineTest {
 class ScriptOnScreen : public ScriptOnWorld {
  protected:
   ScriptOnScreen() {
-    canvas = world().CreateObject("hud");
-    canvas->AddComponent<engine::RectTransform>()->Stretch();
-    canvas->AddComponent<engine::Canvas>();
+    canvas = enginetest::MakeCanvas(world(), "hud");
     engine::GameObject* nameField = Widget("NameField");
     label = nameField->AddComponent<engine::Text>();
     field = nameField->AddComponent<engine::InputField>();

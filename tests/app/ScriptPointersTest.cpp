@@ -10,12 +10,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenAnimation.h"
 #include "engine/ui/Text.h"
+#include "support/ScreenWidgets.h"
 
 namespace {
 
@@ -25,22 +25,14 @@ class ScriptedScreen : public ::testing::Test {
  protected:
   void SetUp() override {
     engine.System<engine::PointerSystem>();
-    canvas = engine.world().CreateObject("hud");
-    canvas->AddComponent<engine::RectTransform>()->Stretch();
-    canvas->AddComponent<engine::Canvas>();
+    canvas = enginetest::MakeCanvas(engine.world(), "hud");
     play = Widget("PlayButton", {100, 100, 200, 100})->AddComponent<engine::Button>();
     play->onClick.AddListener([this] { ++clicks; });
     stick = Widget("MoveStick", {1500, 100, 300, 300})->AddComponent<engine::Joystick>();
   }
 
   engine::GameObject* Widget(const std::string& name, engine::Rect rect) {
-    engine::GameObject* object = engine.world().CreateObject(name, canvas->transform());
-    auto* rt = object->AddComponent<engine::RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-    rt->anchoredPosition = {rect.x, rect.y};
-    rt->sizeDelta = {rect.width, rect.height};
-    object->AddComponent<engine::Image>();
-    return object;
+    return enginetest::MakeWidget(engine.world(), name, canvas, rect);
   }
 
   // Runs the script (its times counted from now) for the given seconds at 10

@@ -17,13 +17,11 @@
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "jobs/board/ScrollingArrow.h"
 #include "support/ManualEngineTest.h"
+#include "support/ScreenWidgets.h"
 
 namespace {
 
@@ -172,16 +170,8 @@ class ScriptWalkTest : public ManualEngineTest {
     return object;
   }
   static engine::Joystick* AddStick(engine::World& world) {
-    engine::GameObject* canvas = world.CreateObject("Hud");
-    canvas->AddComponent<engine::RectTransform>()->Stretch();
-    canvas->AddComponent<engine::Canvas>();
-    engine::GameObject* area = world.CreateObject("JoyStick", canvas->transform());
-    auto* rect = area->AddComponent<engine::RectTransform>();
-    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
-    rect->anchoredPosition = {80, 80};
-    rect->sizeDelta = {320, 320};
-    area->AddComponent<engine::Image>();
-    return area->AddComponent<engine::Joystick>();
+    engine::GameObject* canvas = enginetest::MakeCanvas(world, "Hud");
+    return enginetest::MakeWidget(world, "JoyStick", canvas, {80, 80, 320, 320})->AddComponent<engine::Joystick>();
   }
 
   // Runs the script for up to the given seconds at 30 frames a second, the

@@ -7,11 +7,10 @@
 #include "engine/math/Rect.h"
 #include "engine/object/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/PointerSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "support/ManualEngineTest.h"
+#include "support/ScreenWidgets.h"
 
 namespace engine {
 
@@ -22,10 +21,7 @@ class UiFixture : public ManualEngineTest {
   void Frame(double seconds = 0.25) { StepFor(seconds); }
 
   GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
-    GameObject* object = world().CreateObject(name);
-    object->AddComponent<RectTransform>()->Stretch();
-    object->AddComponent<Canvas>()->sortingOrder = sortingOrder;
-    return object;
+    return enginetest::MakeCanvas(world(), name, sortingOrder);
   }
 
   // A canvas drawn in the town, as labels over heads are.
@@ -37,13 +33,7 @@ class UiFixture : public ManualEngineTest {
 
   // A widget with an image at rect, relative to the lower-left of its parent.
   GameObject* MakeWidget(const std::string& name, GameObject* parent, Rect rect) {
-    GameObject* object = world().CreateObject(name, parent->transform());
-    auto* rt = object->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
-    rt->anchoredPosition = {rect.x, rect.y};
-    rt->sizeDelta = {rect.width, rect.height};
-    object->AddComponent<Image>();
-    return object;
+    return enginetest::MakeWidget(world(), name, parent, rect);
   }
 
   // A widget with a button whose clicks are counted in clicks.
