@@ -1,6 +1,7 @@
 #include "engine/loop/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/log/Log.h"
 #include "engine/log/Trace.h"
@@ -33,11 +34,22 @@ Engine::Engine(const Clock& clock)
 }
 
 Engine::~Engine() {
+  found_.clear();
   systems_.clear();
   if (CurrentEngine() == this) CurrentEngine() = nullptr;
 }
 
 Engine& Engine::Current() { return *CurrentEngine(); }
+
+std::size_t Engine::NextSlot() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
+void Engine::Remember(std::size_t slot, void* system) const {
+  if (slot >= found_.size()) found_.resize(slot + 1, nullptr);
+  found_[slot] = system;
+}
 bool Engine::Exists() { return CurrentEngine() != nullptr; }
 
 void Engine::AdvanceTime() {

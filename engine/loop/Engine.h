@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,18 +42,26 @@ class Engine {
   // Loads a scene at once, outside any frame (the first scene of a run).
   void LoadSceneNow(int index);
 
-  // Systems live as long as the engine; the first call creates one.
+  // Systems live as long as the engine; the first call creates one. Systems
+  // are asked for many times a frame, so each asked type's answer is kept in
+  // that type's slot once found (a system, once made, stays to the end).
   template <typename T>
   T& System() {
-    for (auto& system : systems_)
-      if (auto* found = dynamic_cast<T*>(system.get())) return *found;
+    if (T* found = FindSystem<T>()) return *found;
     systems_.push_back(std::make_unique<T>());
-    return static_cast<T&>(*systems_.back());
+    T& made = static_cast<T&>(*systems_.back());
+    Remember(SlotOf<T>(), &made);
+    return made;
   }
   template <typename T>
   T* FindSystem() const {
+    const std::size_t slot = SlotOf<T>();
+    if (slot < found_.size() && found_[slot]) return static_cast<T*>(found_[slot]);
     for (const auto& system : systems_)
-      if (auto* found = dynamic_cast<T*>(system.get())) return found;
+      if (auto* found = dynamic_cast<T*>(system.get())) {
+        Remember(slot, found);
+        return found;
+      }
     return nullptr;
   }
 
@@ -115,6 +124,16 @@ class Engine {
   int targetFrameRate_ = -1;
   std::string dataPath_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
+  mutable std::vector<void*> found_;  // by slot: the system an asked type found, as that type
+
+  // Each type asked for gets its own slot, the same in every engine.
+  template <typename T>
+  static std::size_t SlotOf() {
+    static const std::size_t slot = NextSlot();
+    return slot;
+  }
+  static std::size_t NextSlot();
+  void Remember(std::size_t slot, void* system) const;
 };
 
 // Destroys object after seconds of scaled time (at once for 0 or less).
