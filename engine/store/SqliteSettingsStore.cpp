@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -94,6 +95,7 @@ void SqliteSettingsStore::Close() {
   eraseAll_ = {};
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
+  pending_.Clear();
   values_.clear();
 }
 
@@ -120,6 +122,10 @@ SqliteSettingsStore::OpenFault SqliteSettingsStore::TryOpen(std::string& problem
   }
   sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
   if (const OpenFault fault = CheckFile(problem); fault != OpenFault::None) return fault;
+  // A new file only: the few hundred keys of a save fit a page or two, so a
+  // flush of them all logs hardly more than a flush of one. A file keeps the
+  // page size it was made with.
+  if (sqlite3_exec(db_, "PRAGMA page_size=8192", nullptr, nullptr, nullptr) != SQLITE_OK) return Fault(problem);
   SqliteStatement journal(db_, "PRAGMA journal_mode=WAL");
   if (!journal.Valid() || !journal.Step()) return Fault(problem);
   if (journal.ColumnText(0) != "wal") {
@@ -211,18 +217,20 @@ std::string SqliteSettingsStore::GetString(const std::string& key, const std::st
 
 void SqliteSettingsStore::Set(const std::string& key, SettingsValue value) {
   // A save sets every key the game keeps; only the ones that changed are written.
-  const auto [held, added] = values_.try_emplace(key, value);
+  const auto [held, added] = values_.try_emplace(key, std::move(value));
   if (!added) {
     if (SameValue(held->second, value)) return;
-    held->second = value;
+    held->second = std::move(value);
   }
-  pending_.Set(key, std::move(value));
+  pending_.Set(*held);
 }
 
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
   // Absent from memory means absent from the file once pending changes land.
-  if (values_.erase(key) == 0) return;
-  pending_.Set(key, std::nullopt);
+  const auto held = values_.find(key);
+  if (held == values_.end()) return;
+  pending_.Deleted(*held);
+  values_.erase(held);
 }
 
 void SqliteSettingsStore::DeleteAll() {
@@ -260,14 +268,14 @@ SqliteStatement* SqliteSettingsStore::WriteBatch(std::size_t rows) {
   return it->second.Valid() ? &it->second : nullptr;
 }
 
-bool SqliteSettingsStore::WriteValues(const std::vector<const PendingEntry*>& rows) {
+bool SqliteSettingsStore::WriteValues(const std::vector<const Entry*>& rows) {
   SqliteStatement* batch = WriteBatch(rows.size());
   if (!batch) return false;
   int index = 1;
-  for (const PendingEntry* row : rows) {
+  for (const Entry* row : rows) {
     batch->BindHeldText(index++, row->first);
-    batch->BindHeldText(index++, SettingsKindName(*row->second));
-    SettingsRow::BindValue(*batch, index++, *row->second);
+    batch->BindHeldText(index++, SettingsKindName(row->second));
+    SettingsRow::BindValue(*batch, index++, row->second);
   }
   return batch->Run();
 }
@@ -275,14 +283,13 @@ bool SqliteSettingsStore::WriteValues(const std::vector<const PendingEntry*>& ro
 bool SqliteSettingsStore::WriteChanges() {
   if (!begin_.Run()) return false;
   if (clearAll_ && !eraseAll_.Run()) return false;
+  for (const std::string& key : pending_.deleted()) {
+    erase_.BindHeldText(1, key);
+    if (!erase_.Run()) return false;
+  }
   rows_.clear();
-  for (const PendingEntry& entry : pending_) {
-    if (!entry.second) {
-      erase_.BindText(1, entry.first);
-      if (!erase_.Run()) return false;
-      continue;
-    }
-    rows_.push_back(&entry);
+  for (const Entry* entry : pending_.written()) {
+    rows_.push_back(entry);
     if (rows_.size() == kBatchRows) {
       if (!WriteValues(rows_)) return false;
       rows_.clear();
@@ -292,15 +299,17 @@ bool SqliteSettingsStore::WriteChanges() {
   return commit_.Run();
 }
 
-void SqliteSettingsStore::TraceWrites() const {
+// In key order, so a run's trace reads the same whatever the order of its sets.
+void SqliteSettingsStore::TraceWrites() {
   if (!Trace::IsOn()) return;
-  for (const auto& [key, value] : pending_) {
-    if (!value) continue;
+  rows_.assign(pending_.written().begin(), pending_.written().end());
+  std::sort(rows_.begin(), rows_.end(), [](const Entry* a, const Entry* b) { return a->first < b->first; });
+  for (const Entry* entry : rows_) {
     nlohmann::ordered_json fields;
-    fields["key"] = key;
-    fields["type"] = SettingsKindName(*value);
+    fields["key"] = entry->first;
+    fields["type"] = SettingsKindName(entry->second);
     fields["value"] = nullptr;
-    fields["value"] = TraceValue(*value, fields);
+    fields["value"] = TraceValue(entry->second, fields);
     Trace::Emit("store", fields);
   }
 }
