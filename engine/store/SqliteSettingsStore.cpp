@@ -34,6 +34,7 @@ constexpr const char* kEarlierTable =
 // Rows go in batches: one statement per batch costs far less than one per row.
 constexpr std::size_t kBatchRows = 256;
 constexpr std::size_t kTraceTextLimit = 200;
+constexpr int kPageSize = 8192;
 
 // Floats by their bits, so -0 and 0 differ and a NaN equals itself.
 bool SameValue(const SettingsValue& a, const SettingsValue& b) {
@@ -122,10 +123,8 @@ SqliteSettingsStore::OpenFault SqliteSettingsStore::TryOpen(std::string& problem
   }
   sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
   if (const OpenFault fault = CheckFile(problem); fault != OpenFault::None) return fault;
-  // A new file only: the few hundred keys of a save fit a page or two, so a
-  // flush of them all logs hardly more than a flush of one. A file keeps the
-  // page size it was made with.
-  if (sqlite3_exec(db_, "PRAGMA page_size=8192", nullptr, nullptr, nullptr) != SQLITE_OK) return Fault(problem);
+  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) return Fault(problem);
+  MoveToPageSize();
   SqliteStatement journal(db_, "PRAGMA journal_mode=WAL");
   if (!journal.Valid() || !journal.Step()) return Fault(problem);
   if (journal.ColumnText(0) != "wal") {
@@ -133,9 +132,8 @@ SqliteSettingsStore::OpenFault SqliteSettingsStore::TryOpen(std::string& problem
     return OpenFault::Unusable;
   }
   journal = {};
-  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-      sqlite3_exec(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str(), nullptr, nullptr, nullptr) !=
-          SQLITE_OK)
+  if (sqlite3_exec(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str(), nullptr, nullptr, nullptr) !=
+      SQLITE_OK)
     return Fault(problem);
   begin_ = SqliteStatement(db_, "BEGIN IMMEDIATE");
   commit_ = SqliteStatement(db_, "COMMIT");
@@ -145,6 +143,29 @@ SqliteSettingsStore::OpenFault SqliteSettingsStore::TryOpen(std::string& problem
   for (const SqliteStatement* s : {&begin_, &commit_, &rollback_, &erase_, &eraseAll_})
     if (!s->Valid()) return Fault(problem);
   return LoadRows(problem);
+}
+
+// The few hundred keys of a save fit a page or two of this size, so a flush of
+// them all logs hardly more pages than a flush of one. A file made with other
+// pages is rewritten once, outside WAL mode (the only way its page size can
+// change), in one transaction a kill rolls back; a file that cannot be
+// rewritten now (held by another program, no room) is used as it is.
+void SqliteSettingsStore::MoveToPageSize() {
+  SqliteStatement pages(db_, "SELECT page_size, page_count FROM pragma_page_size, pragma_page_count");
+  if (!pages.Valid() || !pages.Step() || pages.ColumnInt(0) == kPageSize) return;
+  const bool fresh = pages.ColumnInt(1) == 0;
+  pages = {};
+  const std::string size = "PRAGMA page_size=" + std::to_string(kPageSize);
+  if (fresh) {
+    sqlite3_exec(db_, size.c_str(), nullptr, nullptr, nullptr);
+    return;
+  }
+  SqliteStatement journal(db_, "PRAGMA journal_mode=DELETE");
+  if (!journal.Valid() || !journal.Step() || journal.ColumnText(0) != "delete") return;
+  journal = {};
+  if (sqlite3_exec(db_, size.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db_, "VACUUM", nullptr, nullptr, nullptr) != SQLITE_OK)
+    Log::WarningF("Settings store {0} keeps its page size for now ({1})", path_, sqlite3_errmsg(db_));
 }
 
 // Damage is only what the file itself proves: a failed check or a table of

@@ -74,6 +74,7 @@ class SqliteSettingsStore : public SettingsStore {
   OpenFault TryOpen(std::string& problem);
   OpenFault Fault(std::string& problem) const;
   OpenFault CheckFile(std::string& problem);
+  void MoveToPageSize();
   OpenFault LoadRows(std::string& problem);
   void Close();
   void Salvage(const std::string& damage);

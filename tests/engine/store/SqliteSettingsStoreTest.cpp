@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -596,33 +597,88 @@ TEST_F(SqliteSettingsStoreTest, AFlushTracesItsKeysInKeyOrderWhateverOrderTheyWe
   EXPECT_EQ(keys, expected);
 }
 
-// Files made with the earlier page size keep it, and both kinds open and save alike.
-TEST_F(SqliteSettingsStoreTest, AFileOfAnyPageSizeOpensAndSavesAsItWasMade) {
-  for (const int pageSize : {4096, 8192}) {
+// A file of another page size: every row in it as before, one made by
+// another program on the move as well.
+void WriteFileOfPageSize(const std::string& path, int pageSize) {
+  fs::remove(path);
+  fs::remove(path + "-wal");
+  std::ofstream(path, std::ios::binary).flush();
+  storetest::SqlRows(path, "PRAGMA page_size=" + std::to_string(pageSize) +
+                               "; PRAGMA journal_mode=WAL; CREATE TABLE settings("
+                               "key TEXT PRIMARY KEY NOT NULL, "
+                               "type TEXT NOT NULL CHECK (type = 'int' OR type = 'float' OR type = 'string'), "
+                               "value NOT NULL) WITHOUT ROWID; "
+                               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                               "INSERT INTO settings SELECT 'Unlock_Item_' || i, 'int', i FROM n; "
+                               "INSERT INTO settings VALUES ('Gold', 'int', 7)");
+}
+
+TEST_F(SqliteSettingsStoreTest, AFileOfAnotherPageSizeMovesToTheStoresOnceWithEveryRow) {
+  for (const int pageSize : {1024, 4096, 8192, 16384}) {
     SCOPED_TRACE(pageSize);
-    fs::remove(path());
-    fs::remove(path() + "-wal");
-    WriteFile("");
-    storetest::SqlRows(path(), "PRAGMA page_size=" + std::to_string(pageSize) +
-                                   "; PRAGMA journal_mode=WAL; CREATE TABLE settings("
-                                   "key TEXT PRIMARY KEY NOT NULL, "
-                                   "type TEXT NOT NULL CHECK (type = 'int' OR type = 'float' OR type = 'string'), "
-                                   "value NOT NULL) WITHOUT ROWID; "
-                                   "INSERT INTO settings VALUES ('Gold', 'int', 7)");
+    WriteFileOfPageSize(path(), pageSize);
     {
       auto store = Open();
       EXPECT_TRUE(store->MovedAsideTo().empty());
       EXPECT_EQ(store->GetInt("Gold"), 7);
-      for (int i = 0; i < 300; ++i) store->SetInt("Unlock_Item_" + std::to_string(i), i);
+      store->SetInt("Gold", 8);
       ASSERT_TRUE(store->Flush());
     }
-    EXPECT_EQ(Query("PRAGMA page_size"), std::vector<std::string>{std::to_string(pageSize)});
-    EXPECT_EQ(Query("SELECT count(*), sum(value) FROM settings"), std::vector<std::string>{"301|44857"});
+    EXPECT_EQ(Query("PRAGMA page_size"), std::vector<std::string>{"8192"});
+    EXPECT_EQ(Query("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+    EXPECT_EQ(Query("SELECT count(*), sum(value) FROM settings"), std::vector<std::string>{"301|44858"});
+    EXPECT_EQ(Query("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
   }
+  EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
   fs::remove(path());
-  fs::remove(path() + "-wal");
   Open()->Flush();
   EXPECT_EQ(Query("PRAGMA page_size"), std::vector<std::string>{"8192"}) << "a new file";
+}
+
+// The disk fills at every point of the move in turn: each time the file is
+// left whole with every row, and the next start moves it.
+TEST_F(SqliteSettingsStoreTest, APageSizeMoveCutShortByAFullDiskLosesNoRow) {
+  storetest::FaultyVfs vfs;
+  const std::string earlier = folder.File("earlier.db");
+  WriteFileOfPageSize(earlier, 4096);
+  const auto rows = storetest::SqlRows(earlier, "SELECT key, type, value FROM settings ORDER BY key");
+  fs::copy_file(earlier, path());
+  Open({.vfs = storetest::FaultyVfs::Name()});
+  const int moveWrites = vfs.writes;
+  ASSERT_GT(moveWrites, 0);
+  for (int full = 0; full < moveWrites; full += std::max(1, moveWrites / 40)) {
+    SCOPED_TRACE(full);
+    fs::remove(path());
+    fs::copy_file(earlier, path());
+    vfs.writes = 0;
+    vfs.fullAfterWrites = full;
+    Open({.vfs = storetest::FaultyVfs::Name()});
+    vfs.Heal();
+    ASSERT_EQ(Query("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    ASSERT_EQ(Query("SELECT key, type, value FROM settings ORDER BY key"), rows);
+    EXPECT_EQ(Open()->Values().size(), rows.size());
+    EXPECT_EQ(Query("PRAGMA page_size"), std::vector<std::string>{"8192"});
+  }
+}
+
+TEST_F(SqliteSettingsStoreTest, AFileAnotherProgramIsReadingKeepsItsPagesUntilTheNextStart) {
+  WriteFileOfPageSize(path(), 4096);
+  sqlite3* other = nullptr;
+  sqlite3_open(path().c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM settings", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Gold"), 7);
+    store->SetInt("Gold", 8);
+    EXPECT_TRUE(store->Flush());
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(Query("PRAGMA page_size"), std::vector<std::string>{"4096"});
+  EXPECT_EQ(Query("SELECT value FROM settings WHERE key = 'Gold'"), std::vector<std::string>{"8"});
+  EXPECT_EQ(Open()->GetInt("Gold"), 8);
+  EXPECT_EQ(Query("PRAGMA page_size"), std::vector<std::string>{"8192"});
+  EXPECT_EQ(Query("SELECT count(*), sum(value) FROM settings"), std::vector<std::string>{"301|44858"});
 }
 
 }  // namespace
