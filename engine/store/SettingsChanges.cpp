@@ -1,28 +1,31 @@
 #include "engine/store/SettingsChanges.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
 
-void SettingsChanges::Set(const std::string& key, std::optional<SettingsValue> change) {
-  const auto at = changes_.lower_bound(key);
-  if (at != changes_.end() && at->first == key) {
-    at->second = std::move(change);
-    return;
-  }
+void SettingsChanges::Set(const Entry& entry) {
+  if (!deleted_.empty()) std::erase(deleted_, entry.first);
   if (spare_.empty()) {
-    changes_.emplace_hint(at, key, std::move(change));
+    written_.insert(&entry);
     return;
   }
-  Map::node_type node = std::move(spare_.back());
+  if (written_.count(&entry) != 0) return;
+  Written::node_type node = std::move(spare_.back());
   spare_.pop_back();
-  node.key() = key;
-  node.mapped() = std::move(change);
-  changes_.insert(at, std::move(node));
+  node.value() = &entry;
+  written_.insert(std::move(node));
+}
+
+void SettingsChanges::Deleted(const Entry& entry) {
+  if (Written::node_type node = written_.extract(&entry)) spare_.push_back(std::move(node));
+  if (std::find(deleted_.begin(), deleted_.end(), entry.first) == deleted_.end()) deleted_.push_back(entry.first);
 }
 
 void SettingsChanges::Clear() {
-  while (!changes_.empty()) spare_.push_back(changes_.extract(changes_.begin()));
+  while (!written_.empty()) spare_.push_back(written_.extract(written_.begin()));
+  deleted_.clear();
 }
 
 }  // namespace engine

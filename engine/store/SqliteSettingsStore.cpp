@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -33,6 +34,7 @@ constexpr const char* kEarlierTable =
 // Rows go in batches: one statement per batch costs far less than one per row.
 constexpr std::size_t kBatchRows = 256;
 constexpr std::size_t kTraceTextLimit = 200;
+constexpr int kPageSize = 8192;
 
 // Floats by their bits, so -0 and 0 differ and a NaN equals itself.
 bool SameValue(const SettingsValue& a, const SettingsValue& b) {
@@ -94,6 +96,7 @@ void SqliteSettingsStore::Close() {
   eraseAll_ = {};
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
+  pending_.Clear();
   values_.clear();
 }
 
@@ -120,6 +123,8 @@ SqliteSettingsStore::OpenFault SqliteSettingsStore::TryOpen(std::string& problem
   }
   sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
   if (const OpenFault fault = CheckFile(problem); fault != OpenFault::None) return fault;
+  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) return Fault(problem);
+  MoveToPageSize();
   SqliteStatement journal(db_, "PRAGMA journal_mode=WAL");
   if (!journal.Valid() || !journal.Step()) return Fault(problem);
   if (journal.ColumnText(0) != "wal") {
@@ -127,9 +132,8 @@ SqliteSettingsStore::OpenFault SqliteSettingsStore::TryOpen(std::string& problem
     return OpenFault::Unusable;
   }
   journal = {};
-  if (sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-      sqlite3_exec(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str(), nullptr, nullptr, nullptr) !=
-          SQLITE_OK)
+  if (sqlite3_exec(db_, (std::string("CREATE TABLE IF NOT EXISTS ") + kTable).c_str(), nullptr, nullptr, nullptr) !=
+      SQLITE_OK)
     return Fault(problem);
   begin_ = SqliteStatement(db_, "BEGIN IMMEDIATE");
   commit_ = SqliteStatement(db_, "COMMIT");
@@ -139,6 +143,29 @@ SqliteSettingsStore::OpenFault SqliteSettingsStore::TryOpen(std::string& problem
   for (const SqliteStatement* s : {&begin_, &commit_, &rollback_, &erase_, &eraseAll_})
     if (!s->Valid()) return Fault(problem);
   return LoadRows(problem);
+}
+
+// The few hundred keys of a save fit a page or two of this size, so a flush of
+// them all logs hardly more pages than a flush of one. A file made with other
+// pages is rewritten once, outside WAL mode (the only way its page size can
+// change), in one transaction a kill rolls back; a file that cannot be
+// rewritten now (held by another program, no room) is used as it is.
+void SqliteSettingsStore::MoveToPageSize() {
+  SqliteStatement pages(db_, "SELECT page_size, page_count FROM pragma_page_size, pragma_page_count");
+  if (!pages.Valid() || !pages.Step() || pages.ColumnInt(0) == kPageSize) return;
+  const bool fresh = pages.ColumnInt(1) == 0;
+  pages = {};
+  const std::string size = "PRAGMA page_size=" + std::to_string(kPageSize);
+  if (fresh) {
+    sqlite3_exec(db_, size.c_str(), nullptr, nullptr, nullptr);
+    return;
+  }
+  SqliteStatement journal(db_, "PRAGMA journal_mode=DELETE");
+  if (!journal.Valid() || !journal.Step() || journal.ColumnText(0) != "delete") return;
+  journal = {};
+  if (sqlite3_exec(db_, size.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db_, "VACUUM", nullptr, nullptr, nullptr) != SQLITE_OK)
+    Log::WarningF("Settings store {0} keeps its page size for now ({1})", path_, sqlite3_errmsg(db_));
 }
 
 // Damage is only what the file itself proves: a failed check or a table of
@@ -211,18 +238,20 @@ std::string SqliteSettingsStore::GetString(const std::string& key, const std::st
 
 void SqliteSettingsStore::Set(const std::string& key, SettingsValue value) {
   // A save sets every key the game keeps; only the ones that changed are written.
-  const auto [held, added] = values_.try_emplace(key, value);
+  const auto [held, added] = values_.try_emplace(key, std::move(value));
   if (!added) {
     if (SameValue(held->second, value)) return;
-    held->second = value;
+    held->second = std::move(value);
   }
-  pending_.Set(key, std::move(value));
+  pending_.Set(*held);
 }
 
 void SqliteSettingsStore::DeleteKey(const std::string& key) {
   // Absent from memory means absent from the file once pending changes land.
-  if (values_.erase(key) == 0) return;
-  pending_.Set(key, std::nullopt);
+  const auto held = values_.find(key);
+  if (held == values_.end()) return;
+  pending_.Deleted(*held);
+  values_.erase(held);
 }
 
 void SqliteSettingsStore::DeleteAll() {
@@ -260,14 +289,14 @@ SqliteStatement* SqliteSettingsStore::WriteBatch(std::size_t rows) {
   return it->second.Valid() ? &it->second : nullptr;
 }
 
-bool SqliteSettingsStore::WriteValues(const std::vector<const PendingEntry*>& rows) {
+bool SqliteSettingsStore::WriteValues(const std::vector<const Entry*>& rows) {
   SqliteStatement* batch = WriteBatch(rows.size());
   if (!batch) return false;
   int index = 1;
-  for (const PendingEntry* row : rows) {
+  for (const Entry* row : rows) {
     batch->BindHeldText(index++, row->first);
-    batch->BindHeldText(index++, SettingsKindName(*row->second));
-    SettingsRow::BindValue(*batch, index++, *row->second);
+    batch->BindHeldText(index++, SettingsKindName(row->second));
+    SettingsRow::BindValue(*batch, index++, row->second);
   }
   return batch->Run();
 }
@@ -275,14 +304,13 @@ bool SqliteSettingsStore::WriteValues(const std::vector<const PendingEntry*>& ro
 bool SqliteSettingsStore::WriteChanges() {
   if (!begin_.Run()) return false;
   if (clearAll_ && !eraseAll_.Run()) return false;
+  for (const std::string& key : pending_.deleted()) {
+    erase_.BindHeldText(1, key);
+    if (!erase_.Run()) return false;
+  }
   rows_.clear();
-  for (const PendingEntry& entry : pending_) {
-    if (!entry.second) {
-      erase_.BindText(1, entry.first);
-      if (!erase_.Run()) return false;
-      continue;
-    }
-    rows_.push_back(&entry);
+  for (const Entry* entry : pending_.written()) {
+    rows_.push_back(entry);
     if (rows_.size() == kBatchRows) {
       if (!WriteValues(rows_)) return false;
       rows_.clear();
@@ -292,15 +320,17 @@ bool SqliteSettingsStore::WriteChanges() {
   return commit_.Run();
 }
 
-void SqliteSettingsStore::TraceWrites() const {
+// In key order, so a run's trace reads the same whatever the order of its sets.
+void SqliteSettingsStore::TraceWrites() {
   if (!Trace::IsOn()) return;
-  for (const auto& [key, value] : pending_) {
-    if (!value) continue;
+  rows_.assign(pending_.written().begin(), pending_.written().end());
+  std::sort(rows_.begin(), rows_.end(), [](const Entry* a, const Entry* b) { return a->first < b->first; });
+  for (const Entry* entry : rows_) {
     nlohmann::ordered_json fields;
-    fields["key"] = key;
-    fields["type"] = SettingsKindName(*value);
+    fields["key"] = entry->first;
+    fields["type"] = SettingsKindName(entry->second);
     fields["value"] = nullptr;
-    fields["value"] = TraceValue(*value, fields);
+    fields["value"] = TraceValue(entry->second, fields);
     Trace::Emit("store", fields);
   }
 }

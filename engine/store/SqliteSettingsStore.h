@@ -74,14 +74,15 @@ class SqliteSettingsStore : public SettingsStore {
   OpenFault TryOpen(std::string& problem);
   OpenFault Fault(std::string& problem) const;
   OpenFault CheckFile(std::string& problem);
+  void MoveToPageSize();
   OpenFault LoadRows(std::string& problem);
   void Close();
   void Salvage(const std::string& damage);
-  using PendingEntry = SettingsChanges::Map::value_type;
+  using Entry = SettingsChanges::Entry;
   SqliteStatement* WriteBatch(std::size_t rows);
-  bool WriteValues(const std::vector<const PendingEntry*>& rows);
+  bool WriteValues(const std::vector<const Entry*>& rows);
   bool WriteChanges();
-  void TraceWrites() const;
+  void TraceWrites();
 
   std::string path_;
   Options options_;
@@ -96,7 +97,7 @@ class SqliteSettingsStore : public SettingsStore {
   SettingsValues values_;
   // Changes since the last successful flush.
   SettingsChanges pending_;
-  std::vector<const PendingEntry*> rows_;  // a flush's rows to write, kept for the next
+  std::vector<const Entry*> rows_;  // a flush's rows to write, kept for the next
   bool clearAll_ = false;
   std::string movedAsideTo_;
   bool lastFlushFailed_ = false;

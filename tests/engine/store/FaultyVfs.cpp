@@ -19,7 +19,10 @@ struct FaultyVfs::File {
     return Real(f)->pMethods->xRead(Real(f), out, amount, offset);
   }
   static int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-    if (Of(f).owner->diskFull) return SQLITE_FULL;
+    FaultyVfs& owner = *Of(f).owner;
+    if (owner.fullAfterWrites >= 0 && owner.writes >= owner.fullAfterWrites) owner.diskFull = true;
+    if (owner.diskFull) return SQLITE_FULL;
+    ++owner.writes;
     return Real(f)->pMethods->xWrite(Real(f), data, amount, offset);
   }
   static int Truncate(sqlite3_file* f, sqlite3_int64 size) {

@@ -23,11 +23,15 @@ class FaultyVfs {
   bool diskFull = false;
   // Opening a file whose name ends so fails with SQLITE_CANTOPEN.
   std::string refuseOpenEnding;
-  // Clears both faults.
+  // With a count, the disk fills once that many writes have been made.
+  int fullAfterWrites = -1;
+  // Clears every fault.
   void Heal() {
     diskFull = false;
+    fullAfterWrites = -1;
     refuseOpenEnding.clear();
   }
+  int writes = 0;
   int syncs = 0;
   long long sleptMicroseconds = 0;
 

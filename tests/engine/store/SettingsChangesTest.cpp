@@ -1,6 +1,5 @@
-#include <optional>
+#include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,39 +10,60 @@
 namespace {
 
 using engine::SettingsChanges;
-using engine::SettingsValue;
-using Listed = std::vector<std::pair<std::string, std::optional<SettingsValue>>>;
+using engine::SettingsValues;
 
-Listed List(const SettingsChanges& changes) { return Listed(changes.begin(), changes.end()); }
+std::vector<std::string> WrittenKeys(const SettingsChanges& changes) {
+  std::vector<std::string> keys;
+  for (const SettingsChanges::Entry* entry : changes.written()) keys.push_back(entry->first);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
 
-// The nodes of cleared changes come back for new keys: each carries the new key and change, never an old one.
-TEST(SettingsChangesTest, ChangesAfterAClearHoldOnlyTheirOwnKeysAndValuesInKeyOrder) {
+// The nodes of cleared changes come back for new entries: each holds the new entry, never an old one.
+TEST(SettingsChangesTest, ChangesAfterAClearHoldOnlyTheirOwnEntries) {
+  SettingsValues values{{"Gold", 5}, {"PlayerName", std::string("Minh")}, {"Gem", 1}, {"Zero", 0.5f}};
   SettingsChanges changes;
-  changes.Set("Gold", 5);
-  changes.Set("PlayerName", std::string("Minh"));
-  changes.Set("Gem", std::nullopt);
-  changes.Set("Gold", 7);
-  EXPECT_EQ(List(changes), (Listed{{"Gem", std::nullopt}, {"Gold", 7}, {"PlayerName", std::string("Minh")}}));
+  changes.Set(*values.find("Gold"));
+  changes.Set(*values.find("PlayerName"));
+  changes.Set(*values.find("Gold"));
+  changes.Deleted(*values.find("Gem"));
+  EXPECT_EQ(WrittenKeys(changes), (std::vector<std::string>{"Gold", "PlayerName"}));
+  EXPECT_EQ(changes.deleted(), std::vector<std::string>{"Gem"});
+  EXPECT_EQ(changes.size(), 3u);
   changes.Clear();
   EXPECT_TRUE(changes.empty());
-  changes.Set("Zero", 0.5f);
-  changes.Set("Apple", std::nullopt);
-  EXPECT_EQ(List(changes), (Listed{{"Apple", std::nullopt}, {"Zero", 0.5f}}));
-  changes.Clear();
-  for (const char* key : {"Unlock_3", "Unlock_1", "Unlock_2", "Unlock_4"}) changes.Set(key, 1);
-  EXPECT_EQ(List(changes), (Listed{{"Unlock_1", 1}, {"Unlock_2", 1}, {"Unlock_3", 1}, {"Unlock_4", 1}}));
+  changes.Set(*values.find("Zero"));
+  changes.Deleted(*values.find("Gold"));
+  EXPECT_EQ(WrittenKeys(changes), std::vector<std::string>{"Zero"});
+  EXPECT_EQ(changes.deleted(), std::vector<std::string>{"Gold"});
+}
+
+// A key is either written or deleted, whichever came last.
+TEST(SettingsChangesTest, TheLastOfASetAndADeleteOfAKeyIsTheOneKept) {
+  SettingsValues values{{"Gold", 5}};
+  const SettingsChanges::Entry& gold = *values.begin();
+  SettingsChanges changes;
+  changes.Set(gold);
+  changes.Deleted(gold);
+  EXPECT_TRUE(changes.written().empty());
+  EXPECT_EQ(changes.deleted(), std::vector<std::string>{"Gold"});
+  changes.Deleted(gold);
+  changes.Set(gold);
+  EXPECT_EQ(WrittenKeys(changes), std::vector<std::string>{"Gold"});
+  EXPECT_TRUE(changes.deleted().empty());
+  EXPECT_EQ(changes.size(), 1u);
 }
 
 TEST(SettingsChangesTest, SavingTheSameKeysAgainAllocatesNothing) {
-  std::vector<std::string> keys;
-  for (int i = 0; i < 200; ++i) keys.push_back("Unlock_Item_" + std::to_string(i));
+  SettingsValues values;
+  for (int i = 0; i < 200; ++i) values["Unlock_Item_" + std::to_string(i)] = i;
   SettingsChanges changes;
-  const auto save = [&](int round) {
-    for (const std::string& key : keys) changes.Set(key, round);
+  const auto save = [&] {
+    for (const auto& entry : values) changes.Set(entry);
     changes.Clear();
   };
-  save(1);
-  EXPECT_EQ(enginetest::AllocationCount::Of([&] { save(2); }), 0u);
+  save();
+  EXPECT_EQ(enginetest::AllocationCount::Of(save), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,7 +27,8 @@ namespace {
 constexpr int kKeys = 40;
 constexpr int kKills = 200;
 constexpr int kSalvageKills = 60;
-// Spins before a kill, up to about as long as a salvage takes.
+constexpr int kPageMoveKills = 40;
+// Spins before a kill, up to about as long as a salvage or a page size move takes.
 constexpr std::uint32_t kSalvageSpin = 20'000'000;
 
 std::string TextOf(int generation) { return std::string(static_cast<std::size_t>(generation % 300 + 1), 'a' + generation % 26) + std::to_string(generation); }
@@ -178,6 +181,65 @@ TEST(SettingsCrashTest, AKilledSalvageLeavesTheDamagedFileOrTheWholeSalvage) {
   }
   EXPECT_GT(leftDamaged, 0);
   EXPECT_GT(salvaged, 0);
+}
+
+// A file of the earlier page size, big enough that moving it takes a while.
+void WriteEarlierPageSizeSave(const std::string& path) {
+  std::ofstream(path, std::ios::binary).flush();
+  storetest::SqlRows(path,
+                     "PRAGMA page_size=4096; PRAGMA journal_mode=WAL; CREATE TABLE settings("
+                     "key TEXT PRIMARY KEY NOT NULL, "
+                     "type TEXT NOT NULL CHECK (type = 'int' OR type = 'float' OR type = 'string'), "
+                     "value NOT NULL) WITHOUT ROWID; "
+                     "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 2999) "
+                     "INSERT INTO settings SELECT 'key' || i, 'string', printf('%0100d', i) FROM n");
+}
+
+TEST(SettingsCrashTest, AKilledPageSizeMoveLeavesEveryRowInOnePageSizeOrTheOther) {
+  enginetest::TempFolder folder;
+  const std::string earlier = folder.File("earlier.db");
+  WriteEarlierPageSizeSave(earlier);
+  const auto rows = storetest::SqlRows(earlier, "SELECT key, type, value FROM settings ORDER BY key");
+  ASSERT_EQ(rows.size(), 3000u);
+
+  std::mt19937 random(20261229);
+  std::map<std::string, int> roundsByPageSize;
+  for (int round = 0; round < kPageMoveKills; ++round) {
+    const std::filesystem::path data = folder.path() / ("round" + std::to_string(round));
+    std::filesystem::create_directories(data);
+    const std::string path = (data / "settings.db").string();
+    std::filesystem::copy_file(earlier, path);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      engine::Log::SetEnabled(false);
+      engine::Log::SetOutput(nullptr);
+      engine::SqliteSettingsStore store(path);
+      _exit(store.IsOpen() ? 0 : 4);
+    }
+    // The first round kills before the move can start and the last lets it
+    // finish, so both outcomes are seen however busy the machine is.
+    const bool last = round == kPageMoveKills - 1;
+    volatile std::uint32_t spin = round == 0 || last ? 0 : random() % kSalvageSpin;
+    while (spin > 0) spin = spin - 1;
+    if (!last) kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << "status " << status;
+
+    ASSERT_EQ(IntegrityOf(path), "ok") << "after kill " << round;
+    ASSERT_EQ(storetest::SqlRows(path, "SELECT key, type, value FROM settings ORDER BY key"), rows)
+        << "after kill " << round;
+    const auto pageSize = storetest::SqlRows(path, "PRAGMA page_size");
+    ASSERT_EQ(pageSize.size(), 1u);
+    ++roundsByPageSize[pageSize[0]];
+    engine::SqliteSettingsStore store(path);
+    ASSERT_TRUE(store.MovedAsideTo().empty()) << "after kill " << round;
+    ASSERT_EQ(store.Values().size(), 3000u) << "after kill " << round;
+  }
+  EXPECT_GT(roundsByPageSize["4096"], 0) << ::testing::PrintToString(roundsByPageSize);
+  EXPECT_GT(roundsByPageSize["8192"], 0) << ::testing::PrintToString(roundsByPageSize);
+  EXPECT_EQ(roundsByPageSize["4096"] + roundsByPageSize["8192"], kPageMoveKills);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -518,6 +520,165 @@ TEST_F(SqliteSettingsStoreTest, ASaveOfValuesTheStoreHoldsWritesOnlyTheOnesThatC
   EXPECT_EQ(store->GetInt("Gold"), 6);
   EXPECT_EQ(store->GetString("PlayerName"), "Minh");
   EXPECT_TRUE(std::signbit(store->GetFloat("Zero", 1.0f)));
+}
+
+}  // namespace
+
+namespace {
+
+struct ChangeCase {
+  const char* name;
+  // "set KEY VALUE", "delete KEY", "delete-all" or "flush", one after another.
+  std::vector<std::string> steps;
+  std::size_t pending;            // changes before the last flush: one a key, and one for a delete-all
+  std::vector<std::string> rows;  // "key|type|value" by key, after it
+};
+
+void RunStep(SqliteSettingsStore& store, const std::string& step) {
+  std::istringstream words(step);
+  std::string verb, key, value;
+  words >> verb >> key >> value;
+  if (verb == "set") store.SetString(key, value);
+  else if (verb == "delete") store.DeleteKey(key);
+  else if (verb == "delete-all") store.DeleteAll();
+  else ASSERT_TRUE(store.Flush()) << step;
+}
+
+// Sets and deletes of the same keys between flushes, each case from a file
+// holding a=old: the file ends as the last of them left each key, and a reopen
+// reads it so.
+TEST_F(SqliteSettingsStoreTest, TheLastChangeOfEveryKeyIsWhatTheFileKeeps) {
+  const std::vector<ChangeCase> cases = {
+      {"set twice", {"set a 1", "set a 2"}, 1, {"a|string|2"}},
+      {"set then deleted", {"set b 1", "delete b"}, 1, {"a|string|old"}},
+      {"deleted then set", {"delete a", "set a 2"}, 1, {"a|string|2"}},
+      {"deleted, set, deleted", {"delete a", "set a 2", "delete a"}, 1, {}},
+      {"a deleted key's place taken by another",
+       {"set b 1", "delete b", "set c 3", "delete a", "set d 4"},
+       4,
+       {"c|string|3", "d|string|4"}},
+      {"deleted across a flush, then set", {"delete a", "flush", "set a 5"}, 1, {"a|string|5"}},
+      {"all deleted, then set", {"set b 1", "delete-all", "set c 3", "delete c", "set d 4"}, 3, {"d|string|4"}},
+      {"unchanged value after a delete", {"delete a", "set a old"}, 1, {"a|string|old"}},
+  };
+  for (const ChangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path());
+    fs::remove(path() + "-wal");
+    {
+      auto store = Open();
+      store->SetString("a", "old");
+      ASSERT_TRUE(store->Flush());
+      for (const std::string& step : c.steps) RunStep(*store, step);
+      EXPECT_EQ(store->PendingChanges(), c.pending);
+      ASSERT_TRUE(store->Flush());
+      EXPECT_EQ(store->PendingChanges(), 0u);
+      EXPECT_EQ(Query("SELECT key, type, value FROM settings ORDER BY key"), c.rows);
+    }
+    const auto reopen = Open();
+    std::vector<std::string> reopened;
+    for (const auto& [key, value] : reopen->Values())
+      reopened.push_back(key + "|string|" + std::get<std::string>(value));
+    EXPECT_EQ(reopened, c.rows);
+  }
+}
+
+TEST_F(SqliteSettingsStoreTest, AFlushTracesItsKeysInKeyOrderWhateverOrderTheyWereSetIn) {
+  std::vector<std::string> keys;
+  engine::Trace::SetWriter([&](std::string_view kind, const nlohmann::ordered_json& fields) {
+    if (kind == "store") keys.push_back(fields["key"]);
+  });
+  auto store = Open();
+  std::vector<std::string> expected;
+  for (int i = 0; i < 40; ++i) expected.push_back("Unlock_" + std::to_string(100 + i));
+  for (auto key = expected.rbegin(); key != expected.rend(); ++key) store->SetInt(*key, 1);
+  ASSERT_TRUE(store->Flush());
+  engine::Trace::SetWriter(nullptr);
+  EXPECT_EQ(keys, expected);
+}
+
+// A file of another page size: every row in it as before, one made by
+// another program on the move as well.
+void WriteFileOfPageSize(const std::string& path, int pageSize) {
+  fs::remove(path);
+  fs::remove(path + "-wal");
+  std::ofstream(path, std::ios::binary).flush();
+  storetest::SqlRows(path, "PRAGMA page_size=" + std::to_string(pageSize) +
+                               "; PRAGMA journal_mode=WAL; CREATE TABLE settings("
+                               "key TEXT PRIMARY KEY NOT NULL, "
+                               "type TEXT NOT NULL CHECK (type = 'int' OR type = 'float' OR type = 'string'), "
+                               "value NOT NULL) WITHOUT ROWID; "
+                               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) "
+                               "INSERT INTO settings SELECT 'Unlock_Item_' || i, 'int', i FROM n; "
+                               "INSERT INTO settings VALUES ('Gold', 'int', 7)");
+}
+
+TEST_F(SqliteSettingsStoreTest, AFileOfAnotherPageSizeMovesToTheStoresOnceWithEveryRow) {
+  for (const int pageSize : {1024, 4096, 8192, 16384}) {
+    SCOPED_TRACE(pageSize);
+    WriteFileOfPageSize(path(), pageSize);
+    {
+      auto store = Open();
+      EXPECT_TRUE(store->MovedAsideTo().empty());
+      EXPECT_EQ(store->GetInt("Gold"), 7);
+      store->SetInt("Gold", 8);
+      ASSERT_TRUE(store->Flush());
+    }
+    EXPECT_EQ(Query("PRAGMA page_size"), std::vector<std::string>{"8192"});
+    EXPECT_EQ(Query("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+    EXPECT_EQ(Query("SELECT count(*), sum(value) FROM settings"), std::vector<std::string>{"301|44858"});
+    EXPECT_EQ(Query("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+  }
+  EXPECT_TRUE(log.Texts(LogLevel::Warning).empty());
+  fs::remove(path());
+  Open()->Flush();
+  EXPECT_EQ(Query("PRAGMA page_size"), std::vector<std::string>{"8192"}) << "a new file";
+}
+
+// The disk fills at every point of the move in turn: each time the file is
+// left whole with every row, and the next start moves it.
+TEST_F(SqliteSettingsStoreTest, APageSizeMoveCutShortByAFullDiskLosesNoRow) {
+  storetest::FaultyVfs vfs;
+  const std::string earlier = folder.File("earlier.db");
+  WriteFileOfPageSize(earlier, 4096);
+  const auto rows = storetest::SqlRows(earlier, "SELECT key, type, value FROM settings ORDER BY key");
+  fs::copy_file(earlier, path());
+  Open({.vfs = storetest::FaultyVfs::Name()});
+  const int moveWrites = vfs.writes;
+  ASSERT_GT(moveWrites, 0);
+  for (int full = 0; full < moveWrites; full += std::max(1, moveWrites / 40)) {
+    SCOPED_TRACE(full);
+    fs::remove(path());
+    fs::copy_file(earlier, path());
+    vfs.writes = 0;
+    vfs.fullAfterWrites = full;
+    Open({.vfs = storetest::FaultyVfs::Name()});
+    vfs.Heal();
+    ASSERT_EQ(Query("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+    ASSERT_EQ(Query("SELECT key, type, value FROM settings ORDER BY key"), rows);
+    EXPECT_EQ(Open()->Values().size(), rows.size());
+    EXPECT_EQ(Query("PRAGMA page_size"), std::vector<std::string>{"8192"});
+  }
+}
+
+TEST_F(SqliteSettingsStoreTest, AFileAnotherProgramIsReadingKeepsItsPagesUntilTheNextStart) {
+  WriteFileOfPageSize(path(), 4096);
+  sqlite3* other = nullptr;
+  sqlite3_open(path().c_str(), &other);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN; SELECT count(*) FROM settings", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("Gold"), 7);
+    store->SetInt("Gold", 8);
+    EXPECT_TRUE(store->Flush());
+  }
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(Query("PRAGMA page_size"), std::vector<std::string>{"4096"});
+  EXPECT_EQ(Query("SELECT value FROM settings WHERE key = 'Gold'"), std::vector<std::string>{"8"});
+  EXPECT_EQ(Open()->GetInt("Gold"), 8);
+  EXPECT_EQ(Query("PRAGMA page_size"), std::vector<std::string>{"8192"});
+  EXPECT_EQ(Query("SELECT count(*), sum(value) FROM settings"), std::vector<std::string>{"301|44858"});
 }
 
 }  // namespace
