@@ -42,8 +42,8 @@ std::vector<int> DrawPath(const Transform& transform, const std::map<const Trans
   return path;
 }
 
-// Draw order by the whole paths, roots numbered among the live roots: for a root whose
-// destruction was asked for, which has no number of its own.
+// Draw order by the whole paths, the roots numbered among those not being destroyed and
+// one being destroyed counted as the first: for a widget moved under such a root.
 bool DrawnAfterByPath(const World& world, const Transform& a, const Transform& b) {
   std::map<const Transform*, int> roots;
   int index = 0;
