@@ -1,9 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/input/Screen.h"
-#include "engine/object/GameObject.h"
-#include "engine/ui/Canvas.h"
-
 namespace engine {
 
 void RectTransform::Stretch() {
@@ -13,18 +9,7 @@ void RectTransform::Stretch() {
   sizeDelta = {};
 }
 
-Rect RectTransform::ParentRect() const {
-  const GameObject* object = gameObject();
-  const Transform* parent = object ? object->transform()->parent() : nullptr;
-  const bool rootCanvas = object && object->GetComponent<Canvas>() && !(parent && parent->GetComponentInParent<Canvas>());
-  if (rootCanvas || !parent) return Screen::Current().FullRect();
-  if (const auto* parentRect = parent->GetComponent<RectTransform>()) return parentRect->ScreenRect();
-  return Screen::Current().FullRect();
-}
-
-Rect RectTransform::ScreenRect() const {
-  const Rect parent = ParentRect();
-  const float scale = gameObject() ? Canvas::ScaleAt(*gameObject()->transform()) : 1.0f;
+Rect RectTransform::PlacedIn(const Rect& parent, float scale) const {
   const Vector2 sizeDelta = this->sizeDelta * scale;
   const Vector2 anchoredPosition = this->anchoredPosition * scale;
   const Vector2 low{parent.x + anchorMin.x * parent.width, parent.y + anchorMin.y * parent.height};

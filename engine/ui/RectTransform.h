@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
+#include "engine/ui/ScreenPlacement.h"
 
 namespace engine {
 
@@ -23,10 +26,17 @@ class RectTransform : public Component {
   // Fills the parent with no margin.
   void Stretch();
   // Where the rectangle lies on the screen, in pixels (lower-left origin).
-  Rect ScreenRect() const;
+  Rect ScreenRect() const { return ScreenPlacement::Of(*this).rect; }
   Vector2 Size() const { return ScreenRect().Size(); }
-  // The rectangle that this one is laid out in.
-  Rect ParentRect() const;
+  // The rectangle this one takes inside parent (screen pixels), its offsets
+  // and sizes scaled by scale screen pixels per layout pixel.
+  Rect PlacedIn(const Rect& parent, float scale) const;
+
+ private:
+  friend struct ScreenPlacement;
+
+  mutable ScreenPlacement placed_;
+  mutable std::uint64_t placedInPass_ = 0;
 };
 
 }  // namespace engine

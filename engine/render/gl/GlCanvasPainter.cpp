@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenPlacement.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -90,6 +91,7 @@ Rect GlCanvasPainter::Placement::Map(Rect rect) const {
 
 void GlCanvasPainter::Draw(const World& world, const Camera* camera, int screenWidth, int screenHeight,
                            const Font* font) {
+  const ScreenPlacement::Pass pass;  // nothing is laid out while the canvases are painted
   vertices_.clear();
   batches_.clear();
   textures_.Forget();
