@@ -36,15 +36,21 @@ float AntiStuckSystem::Penetration() const {
   const engine::WheelCollider* wheel = wheelCollider.Get();
   if (!wheel || raysNumber <= 0) return 0.0f;
   const Fan fan = FanOf(*wheel);
-  // The box round every ray's two ends holds the whole fan; what does not reach into it no ray can hit.
-  engine::Bounds reach(fan.centre, engine::Vector3::Zero());
-  for (int i = 0; i < raysNumber; ++i)
-    for (const float side : kSides) {
-      const engine::Vector3 origin = fan.Origin(side);
-      reach.Encapsulate(origin);
-      reach.Encapsulate(origin + fan.Direction(i, raysNumber, raysMaxAngle) * fan.radius);
-    }
-  reach.size += engine::Vector3::One() * (2.0f * kRegionSlack);
+  // The box round every ray's two ends holds the whole fan; what does not reach into it no ray can hit. The
+  // centre rays' box, widened by the axle's half width on each axis, holds the rays at both ends too.
+  directions_.clear();
+  engine::Vector3 low = fan.centre;
+  engine::Vector3 high = fan.centre;
+  for (int i = 0; i < raysNumber; ++i) {
+    directions_.push_back(fan.Direction(i, raysNumber, raysMaxAngle));
+    const engine::Vector3 end = fan.centre + directions_.back() * fan.radius;
+    low = engine::Vector3::Min(low, end);
+    high = engine::Vector3::Max(high, end);
+  }
+  const engine::Vector3 halfAxle = fan.axle * (std::abs(fan.width) * 0.5f);
+  const engine::Vector3 widen = engine::Vector3{std::abs(halfAxle.x), std::abs(halfAxle.y), std::abs(halfAxle.z)} +
+                                engine::Vector3::One() * kRegionSlack;
+  const engine::Bounds reach((low + high) * 0.5f, high - low + widen * 2.0f);
   const engine::RaycastRegion region(reach, engine::LayerMask::Everything(), engine::QueryTriggerInteraction::Ignore,
                                      transform()->root());
   if (region.Empty()) return 0.0f;
@@ -52,12 +58,10 @@ float AntiStuckSystem::Penetration() const {
   // car's own parts do not count. Measured against the current radius, the depth would grow the radius without
   // end against a kerb the wheel cannot climb.
   float deepest = 0.0f;
-  for (int i = 0; i < raysNumber; ++i) {
-    const engine::Vector3 direction = fan.Direction(i, raysNumber, raysMaxAngle);
+  for (const engine::Vector3& direction : directions_)
     for (const float side : kSides)
       if (const std::optional<engine::RaycastHit> hit = region.Raycast(fan.Origin(side), direction, fan.radius))
         deepest = std::max(deepest, originalRadius_ - hit->distance);
-  }
   return deepest;
 }
 
@@ -65,10 +69,11 @@ float AntiStuckSystem::Penetration() const {
 AntiStuckSystem::Fan AntiStuckSystem::FanOf(const engine::WheelCollider& wheel) const {
   const engine::Transform& own = *transform();
   const engine::Transform* model = wheelModel.Get();
+  const engine::Quaternion turn = own.rotation();
   return Fan{model ? model->position() : own.position(),
-             own.right(),
-             own.forward(),
-             engine::Quaternion::AngleAxis(wheel.steerAngle(), own.up()),
+             turn * engine::Vector3::Right(),
+             turn * engine::Vector3::Forward(),
+             engine::Quaternion::AngleAxis(wheel.steerAngle(), turn * engine::Vector3::Up()),
              wheelWidth,
              wheel.radius()};
 }

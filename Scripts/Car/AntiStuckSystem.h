@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
@@ -53,4 +55,5 @@ class AntiStuckSystem : public engine::Behaviour {
   Fan FanOf(const engine::WheelCollider& wheel) const;
 
   float originalRadius_ = 0.0f;
+  mutable std::vector<engine::Vector3> directions_;  // this frame's fan, kept so a frame allocates nothing
 };
