@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "Scripts/Car/CarController.h"
 #include "engine/loop/Time.h"
@@ -34,36 +35,52 @@ bool AntiStuckSystem::Rolling() const {
 float AntiStuckSystem::Penetration() const {
   const engine::WheelCollider* wheel = wheelCollider.Get();
   if (!wheel || raysNumber <= 0) return 0.0f;
-  const engine::Transform& own = *transform();
-  const engine::Vector3 right = own.right();
-  const engine::Vector3 up = own.up();
-  const engine::Vector3 forward = own.forward();
-  const engine::Quaternion steer = engine::Quaternion::AngleAxis(wheel->steerAngle(), up);
-  const engine::Transform* model = wheelModel.Get();
-  const engine::Vector3 centre = model ? model->position() : own.position();
-  const float radius = wheel->radius();
-  // Every ray of the fan starts within half the wheel's width of its centre and is a radius long.
-  const float reach = radius + std::abs(wheelWidth) * 0.5f + kRegionSlack;
-  const engine::RaycastRegion region(engine::Bounds(centre, engine::Vector3::One() * (2.0f * reach)),
-                                     engine::LayerMask::Everything(), engine::QueryTriggerInteraction::Ignore,
-                                     transform()->root());
-  float deepest = 0.0f;
+  const Fan fan = FanOf(*wheel);
+  // The box round every ray's two ends holds the whole fan; what does not reach into it no ray can hit. The
+  // centre rays' box, widened by the axle's half width on each axis, holds the rays at both ends too.
+  directions_.clear();
+  engine::Vector3 low = fan.centre;
+  engine::Vector3 high = fan.centre;
   for (int i = 0; i < raysNumber; ++i) {
-    const float angle = raysMaxAngle * static_cast<float>(i) / static_cast<float>(raysNumber);
-    const engine::Vector3 direction = steer * (engine::Quaternion::AngleAxis(angle, right) * forward);
-    for (const float side : {0.0f, -0.5f, 0.5f})
-      deepest = std::max(deepest, DepthAlong(region, centre + right * (wheelWidth * side), direction, radius));
+    directions_.push_back(fan.Direction(i, raysNumber, raysMaxAngle));
+    const engine::Vector3 end = fan.centre + directions_.back() * fan.radius;
+    low = engine::Vector3::Min(low, end);
+    high = engine::Vector3::Max(high, end);
   }
+  const engine::Vector3 halfAxle = fan.axle * (std::abs(fan.width) * 0.5f);
+  const engine::Vector3 widen = engine::Vector3{std::abs(halfAxle.x), std::abs(halfAxle.y), std::abs(halfAxle.z)} +
+                                engine::Vector3::One() * kRegionSlack;
+  const engine::Bounds reach((low + high) * 0.5f, high - low + widen * 2.0f);
+  const engine::RaycastRegion region(reach, engine::LayerMask::Everything(), engine::QueryTriggerInteraction::Ignore,
+                                     transform()->root());
+  if (region.Empty()) return 0.0f;
+  // How deep the nearest blocking thing along each ray reaches into the wheel as first sized; triggers and the
+  // car's own parts do not count. Measured against the current radius, the depth would grow the radius without
+  // end against a kerb the wheel cannot climb.
+  float deepest = 0.0f;
+  for (const engine::Vector3& direction : directions_)
+    for (const float side : kSides)
+      if (const std::optional<engine::RaycastHit> hit = region.Raycast(fan.Origin(side), direction, fan.radius))
+        deepest = std::max(deepest, originalRadius_ - hit->distance);
   return deepest;
 }
 
-// How deep the nearest blocking thing along one ray reaches into the wheel as first sized; triggers and the
-// car's own parts do not count. Measured against the current radius, the depth would grow the radius without end
-// against a kerb the wheel cannot climb.
-float AntiStuckSystem::DepthAlong(const engine::RaycastRegion& region, engine::Vector3 origin,
-                                  engine::Vector3 direction, float radius) const {
-  float deepest = 0.0f;
-  for (const engine::RaycastHit& hit : region.RaycastAll(origin, direction, radius))
-    deepest = std::max(deepest, originalRadius_ - hit.distance);
-  return deepest;
+// The fan turns from the wheel's forward axis about its axle, then with the wheel's steer.
+AntiStuckSystem::Fan AntiStuckSystem::FanOf(const engine::WheelCollider& wheel) const {
+  const engine::Transform& own = *transform();
+  const engine::Transform* model = wheelModel.Get();
+  const engine::Quaternion turn = own.rotation();
+  return Fan{model ? model->position() : own.position(),
+             turn * engine::Vector3::Right(),
+             turn * engine::Vector3::Forward(),
+             engine::Quaternion::AngleAxis(wheel.steerAngle(), turn * engine::Vector3::Up()),
+             wheelWidth,
+             wheel.radius()};
+}
+
+engine::Vector3 AntiStuckSystem::Fan::Origin(float side) const { return centre + axle * (width * side); }
+
+engine::Vector3 AntiStuckSystem::Fan::Direction(int ray, int rays, float maxAngle) const {
+  const float angle = maxAngle * static_cast<float>(ray) / static_cast<float>(rays);
+  return steer * (engine::Quaternion::AngleAxis(angle, axle) * ahead);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Handle.h"
@@ -33,10 +36,24 @@ class AntiStuckSystem : public engine::Behaviour {
  private:
   static constexpr float kRestingSpeed = 0.05f;  // metres a second
   static constexpr float kRegionSlack = 0.01f;   // metres round the fan's reach
+  // Where across the wheel's width the three rays of each angle start.
+  static constexpr float kSides[3] = {0.0f, -0.5f, 0.5f};
+
+  // The wheel's fan of rays this frame, each a radius long.
+  struct Fan {
+    engine::Vector3 centre;
+    engine::Vector3 axle;   // the wheel's right
+    engine::Vector3 ahead;  // the wheel's forward, before steering
+    engine::Quaternion steer;
+    float width;
+    float radius;
+    engine::Vector3 Origin(float side) const;
+    engine::Vector3 Direction(int ray, int rays, float maxAngle) const;
+  };
 
   bool Rolling() const;
-  float DepthAlong(const engine::RaycastRegion& region, engine::Vector3 origin, engine::Vector3 direction,
-                   float radius) const;
+  Fan FanOf(const engine::WheelCollider& wheel) const;
 
   float originalRadius_ = 0.0f;
+  mutable std::vector<engine::Vector3> directions_;  // this frame's fan, kept so a frame allocates nothing
 };

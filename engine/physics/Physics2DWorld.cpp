@@ -40,7 +40,12 @@ void Physics2DWorld::Unregister(Collider2D& collider) {
 }
 
 void Physics2DWorld::OnFixedStep(float) {
+  // Each collider's body and, once the bodies have moved, its place, found once: both passes below need them.
+  bodies_.clear();
+  for (const Entry& entry : colliders_) bodies_.push_back(entry.collider->attachedRigidbody());
   MoveBodies();
+  rects_.clear();
+  for (const Entry& entry : colliders_) rects_.push_back(entry.collider->WorldRect());
   std::map<Key, Pair> now = FindOverlaps();
   std::vector<Pair> enters;
   std::vector<Pair> exits;
@@ -49,7 +54,7 @@ void Physics2DWorld::OnFixedStep(float) {
   for (const auto& [key, pair] : touching_)
     if (!now.count(key) && pair.mover && pair.other) exits.push_back(pair);
   touching_ = std::move(now);
-  for (Entry& entry : colliders_) entry.lastRect = entry.collider->WorldRect();
+  for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i].lastRect = rects_[i];
   for (const Pair& pair : enters) {
     if (pair.mover && pair.other) Tell(*pair.mover, *pair.other, true);
     if (pair.mover && pair.other) Tell(*pair.other, *pair.mover, true);
@@ -61,11 +66,9 @@ void Physics2DWorld::OnFixedStep(float) {
 }
 
 void Physics2DWorld::MoveBodies() {
-  std::vector<Rigidbody2D*> moved;
-  for (const Entry& entry : colliders_)
-    if (Rigidbody2D* body = entry.collider->attachedRigidbody();
-        body && std::find(moved.begin(), moved.end(), body) == moved.end()) {
-      moved.push_back(body);
+  for (std::size_t i = 0; i < bodies_.size(); ++i)
+    if (Rigidbody2D* body = bodies_[i];
+        body && std::find(bodies_.begin(), bodies_.begin() + i, body) == bodies_.begin() + i) {
       if (const auto target = body->TakeMove()) {
         const Vector3 at = body->transform()->position();
         body->transform()->SetPosition({target->x, target->y, at.z});
@@ -74,13 +77,8 @@ void Physics2DWorld::MoveBodies() {
 }
 
 std::map<Physics2DWorld::Key, Physics2DWorld::Pair> Physics2DWorld::FindOverlaps() const {
-  // Each collider's body and place, found once: the search below meets every pair.
-  std::vector<Rigidbody2D*> bodies;
-  std::vector<Rect> rects;
-  for (const Entry& entry : colliders_) {
-    bodies.push_back(entry.collider->attachedRigidbody());
-    rects.push_back(entry.collider->WorldRect());
-  }
+  const std::vector<Rigidbody2D*>& bodies = bodies_;
+  const std::vector<Rect>& rects = rects_;
   std::map<Key, Pair> found;
   for (std::size_t m = 0; m < colliders_.size(); ++m) {
     if (!bodies[m]) continue;

@@ -47,6 +47,8 @@ class Physics2DWorld : public EngineSystem {
 
   std::vector<Entry> colliders_;  // in creation order
   std::map<Key, Pair> touching_;
+  std::vector<Rigidbody2D*> bodies_;  // this step's, beside colliders_
+  std::vector<Rect> rects_;           // this step's after the bodies moved, beside colliders_
 };
 
 }  // namespace engine

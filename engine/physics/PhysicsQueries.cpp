@@ -2,15 +2,14 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
-#include <LinearMath/btAabbUtil2.h>
-
 #include <algorithm>
 #include <utility>
 
+#include "engine/object/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayCaster.h"
 
 namespace engine {
 
@@ -29,13 +28,14 @@ bool StartsAgainst(const Collider& collider, Vector3 origin, float radius) {
 }
 
 struct RayCollector : btCollisionWorld::RayResultCallback {
-  RayCollector(const PhysicsWorld& world, LayerMask mask, QueryTriggerInteraction triggers, bool closestOnly,
-               btVector3 from, btVector3 to)
-      : world(world), mask(mask), triggers(triggers), closestOnly(closestOnly), from(from), to(to) {}
+  RayCollector(const PhysicsWorld& world, LayerMask mask, QueryTriggerInteraction triggers, const Transform* leftOut,
+               bool closestOnly, btVector3 from, btVector3 to)
+      : world(world), mask(mask), triggers(triggers), leftOut(leftOut), closestOnly(closestOnly), from(from), to(to) {}
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
     Collider* collider = world.ColliderOf(result.m_collisionObject, ChildOf(result.m_localShapeInfo));
     if (!collider || !world.Accepts(*collider, mask, triggers)) return m_closestHitFraction;
+    if (leftOut && collider->transform()->IsChildOf(leftOut)) return m_closestHitFraction;
     if (StartsAgainst(*collider, FromBullet(from), 0.0f)) return m_closestHitFraction;
     btVector3 normal = result.m_hitNormalLocal;
     if (!normalInWorldSpace) normal = result.m_collisionObject->getWorldTransform().getBasis() * normal;
@@ -55,6 +55,7 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
   const PhysicsWorld& world;
   LayerMask mask;
   QueryTriggerInteraction triggers;
+  const Transform* leftOut;
   bool closestOnly;
   btVector3 from;
   btVector3 to;
@@ -71,49 +72,12 @@ struct ObjectGatherer : btBroadphaseAabbCallback {
   std::vector<btCollisionObject*> found;
 };
 
-// A ray as the world's broadphase (a dynamic tree, made by PhysicsWorld) tests it against each leaf's box, with
-// the same numbers, so a grazing ray reaches the same objects.
-class BroadphaseRay {
- public:
-  BroadphaseRay(btVector3 from, btVector3 to) : from_(from) {
-    btVector3 direction = to - from;
-    direction.normalize();
-    for (int axis = 0; axis < 3; ++axis) {
-      inverse_[axis] = direction[axis] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[axis];
-      signs_[axis] = inverse_[axis] < btScalar(0);
-    }
-    length_ = direction.dot(to - from);
-  }
-  bool Reaches(const btCollisionObject& object) const {
-    const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
-    if (!proxy || !proxy->leaf) return false;
-    const btVector3 bounds[2] = {proxy->leaf->volume.Mins(), proxy->leaf->volume.Maxs()};
-    btScalar entry = 1;
-    return btRayAabb2(from_, inverse_, signs_, bounds, entry, 0, length_);
-  }
-
- private:
-  btVector3 from_;
-  btVector3 inverse_;
-  unsigned int signs_[3];
-  btScalar length_;
-};
-
-// What Bullet's world ray test does, on a list of objects in place of its whole broadphase.
-void RayTestAmong(const std::vector<btCollisionObject*>& objects, btVector3 from, btVector3 to,
-                  btCollisionWorld::RayResultCallback& callback) {
-  const BroadphaseRay ray(from, to);
-  btTransform fromPose;
-  fromPose.setIdentity();
-  fromPose.setOrigin(from);
-  btTransform toPose;
-  toPose.setIdentity();
-  toPose.setOrigin(to);
-  for (btCollisionObject* object : objects) {
-    if (!ray.Reaches(*object) || !callback.needsCollision(object->getBroadphaseHandle())) continue;
-    btCollisionWorld::rayTestSingle(fromPose, toPose, object, object->getCollisionShape(), object->getWorldTransform(),
-                                    callback);
-  }
+// The ray through the whole world, or through the listed objects alone.
+void Cast(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+          btCollisionWorld::RayResultCallback& callback, const std::vector<btCollisionObject*>* among) {
+  RayCaster caster(from, to, callback);
+  if (among) caster.Among(*among);
+  else caster.ThroughWorld(world);
 }
 
 struct ClosestSweep : btCollisionWorld::ConvexResultCallback {
@@ -163,26 +127,24 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 std::optional<RaycastHit> PhysicsQueries::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                                QueryTriggerInteraction triggers) const {
+                                                  QueryTriggerInteraction triggers, const RayScope& scope) const {
   const Vector3 unit = direction.Normalized();
   if (unit == Vector3::Zero() || !(maxDistance > 0.0f)) return std::nullopt;
   const btVector3 from = ToBullet(origin);
   const btVector3 to = ToBullet(origin + unit * FiniteDistance(maxDistance));
-  RayCollector collector(world_, mask, triggers, true, from, to);
-  world_.bullet().rayTest(from, to, collector);
+  RayCollector collector(world_, mask, triggers, scope.leftOut, true, from, to);
+  Cast(world_.bullet(), from, to, collector, scope.among);
   return collector.closest;
 }
 
 std::vector<RaycastHit> PhysicsQueries::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                                   QueryTriggerInteraction triggers,
-                                                   const std::vector<btCollisionObject*>* among) const {
+                                                   QueryTriggerInteraction triggers, const RayScope& scope) const {
   const Vector3 unit = direction.Normalized();
   if (unit == Vector3::Zero() || !(maxDistance > 0.0f)) return {};
   const btVector3 from = ToBullet(origin);
   const btVector3 to = ToBullet(origin + unit * FiniteDistance(maxDistance));
-  RayCollector collector(world_, mask, triggers, false, from, to);
-  if (among) RayTestAmong(*among, from, to, collector);
-  else world_.bullet().rayTest(from, to, collector);
+  RayCollector collector(world_, mask, triggers, scope.leftOut, false, from, to);
+  Cast(world_.bullet(), from, to, collector, scope.among);
   // Sorting takes a buffer from the heap, which a single hit does not need.
   if (collector.hits.size() > 1)
     std::stable_sort(collector.hits.begin(), collector.hits.end(),

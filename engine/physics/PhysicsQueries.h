@@ -17,6 +17,14 @@ namespace engine {
 
 class Collider;
 class PhysicsWorld;
+class Transform;
+
+// Where a ray looks: with among, only those objects (a list from ObjectsTouching, which holds every object a
+// ray inside its box can hit); with leftOut, never at colliders under that object (a car's own parts, say).
+struct RayScope {
+  const std::vector<btCollisionObject*>* among = nullptr;
+  const Transform* leftOut = nullptr;
+};
 
 // Ray casts, sphere casts and overlap tests on a physics world, with a layer
 // mask and a choice of whether triggers count.
@@ -24,13 +32,12 @@ class PhysicsQueries {
  public:
   explicit PhysicsQueries(const PhysicsWorld& world) : world_(world) {}
 
+  // The nearest hit along the ray.
   std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                    QueryTriggerInteraction triggers) const;
-  // Every hit along the ray, nearest first; with among, only hits on those objects (a list from
-  // ObjectsTouching, which holds every object a ray inside its box can hit).
+                                    QueryTriggerInteraction triggers, const RayScope& scope = {}) const;
+  // Every hit along the ray, nearest first.
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
-                                     QueryTriggerInteraction triggers,
-                                     const std::vector<btCollisionObject*>* among = nullptr) const;
+                                     QueryTriggerInteraction triggers, const RayScope& scope = {}) const;
   // The objects whose bounds in the broadphase reach into box.
   std::vector<btCollisionObject*> ObjectsTouching(const Bounds& box) const;
   std::optional<RaycastHit> SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,

@@ -86,6 +86,9 @@ PhysicsWorld::PhysicsWorld()
   queries_ = std::make_unique<PhysicsQueries>(*this);
   dynamics_->getPairCache()->setOverlapFilterCallback(filter_.get());
   dynamics_->setGravity(ToBullet(gravity_));
+  // Bullet recomputes the boxes of active objects only; standing colliders rest (PlaceStanding), and their
+  // boxes move with them in SyncFromScene.
+  dynamics_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -285,7 +288,8 @@ void PhysicsWorld::PlaceStanding(ColliderEntry& entry) {
   flags |= entry.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (entry.collider->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   entry.object->setCollisionFlags(flags);
-  entry.object->setActivationState(DISABLE_DEACTIVATION);
+  // A body's follower moves with it every step; a collider standing alone moves only when its transform does.
+  entry.object->forceActivationState(entry.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   dynamics_->addCollisionObject(entry.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
 }
 

@@ -20,12 +20,20 @@ RaycastRegion::RaycastRegion(const Bounds& box, LayerMask mask, QueryTriggerInte
 
 std::vector<RaycastHit> RaycastRegion::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance) const {
   if (!world_) return {};
-  // The box is convex: a ray whose two ends are in it stays in it.
+  return world_->queries().RaycastAll(origin, direction, maxDistance, mask_, triggers_,
+                                      ScopeOf(origin, direction, maxDistance));
+}
+
+std::optional<RaycastHit> RaycastRegion::Raycast(Vector3 origin, Vector3 direction, float maxDistance) const {
+  if (!world_) return std::nullopt;
+  return world_->queries().Raycast(origin, direction, maxDistance, mask_, triggers_,
+                                   ScopeOf(origin, direction, maxDistance));
+}
+
+// The box is convex: a ray whose two ends are in it stays in it, and meets only what reaches into it.
+RayScope RaycastRegion::ScopeOf(Vector3 origin, Vector3 direction, float maxDistance) const {
   const bool inside = box_.Contains(origin) && box_.Contains(origin + direction.Normalized() * maxDistance);
-  std::vector<RaycastHit> hits =
-      world_->queries().RaycastAll(origin, direction, maxDistance, mask_, triggers_, inside ? &objects_ : nullptr);
-  std::erase_if(hits, [this](const RaycastHit& hit) { return !Counts(*hit.collider); });
-  return hits;
+  return RayScope{inside ? &objects_ : nullptr, leftOut_};
 }
 
 bool RaycastRegion::Counts(const Collider& collider) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -29,10 +31,15 @@ class RaycastRegion {
                 const Transform* leftOut = nullptr);
 
   std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance) const;
+  // The nearest of the hits RaycastAll gives.
+  std::optional<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance) const;
+  // Whether nothing in the box can be hit: every ray that stays inside misses.
+  bool Empty() const { return objects_.empty(); }
 
  private:
   static constexpr float kGatherSlop = 1e-3f;  // metres
 
+  RayScope ScopeOf(Vector3 origin, Vector3 direction, float maxDistance) const;
   bool Counts(const Collider& collider) const;
   bool MayBeHit(const btCollisionObject& object) const;
 

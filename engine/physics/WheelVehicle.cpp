@@ -9,6 +9,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayCaster.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ class GroundRaycaster : public btVehicleRaycaster {
 
   void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
     Closest callback(physics_, chassis_, from, to);
-    world_.rayTest(from, to, callback);
+    RayCaster(from, to, callback).ThroughWorld(world_);
     if (!callback.hasHit()) return nullptr;
     result.m_hitPointInWorld = callback.m_hitPointWorld;
     result.m_hitNormalInWorld = callback.m_hitNormalWorld.normalized();

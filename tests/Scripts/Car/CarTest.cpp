@@ -88,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"ABlockedExitPointGivesTheRightSide",
                                {kLeftWall},
                                {1, 0, 0},
-                               "Found safe offset position: (1.00, -0.01, 0.00)"},
+                               "Found safe offset position: (1.00, -0.03, 0.00)"},
                       ExitCase{"BothSidesBlockedGiveTheBack",
                                {kLeftWall, kRightWall},
                                {0, 0, -1},  // under the car's tail: the offsets are unit steps from its centre
-                               "Found safe offset position: (0.00, -0.01, -1.00)"},
+                               "Found safe offset position: (0.00, -0.03, -1.00)"},
                       ExitCase{"EverythingBlockedAndNoMeshFallsBackTowardTheExitPoint",
                                {kSlab},
                                {-UICarMove::kFallbackDistance, 0, 0},
@@ -171,6 +171,53 @@ TEST_F(CarFixture, AParkedWheelByAKerbKeepsItsRadius) {
   Frames(120);
   EXPECT_FLOAT_EQ(wheel.wheelCollider->radius(), first);
 }
+
+struct ReachCase {
+  const char* name;
+  float steer;     // degrees
+  Vector3 across;  // of the kerb from the wheel's centre: x across, y up, in the steered wheel's frame
+  float ahead;     // +1 ahead of the wheel, -1 behind it
+  float reachIn;   // metres the kerb's near face stands inside the wheel's first radius
+  Vector3 size;    // of the kerb, one metre deep
+  float expected;  // metres the fan finds
+};
+
+class WheelReachTest : public CarFixture, public ::testing::WithParamInterface<ReachCase> {};
+
+// Raised clear of the ground and held still, a wheel's fan meets a kerb wherever one of its rays can reach it.
+TEST_P(WheelReachTest, TheFanFindsHowDeepAKerbReachesIntoTheWheel) {
+  const ReachCase& c = GetParam();
+  AntiStuckSystem& wheel = *car->gameObject()->GetComponentsInChildren<AntiStuckSystem>()[0];
+  car->GetComponent<engine::Rigidbody>()->SetIsKinematic(true);
+  car->transform()->SetPosition(CarAt() + Vector3::Up());
+  Frames(3);  // the wheels hang at their suspension's length
+  const float first = wheel.originalRadius();
+  const engine::Quaternion turn = engine::Quaternion::AngleAxis(c.steer, Vector3::Up());
+  const Vector3 offset = c.across + Vector3::Forward() * (c.ahead * (first - c.reachIn + 0.5f));
+  engine::GameObject* kerb = world().CreateObject("Kerb");
+  kerb->transform()->SetPositionAndRotation(wheel.wheelModel->position() + turn * offset, turn);
+  kerb->AddComponent<engine::BoxCollider>()->SetSize(c.size);
+  wheel.wheelCollider->SetSteerAngle(c.steer);
+  EXPECT_NEAR(wheel.Penetration(), c.expected, 0.005f);
+}
+
+constexpr float kHalfWidth = 0.15f * 0.5f;  // the template's wheel width, halved
+const Vector3 kKerb{3.0f, 0.05f, 1.0f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kerbs, WheelReachTest,
+    ::testing::Values(
+        ReachCase{"NothingInReachIsNoDepth", 0, {0, 0, 0}, 1, -0.1f, kKerb, 0.0f},
+        ReachCase{"AKerbAheadReachingInATenth", 0, {0, 0, 0}, 1, 0.1f, kKerb, 0.1f},
+        ReachCase{"AWallBehindReachingInATenth", 0, {0, 0, 0}, -1, 0.1f, {3, 1, 1}, 0.1f},
+        ReachCase{"AKerbAboveTheAxleIsNotMet", 0, {0, 0.1f, 0}, 1, 0.1f, kKerb, 0.0f},
+        ReachCase{"AKerbJustPastTheWheelsSideIsNotMet", 0, {kHalfWidth + 0.26f, 0, 0}, 1, 0.1f, {0.5f, 0.05f, 1}, 0.0f},
+        ReachCase{"AKerbJustInsideTheWheelsSideIsMet", 0, {kHalfWidth + 0.24f, 0, 0}, 1, 0.1f, {0.5f, 0.05f, 1}, 0.1f},
+        // The fan turns with the steer about the wheel's own axle, whose ends stay put: one
+        // end's rays start nearer the turned kerb by half the width times the steer's sine.
+        ReachCase{"ASteeredWheelMeetsAKerbAcrossItsWay", 30, {0, 0, 0}, 1, 0.1f, kKerb, 0.1f + kHalfWidth * 0.5f},
+        ReachCase{"ASteeredWheelMeetsAKerbBehindIt", -90, {0, 0, 0}, -1, 0.05f, {3, 1, 1}, 0.05f + kHalfWidth}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace car_test

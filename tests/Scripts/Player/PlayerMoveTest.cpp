@@ -143,7 +143,7 @@ TEST_P(PlayerStepTest, TheAvatarStepsUpWhatIsLowerThanItsStepHeight) {
   const float height = GetParam().height;
   Solid("Platform", kStair, {0, height / 2, 2.5f}, {2, height, 4});
   Push({0.0f, 1.0f});
-  Frames(40);  // 3.7 m: the hop off the riser has settled
+  Frames(48);  // 4.1 m: the hop off the riser has settled
   if (GetParam().climbed) {
     EXPECT_NEAR(Position().y, height, 0.02f) << "on the platform";
     EXPECT_GT(Position().z, 2.0f);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "engine/log/LogCapture.h"
 #include "engine/physics/CameraProjection.h"
@@ -77,6 +78,24 @@ TEST_F(QueriesTest, RayCastsHitTheNearestAcceptedCollider) {
     EXPECT_NEAR(Vector3::Distance(hit.normal, c.normal), 0.0f, 2e-2f);  // Bullet casts rounded shapes by GJK
     EXPECT_NEAR(Vector3::Distance(hit.point, c.origin + c.direction.Normalized() * c.distance), 0.0f, 1e-3f);
   }
+}
+
+// Bullet's iterative cast stopped centimetres short of a face whose corners are hundreds of metres away.
+TEST_F(QueriesTest, RaysOntoATownSizedGroundMeetItsFace) {
+  Box("Town", {0, -20.5f, 0}, {600, 1, 600});
+  const Vector3 origins[] = {{1.3f, -19.7f, 2.1f}, {-250, -19.9f, 120}, {40, -10, -250}};
+  for (const Vector3& origin : origins)
+    for (const float degrees : {0.0f, 5.0f, 45.0f, 70.0f}) {
+      SCOPED_TRACE(std::to_string(origin.x) + " at " + std::to_string(degrees));
+      const float height = origin.y + 20.0f;
+      const Vector3 direction = engine::Quaternion::AngleAxis(degrees, Vector3::Right()) * Vector3::Down();
+      engine::RaycastHit hit;
+      ASSERT_TRUE(Physics::Raycast(origin, direction, hit, 100, LayerMask::Everything(), kIgnore));
+      EXPECT_EQ(hit.collider->gameObject()->Name(), "Town");
+      EXPECT_NEAR(hit.distance, height / std::cos(degrees * engine::Mathf::Deg2Rad), 1e-3f);
+      EXPECT_NEAR(hit.point.y, -20.0f, 1e-3f);
+      EXPECT_NEAR(Vector3::Distance(hit.normal, Vector3::Up()), 0.0f, 1e-3f);
+    }
 }
 
 TEST_F(QueriesTest, RaycastAllListsEveryHitNearestFirst) {

@@ -42,6 +42,18 @@ TEST_F(TriggersTest, EnterStayExitReachBothSides) {
   EXPECT_EQ(zoneLog->Take(), Heard{});
 }
 
+// A standing trigger rests between steps; moved by its transform, it meets what it is moved onto and leaves
+// what it is moved off.
+TEST_F(TriggersTest, AStandingTriggerMovedOntoAStillBodyEntersItAndMovedAwayExits) {
+  Step(10);
+  zone->transform()->SetPosition({5, 0, 0});
+  Step();
+  EXPECT_EQ(zoneLog->Take(), Heard{"enter:Ball"});
+  zone->transform()->SetPosition({-5, 0, 0});
+  Step();
+  EXPECT_EQ(zoneLog->Take(), Heard{"exit:Ball"});
+}
+
 TEST_F(TriggersTest, KinematicMovePositionEntersAtTheFixedStep) {
   ball->GetComponent<engine::Rigidbody>()->MovePosition({0.5f, 0, 0});
   EXPECT_EQ(zoneLog->heard, Heard{});
