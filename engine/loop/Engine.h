@@ -9,6 +9,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/loop/EngineSystem.h"
 #include "engine/loop/TimeState.h"
+#include "engine/object/CastCache.h"
 #include "engine/object/Handle.h"
 #include "engine/object/World.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -45,14 +46,14 @@ class Engine {
   template <typename T>
   T& System() {
     for (auto& system : systems_)
-      if (auto* found = dynamic_cast<T*>(system.get())) return *found;
+      if (auto* found = CastCache::Cast<T>(system.get())) return *found;
     systems_.push_back(std::make_unique<T>());
     return static_cast<T&>(*systems_.back());
   }
   template <typename T>
   T* FindSystem() const {
     for (const auto& system : systems_)
-      if (auto* found = dynamic_cast<T*>(system.get())) return found;
+      if (auto* found = CastCache::Cast<T>(system.get())) return found;
     return nullptr;
   }
 
