@@ -10,6 +10,7 @@
 #include "engine/loop/Clock.h"
 #include "engine/loop/EngineSystem.h"
 #include "engine/loop/TimeState.h"
+#include "engine/object/CastCache.h"
 #include "engine/object/Handle.h"
 #include "engine/object/World.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -58,7 +59,7 @@ class Engine {
     const std::size_t slot = SlotOf<T>();
     if (slot < found_.size() && found_[slot]) return static_cast<T*>(found_[slot]);
     for (const auto& system : systems_)
-      if (auto* found = dynamic_cast<T*>(system.get())) {
+      if (auto* found = CastCache::Cast<T>(system.get())) {
         Remember(slot, found);
         return found;
       }

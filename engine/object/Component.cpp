@@ -15,8 +15,6 @@ Component::Component() : serial_(NextSerial()) {}
 
 Component::Component(const Component& other) : Object(other), serial_(NextSerial()) {}
 
-Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
-
 bool Component::IsBeingDestroyed() const { return IsPendingDestroy() || !owner_ || owner_->IsPendingDestroy(); }
 
 bool Component::CompareTag(const std::string& tag) const { return owner_ && owner_->CompareTag(tag); }

@@ -50,5 +50,6 @@ class Component : public Object {
 
 }  // namespace engine
 
-// The lookups above are defined with GameObject; every user of a component gets them.
-#include "engine/object/GameObject.h"
+// The lookups above are defined with GameObject, after Transform; every user of
+// a component gets them.
+#include "engine/object/Transform.h"

@@ -14,21 +14,6 @@ GameObject::GameObject(World& world, std::string name, bool isTemplate)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::VisitDown(bool includeInactive, const Visitor& visit) const {
-  if (!includeInactive && !activeInHierarchy_) return false;
-  for (const auto& component : components_)
-    if (!component->IsPendingDestroy() && visit(*component)) return true;
-  for (Transform* child : transform_->children())
-    if (child->gameObject()->VisitDown(includeInactive, visit)) return true;
-  return false;
-}
-
-void GameObject::VisitUp(const Visitor& visit) const {
-  for (const Transform* t = transform_; t; t = t->parent())
-    for (const auto& component : t->gameObject()->components_)
-      if (!component->IsPendingDestroy() && visit(*component)) return;
-}
-
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;

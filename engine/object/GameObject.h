@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "engine/object/CastCache.h"
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
@@ -49,14 +49,14 @@ class GameObject : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* found = dynamic_cast<T*>(c.get()); found && !c->IsPendingDestroy()) return found;
+      if (auto* found = CastCache::Cast<T>(c.get()); found && !c->IsPendingDestroy()) return found;
     return nullptr;
   }
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> result;
     for (const auto& c : components_)
-      if (auto* found = dynamic_cast<T*>(c.get()); found && !c->IsPendingDestroy()) result.push_back(found);
+      if (auto* found = CastCache::Cast<T>(c.get()); found && !c->IsPendingDestroy()) result.push_back(found);
     return result;
   }
   template <typename T>
@@ -80,10 +80,11 @@ class GameObject : public Object {
   friend class World;
 
   GameObject(World& world, std::string name, bool isTemplate);
-  // Calls visit on each live component of this object and then its children
-  // (or its parents) until visit says it found what it looked for.
-  using Visitor = std::function<bool(Component&)>;
+  // Calls visit (bool(Component&)) on each live component of this object and
+  // then its children (or its parents) until visit says it found what it looked for.
+  template <typename Visitor>
   bool VisitDown(bool includeInactive, const Visitor& visit) const;
+  template <typename Visitor>
   void VisitUp(const Visitor& visit) const;
   void Attach(std::unique_ptr<Component> component);
 
@@ -99,10 +100,27 @@ class GameObject : public Object {
   int scene_ = 0;  // for roots: the scene slot; children follow their root
 };
 
+template <typename Visitor>
+bool GameObject::VisitDown(bool includeInactive, const Visitor& visit) const {
+  if (!includeInactive && !activeInHierarchy_) return false;
+  for (const auto& component : components_)
+    if (!component->IsPendingDestroy() && visit(*component)) return true;
+  for (Transform* child : transform_->children())
+    if (child->gameObject()->VisitDown(includeInactive, visit)) return true;
+  return false;
+}
+
+template <typename Visitor>
+void GameObject::VisitUp(const Visitor& visit) const {
+  for (const Transform* t = transform_; t; t = t->parent())
+    for (const auto& component : t->gameObject()->components_)
+      if (!component->IsPendingDestroy() && visit(*component)) return;
+}
+
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
   T* found = nullptr;
-  VisitDown(includeInactive, [&found](Component& c) { return (found = dynamic_cast<T*>(&c)) != nullptr; });
+  VisitDown(includeInactive, [&found](Component& c) { return (found = CastCache::Cast<T>(&c)) != nullptr; });
   return found;
 }
 
@@ -110,7 +128,7 @@ template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> result;
   VisitDown(includeInactive, [&result](Component& c) {
-    if (T* match = dynamic_cast<T*>(&c)) result.push_back(match);
+    if (T* match = CastCache::Cast<T>(&c)) result.push_back(match);
     return false;
   });
   return result;
@@ -119,9 +137,11 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
   T* found = nullptr;
-  VisitUp([&found](Component& c) { return (found = dynamic_cast<T*>(&c)) != nullptr; });
+  VisitUp([&found](Component& c) { return (found = CastCache::Cast<T>(&c)) != nullptr; });
   return found;
 }
+
+inline Transform* Component::transform() const { return owner_ ? owner_->transform() : nullptr; }
 
 template <typename T>
 T* Component::GetComponent() const {

@@ -22,7 +22,15 @@ Transform::Transform(const Transform& other)
       localRotation_(other.localRotation_),
       localScale_(other.localScale_) {}
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Transform::WorldPose Transform::Pose() const {
+  if (!parent_) return {localPosition_, localRotation_, localScale_};
+  const WorldPose up = parent_->Pose();
+  return {up.Apply(localPosition_), (up.rotation * localRotation_).Normalized(), Vector3::Scale(up.scale, localScale_)};
+}
+
+Vector3 Transform::WorldPose::Apply(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
+
+Vector3 Transform::position() const { return parent_ ? parent_->Pose().Apply(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vector3 p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
@@ -45,12 +53,11 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
   SetRotation(q);
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-  return position() + rotation() * Vector3::Scale(lossyScale(), local);
-}
+Vector3 Transform::TransformPoint(Vector3 local) const { return Pose().Apply(local); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  return SafeDivide(Quaternion::Inverse(rotation()) * (world - position()), lossyScale());
+  const WorldPose pose = Pose();
+  return SafeDivide(Quaternion::Inverse(pose.rotation) * (world - pose.position), pose.scale);
 }
 
 void Transform::Translate(Vector3 delta, bool worldSpace) {

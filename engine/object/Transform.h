@@ -69,6 +69,16 @@ class Transform : public Component {
  private:
   friend class World;
 
+  // The world position, rotation and scale from one walk up the parents, each
+  // worked out as position(), rotation() and lossyScale() work it out alone.
+  struct WorldPose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    Vector3 Apply(Vector3 local) const;
+  };
+  WorldPose Pose() const;
+
   Vector3 localPosition_;
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::One();
@@ -77,3 +87,6 @@ class Transform : public Component {
 };
 
 }  // namespace engine
+
+// The scene-object lookups walk transforms, so they are defined after them.
+#include "engine/object/GameObject.h"

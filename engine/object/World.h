@@ -13,6 +13,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Behaviour.h"
+#include "engine/object/CastCache.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/HookList.h"
 #include "engine/object/LiveSet.h"
@@ -188,7 +189,7 @@ std::vector<T*> World::FindAll() const {
     if (object->IsPendingDestroy() || !object->activeInHierarchy()) continue;
     for (const auto& component : object->Components()) {
       if (component->IsPendingDestroy()) continue;
-      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(component->Serial(), match);
+      if (T* match = CastCache::Cast<T>(component.get())) found.emplace_back(component->Serial(), match);
     }
   }
   std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
