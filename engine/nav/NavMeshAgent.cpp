@@ -13,6 +13,16 @@ namespace engine {
 namespace {
 // How far off the mesh an agent may stand and still be put on it.
 constexpr Vector3 kPlacementReach{1.0f, 2.0f, 1.0f};
+// A destination this close to the one walked to is the same one.
+constexpr float kSameDestination = 0.01f;
+// A step ending this far across from where it was aimed has left the way.
+constexpr float kOffPathSlack = 1e-3f;
+
+float HorizontalDistance(Vector3 a, Vector3 b) {
+  a.y = 0.0f;
+  b.y = 0.0f;
+  return Vector3::Distance(a, b);
+}
 }  // namespace
 
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
@@ -49,6 +59,7 @@ void NavMeshAgent::PlaceOnMesh() {
 bool NavMeshAgent::Snap(Vector3 position) {
   const NavMeshData* mesh = Mesh();
   location_ = mesh ? mesh->Nearest(position, kPlacementReach) : std::nullopt;
+  offPath_ = true;
   if (!location_) return false;
   transform()->SetPosition(location_->point);
   placedAt_ = location_->point;
@@ -61,16 +72,26 @@ void NavMeshAgent::SetIsStopped(bool stopped) {
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
-  const NavMeshData* mesh = Mesh();
-  if (!isActiveAndEnabled() || !mesh || !location_) {
+  if (!isActiveAndEnabled() || !location_) {
     Log::Warning("\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.");
     return false;
   }
   FollowMovedTransform();
   if (!location_) return false;
+  if (Walks(target)) return true;
+  const NavMeshData* mesh = Mesh();  // placed on the mesh, so there is one
+  return mesh && Plan(*mesh, target);
+}
+
+bool NavMeshAgent::Walks(Vector3 target) const {
+  return hasPath() && !offPath_ && Vector3::Distance(target, destination_) <= kSameDestination;
+}
+
+bool NavMeshAgent::Plan(const NavMeshData& mesh, Vector3 target) {
   destination_ = target;
-  const auto goal = mesh->Nearest(target, kPlacementReach);
-  if (goal) mesh->FindCorners(*location_, *goal, corners_);
+  offPath_ = false;
+  const auto goal = mesh.Nearest(target, kPlacementReach);
+  if (goal) mesh.FindCorners(*location_, *goal, corners_);
   else corners_.clear();
   if (!corners_.empty()) corners_.erase(corners_.begin());  // the first corner is where the agent stands
   if (goal && corners_.empty()) corners_.push_back(location_->point);
@@ -119,7 +140,7 @@ Vector3 NavMeshAgent::TakeStep(float distance) {
   return Vector3::MoveTowards(from, corners_.front(), distance);
 }
 
-void NavMeshAgent::Advance(float deltaTime) {
+void NavMeshAgent::Advance(const NavMeshData& mesh, float deltaTime) {
   if (!location_) return;
   FollowMovedTransform();
   if (!location_ || stopped_ || corners_.empty()) {
@@ -135,7 +156,9 @@ void NavMeshAgent::Advance(float deltaTime) {
   if (autoBraking_) step = std::min(step, remaining - stoppingDistance_);
   step = std::min(step, remaining);
   const Vector3 start = location_->point;
-  location_ = Mesh()->MoveAlong(*location_, TakeStep(step));
+  const Vector3 aim = TakeStep(step);
+  location_ = mesh.MoveAlong(*location_, aim);
+  if (HorizontalDistance(location_->point, aim) > kOffPathSlack) offPath_ = true;
   velocity_ = (location_->point - start) / deltaTime;
   transform()->SetPosition(location_->point);
   placedAt_ = location_->point;

@@ -47,6 +47,8 @@ class NavMeshAgent : public Behaviour {
 
   // Plans the way to the mesh point nearest target. False (with a warning)
   // when the agent is not on the mesh or nothing near target is reachable.
+  // The way already walked to the same target is kept while the agent is
+  // still on it, so setting it again each frame plans nothing.
   bool SetDestination(Vector3 target);
   void ResetPath();
   // Places the agent on the mesh at once, dropping its path; false when no
@@ -58,7 +60,7 @@ class NavMeshAgent : public Behaviour {
 
   // Called by the navigation system.
   void PlaceOnMesh();
-  void Advance(float deltaTime);
+  void Advance(const NavMeshData& mesh, float deltaTime);
 
  private:
   friend class NavSystem;
@@ -66,6 +68,8 @@ class NavMeshAgent : public Behaviour {
   const NavMeshData* Mesh() const;
   bool Snap(Vector3 position);
   void FollowMovedTransform();
+  bool Walks(Vector3 target) const;
+  bool Plan(const NavMeshData& mesh, Vector3 target);
   float CurrentSpeed(float remaining, float deltaTime) const;
   // The point distance further along the path; corners passed are dropped.
   Vector3 TakeStep(float distance);
@@ -80,6 +84,9 @@ class NavMeshAgent : public Behaviour {
   bool stopped_ = false;
   std::optional<NavMeshData::Location> location_;
   std::vector<Vector3> corners_;  // still ahead, the last is the end
+  // The agent left its way (pushed, warped, slid along an edge): the next
+  // destination plans again even when it is the same.
+  bool offPath_ = false;
   Vector3 destination_;
   Vector3 velocity_;
   Vector3 placedAt_;

@@ -95,12 +95,12 @@ void NavSystem::Tidy() {
 // Agents added during the walk start walking next frame.
 void NavSystem::OnAfterUpdate() {
   const float deltaTime = Engine::Current().time().deltaTime;
-  if (deltaTime <= 0.0f || walking_) return;
+  if (deltaTime <= 0.0f || walking_ || !mesh_) return;  // without a mesh no agent stands on one
   Tidy();
   walking_ = true;
   const std::size_t count = agents_.size();
   for (std::size_t i = 0; i < count; ++i)
-    if (NavMeshAgent* agent = agents_[i]) agent->Advance(deltaTime);
+    if (NavMeshAgent* agent = agents_[i]) agent->Advance(*mesh_, deltaTime);
   walking_ = false;
 }
 

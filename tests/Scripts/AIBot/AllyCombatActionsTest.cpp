@@ -179,6 +179,18 @@ TEST_F(AllyArmedTest, AnArmedAllyChasesATargetUpToSevenMetresAndLooksForAnotherB
   EXPECT_EQ(StateOf(*armed), AiState::Find) << "8 m away: it gives up";
 }
 
+// Its target walking off the other way, the chase turns after it.
+TEST_F(AllyArmedTest, AnArmedAllyFollowsAMovingTargetUntilItIsInRange) {
+  armed->SetTarget(player->transform());
+  armed->ChangeState(AiState::Move);
+  Frames(10, kStep);
+  ASSERT_EQ(StateOf(*armed), AiState::Move);
+  player->transform()->SetPosition({-12, 0, 10});
+  for (int frame = 0; frame < 300 && StateOf(*armed) == AiState::Move; ++frame) Frame(kStep);
+  EXPECT_EQ(StateOf(*armed), AiState::Attack);
+  EXPECT_LE(Vector3::Distance(armed->transform()->position(), player->transform()->position()), 5.0f + 1e-3f);
+}
+
 TEST_F(AllyArmedTest, AnArmedAllyNeverPicksAPlayerSittingInACar) {
   player->gameObject()->SetActive(false);
   prey->transform()->SetPosition({50, 0, 50});

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,44 @@ TEST_F(AllyWalkerTest, ATappedAllyStandsAndGoesBackToWalkingWhenThePopupCloses) 
   ally->OnClicked();
   EXPECT_FALSE(ally->IsInteractingWithPlayer()) << "a dead ally cannot be tapped";
 }
+
+struct WalkUpsetCase {
+  const char* name;
+  std::function<void(Ally&, engine::Transform& waypoint)> upset;
+};
+
+class AllyUpsetWalkTest : public AllyWalkerTest, public ::testing::WithParamInterface<WalkUpsetCase> {};
+
+// Pushed, warped or sent to a waypoint that moved, a walker still gets to the waypoint it is on its way to.
+TEST_P(AllyUpsetWalkTest, AnUpsetWalkerStillReachesItsWaypoint) {
+  Frames(120);
+  engine::Transform* waypoint = ally->GetCurrentWaypoint();
+  ASSERT_NE(waypoint, nullptr);
+  GetParam().upset(*ally, *waypoint);
+  float closest = Vector3::Distance(ally->transform()->position(), waypoint->position());
+  for (int frame = 0; frame < 900 && ally->GetCurrentWaypoint() == waypoint; ++frame) {
+    Frame();
+    closest = std::min(closest, Vector3::Distance(ally->transform()->position(), waypoint->position()));
+  }
+  EXPECT_LT(closest, 0.6f);
+  EXPECT_NE(ally->GetCurrentWaypoint(), waypoint) << "it took the next one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Upsets, AllyUpsetWalkTest,
+    ::testing::Values(WalkUpsetCase{"Pushed",
+                                    [](Ally& a, engine::Transform&) {
+                                      a.transform()->SetPosition(a.transform()->position() + Vector3{0, 0, 4});
+                                    }},
+                      WalkUpsetCase{"Warped",
+                                    [](Ally& a, engine::Transform&) {
+                                      a.navAgent->Warp({0, 0, 0});
+                                    }},
+                      WalkUpsetCase{"WaypointMoved",
+                                    [](Ally&, engine::Transform& w) {
+                                      w.SetPosition(w.position() + Vector3{3, 0, 3});
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AllyWalkerTest, AnAllyOffTheMeshSaysSoOnceAndStandsQuietly) {
   Ally* lost = Spawn(AIType::Stay, {500, 0, 500});

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,61 @@ TEST_F(NavTest, ALongerWayAfterAShortOneAllocatesNothing) {
               Frames(1);
             }),
             0u);
+}
+
+struct DisturbanceCase {
+  const char* name;
+  std::function<void(NavMeshAgent&)> disturb;
+  Vector3 target;  // set again after the disturbance
+};
+
+// An agent keeps the way it walks while its destination stays put; whatever
+// disturbed the walk, setting the destination again each frame walks on as an
+// agent freshly standing there and sent there would.
+TEST_F(NavTest, AfterADisturbanceTheWalkGoesOnAsAFreshlyPlannedOne) {
+  const Vector3 end{6, 0, 0};
+  const std::vector<DisturbanceCase> cases = {
+      {"the destination moved round the house", [](NavMeshAgent&) {}, {-6, 0, -6}},
+      {"the destination moved a few centimetres", [](NavMeshAgent&) {}, {6, 0, 0.05f}},
+      {"pushed past the house",
+       [](NavMeshAgent& a) {
+         a.transform()->SetPosition({4, 0, 4});
+       },
+       end},
+      {"warped past the house",
+       [](NavMeshAgent& a) {
+         a.Warp({4, 0, -4});
+       },
+       end},
+      {"its path reset", [](NavMeshAgent& a) { a.ResetPath(); }, end},
+  };
+  for (const DisturbanceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    NavMeshAgent* agent = Agent({-6, 0, 0.2f});
+    agent->SetAcceleration(0.0f);  // at full speed at once, as the fresh one walks
+    for (int i = 0; i < 40; ++i) {
+      ASSERT_TRUE(agent->SetDestination(end));
+      Frames(1);
+    }
+    c.disturb(*agent);
+    ASSERT_TRUE(agent->SetDestination(c.target));
+    NavMeshAgent* fresh = Agent(agent->transform()->position());
+    fresh->SetAcceleration(0.0f);
+    ASSERT_TRUE(fresh->SetDestination(c.target));
+    EXPECT_NEAR(agent->remainingDistance(), fresh->remainingDistance(), 1e-4f);
+    for (int i = 0; i < 300; ++i) {
+      Frames(1);
+      ASSERT_TRUE(agent->SetDestination(c.target));
+      ASSERT_TRUE(fresh->SetDestination(c.target));
+      ASSERT_LT(Vector3::Distance(agent->transform()->position(), fresh->transform()->position()), 1e-3f)
+          << "frame " << i;
+    }
+    EXPECT_LT(Vector3::Distance(agent->transform()->position(), c.target),
+              0.15f);  // the mesh lies a little above the ground
+    EXPECT_LT(agent->remainingDistance(), 0.05f);
+    agent->gameObject()->SetActive(false);
+    fresh->gameObject()->SetActive(false);
+  }
 }
 
 TEST_F(NavTest, ABakedMeshLoadsInsteadOfBuilding) {
