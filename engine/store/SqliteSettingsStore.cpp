@@ -255,8 +255,8 @@ void SqliteSettingsStore::DeleteKey(const std::string& key) {
 }
 
 void SqliteSettingsStore::DeleteAll() {
+  pending_.Clear();  // before the entries it notes leave the values
   values_.clear();
-  pending_.Clear();
   clearAll_ = true;
 }
 
