@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ TEST_F(RaycastRegionTest, EveryRayGetsTheHitsTheWholeWorldGivesIt) {
                     [&](const RaycastHit& hit) { return leftOut && hit.collider->transform()->IsChildOf(leftOut); });
       const std::vector<RaycastHit> inRegion = region.RaycastAll(c.centre, direction, c.length);
       EXPECT_EQ(Described(inRegion), Described(world));
+      // The nearest hit alone, as a wheel asks for it, is the first of them.
+      const std::optional<RaycastHit> nearest = region.Raycast(c.centre, direction, c.length);
+      EXPECT_EQ(Described(nearest ? std::vector<RaycastHit>{*nearest} : std::vector<RaycastHit>{}),
+                Described(world.empty() ? world : std::vector<RaycastHit>{world.front()}));
       hits += static_cast<int>(world.size());
     }
     EXPECT_GT(hits, 0);  // the fan reaches something in every case
