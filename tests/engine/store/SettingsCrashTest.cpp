@@ -133,6 +133,42 @@ void WriteDamagedSave(const std::string& path) {
   storetest::SqlRows(path, "PRAGMA ignore_check_constraints=ON; INSERT INTO settings VALUES('Gem', 'i~t', 1)");
 }
 
+struct Round {
+  int index;
+  int count;
+};
+
+bool Salvaged(const engine::SqliteSettingsStore& store) { return !store.MovedAsideTo().empty(); }
+bool Opened(const engine::SqliteSettingsStore& store) { return store.IsOpen(); }
+
+// A copy of source in the round's own folder (its path in path), opened by a
+// child that is killed after a random spin; the child exits 0 when it got to
+// the end and what it did passes done. The first round kills before the
+// opening can start and the last lets it finish, so both outcomes are seen
+// however busy the machine is.
+void KillWhileOpening(const enginetest::TempFolder& folder, const std::string& source, Round round,
+                      std::mt19937& random, bool (*done)(const engine::SqliteSettingsStore&), std::string& path) {
+  const std::filesystem::path data = folder.path() / ("round" + std::to_string(round.index));
+  std::filesystem::create_directories(data);
+  path = (data / "settings.db").string();
+  std::filesystem::copy_file(source, path);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    engine::Log::SetEnabled(false);
+    engine::Log::SetOutput(nullptr);
+    engine::SqliteSettingsStore store(path);
+    _exit(done(store) ? 0 : 4);
+  }
+  const bool last = round.index == round.count - 1;
+  volatile std::uint32_t spin = round.index == 0 || last ? 0 : random() % kSalvageSpin;
+  while (spin > 0) spin = spin - 1;
+  if (!last) kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << "status " << status;
+}
+
 TEST(SettingsCrashTest, AKilledSalvageLeavesTheDamagedFileOrTheWholeSalvage) {
   enginetest::TempFolder folder;
   const std::string damaged = folder.File("damaged.db");
@@ -146,27 +182,8 @@ TEST(SettingsCrashTest, AKilledSalvageLeavesTheDamagedFileOrTheWholeSalvage) {
   int leftDamaged = 0;
   int salvaged = 0;
   for (int round = 0; round < kSalvageKills; ++round) {
-    const std::filesystem::path data = folder.path() / ("round" + std::to_string(round));
-    std::filesystem::create_directories(data);
-    const std::string path = (data / "settings.db").string();
-    std::filesystem::copy_file(damaged, path);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      engine::Log::SetEnabled(false);
-      engine::Log::SetOutput(nullptr);
-      engine::SqliteSettingsStore store(path);
-      _exit(store.MovedAsideTo().empty() ? 4 : 0);
-    }
-    // The first round kills before the salvage can start and the last lets it
-    // finish, so both outcomes are seen however busy the machine is.
-    const bool last = round == kSalvageKills - 1;
-    volatile std::uint32_t spin = round == 0 || last ? 0 : random() % kSalvageSpin;
-    while (spin > 0) spin = spin - 1;
-    if (!last) kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << "status " << status;
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(KillWhileOpening(folder, damaged, {round, kSalvageKills}, random, Salvaged, path));
 
     const auto rows = storetest::SqlRows(path, "SELECT key, type, value FROM settings ORDER BY key");
     if (IntegrityOf(path) == "ok") {
@@ -205,27 +222,8 @@ TEST(SettingsCrashTest, AKilledPageSizeMoveLeavesEveryRowInOnePageSizeOrTheOther
   std::mt19937 random(20261229);
   std::map<std::string, int> roundsByPageSize;
   for (int round = 0; round < kPageMoveKills; ++round) {
-    const std::filesystem::path data = folder.path() / ("round" + std::to_string(round));
-    std::filesystem::create_directories(data);
-    const std::string path = (data / "settings.db").string();
-    std::filesystem::copy_file(earlier, path);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      engine::Log::SetEnabled(false);
-      engine::Log::SetOutput(nullptr);
-      engine::SqliteSettingsStore store(path);
-      _exit(store.IsOpen() ? 0 : 4);
-    }
-    // The first round kills before the move can start and the last lets it
-    // finish, so both outcomes are seen however busy the machine is.
-    const bool last = round == kPageMoveKills - 1;
-    volatile std::uint32_t spin = round == 0 || last ? 0 : random() % kSalvageSpin;
-    while (spin > 0) spin = spin - 1;
-    if (!last) kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) || WEXITSTATUS(status) == 0) << "status " << status;
+    std::string path;
+    ASSERT_NO_FATAL_FAILURE(KillWhileOpening(folder, earlier, {round, kPageMoveKills}, random, Opened, path));
 
     ASSERT_EQ(IntegrityOf(path), "ok") << "after kill " << round;
     ASSERT_EQ(storetest::SqlRows(path, "SELECT key, type, value FROM settings ORDER BY key"), rows)
